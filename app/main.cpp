@@ -1,0 +1,24 @@
+#include "ApplicationInfo.h"
+#include "HelpViewer.h"
+#include "QtDialogs.h"
+#include "SystemAboutBox.h"
+#include "modHelpAbout.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+
+    ApplicationInfo info;
+    // applicationDirPath() resolves symbolic links, so a launcher link in
+    // bin/ still finds the help beside the real executable.
+    info.Directory = QCoreApplication::applicationDirPath();
+
+    QtDialogs dialogs(info);
+    HelpViewer viewer;
+    SystemAboutBox aboutBox;
+    modHelpAbout helpAbout(info, dialogs, viewer, aboutBox);
+
+    return 0;
+}

@@ -1,0 +1,3 @@
+#include "SystemAboutBox.h"
+
+void SystemAboutBox::ShellAbout(QWidget*, const QString&, const QString&, const QIcon&) {}

@@ -1,0 +1,7 @@
+#!/bin/sh
+# Installs what is missing, builds Tolvar and starts it.
+set -eu
+cd "$(dirname "$0")"
+scripts/install-deps.sh
+scripts/build.sh
+exec "${TOLVAR_BUILD_DIR:-build}/bin/tolvar"

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+// Reply codes of a message box.
+namespace Reply {
+constexpr qint16 Ok = 1;
+constexpr qint16 Yes = 6;
+constexpr qint16 No = 7;
+} // namespace Reply
+
+// Message box styles: buttons plus icon.
+namespace Style {
+constexpr qint16 OkOnly = 0;         // one OK button, no icon
+constexpr qint16 YesNoQuestion = 36; // Yes (default) and No, question icon
+} // namespace Style
+
+// The two modal dialogs every question and notice goes through.
+class Dialogs
+{
+public:
+    virtual ~Dialogs() = default;
+
+    // Shows a single-line message; an empty caption means the program's title.
+    virtual qint16 MessageBox(const QString& text, qint16 style,
+                              const QString& caption = QString()) = 0;
+
+    // Asks for one line of text; Cancel gives the empty string.
+    virtual QString TextPrompt(const QString& prompt) = 0;
+};

@@ -1,0 +1,10 @@
+#pragma once
+
+// Ends the whole program at once, without asking and without running any
+// further handler.
+class ProgramControl
+{
+public:
+    virtual ~ProgramControl() = default;
+    virtual void endProgram() = 0;
+};

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "ProgramControl.h"
+#include "Scoreboard.h"
+
+#include <QMap>
+#include <QPair>
+#include <QStringList>
+
+// The scoreboard as plain data, with a log of frame changes in order.
+class FakeScoreboard : public Scoreboard, public ProgramControl
+{
+public:
+    QString playerText[3] = {{}, QStringLiteral("Player"), QStringLiteral("Player")};
+    QString score[3] = {{}, QStringLiteral("301"), QStringLiteral("301")};
+    bool playerFramed[3] = {false, false, false};
+    bool scoreFramed[3] = {false, false, false};
+    QString tempScore = QStringLiteral("0");
+    QMap<QPair<int, int>, QString> captions; // (kind, index) -> caption
+    QStringList frameLog;
+    int captionWrites = 0;
+    bool ended = false;
+
+    QString scoreText(qint16 player) const override { return score[player]; }
+    void setScoreText(qint16 player, const QString& text) override { score[player] = text; }
+    void setScoreFramed(qint16 player, bool on) override
+    {
+        scoreFramed[player] = on;
+        frameLog << QStringLiteral("score%1=%2").arg(player).arg(on);
+    }
+    void setPlayerText(qint16 player, const QString& name) override { playerText[player] = name; }
+    void setPlayerFramed(qint16 player, bool on) override
+    {
+        playerFramed[player] = on;
+        frameLog << QStringLiteral("player%1=%2").arg(player).arg(on);
+    }
+    void setTempScoreText(const QString& text) override { tempScore = text; }
+    void setDartCaption(DartButton kind, qint16 index, const QString& caption) override
+    {
+        captions[{static_cast<int>(kind), index}] = caption;
+        ++captionWrites;
+    }
+    QString caption(DartButton kind, int index) const
+    {
+        return captions.value({static_cast<int>(kind), index});
+    }
+
+    void endProgram() override { ended = true; }
+};

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "Dialogs.h"
+
+#include <QPointer>
+#include <QWidget>
+
+struct ApplicationInfo;
+
+// The program's message box and text prompt, as Qt's own dialogs.
+class QtDialogs : public Dialogs
+{
+public:
+    explicit QtDialogs(const ApplicationInfo& info);
+
+    // The window the dialogs are centred on and block.
+    void setOwner(QWidget* owner) { owner_ = owner; }
+
+    qint16 MessageBox(const QString& text, qint16 style, const QString& caption = QString()) override;
+    QString TextPrompt(const QString& prompt) override;
+
+private:
+    const ApplicationInfo& info_;
+    QPointer<QWidget> owner_;
+};
