@@ -1,4 +1,5 @@
 #include "ApplicationInfo.h"
+#include "Form1.h"
 #include "HelpViewer.h"
 #include "QtDialogs.h"
 #include "SystemAboutBox.h"
@@ -20,5 +21,8 @@ int main(int argc, char* argv[])
     SystemAboutBox aboutBox;
     modHelpAbout helpAbout(info, dialogs, viewer, aboutBox);
 
-    return 0;
+    Form1 form(info, dialogs, helpAbout);
+    dialogs.setOwner(&form);
+    form.show();
+    return app.exec();
 }

@@ -35,14 +35,26 @@ void Game::SetUpGame()
     state_.CurrentPlayer = 1;
 }
 
-void Game::cmdSingleClick(qint16 index) { enterDart(index); }
+void Game::cmdSingleClick(qint16 index)
+{
+    enterDart(index);
+}
 
 // The bull has no treble; its double is 50.
-void Game::cmdDoubleClick(qint16 index) { enterDart(static_cast<qint16>(2 * index)); }
+void Game::cmdDoubleClick(qint16 index)
+{
+    enterDart(static_cast<qint16>(2 * index));
+}
 
-void Game::cmdTripleClick(qint16 index) { enterDart(static_cast<qint16>(3 * index)); }
+void Game::cmdTripleClick(qint16 index)
+{
+    enterDart(static_cast<qint16>(3 * index));
+}
 
-void Game::cmdMissClick() { enterDart(0); }
+void Game::cmdMissClick()
+{
+    enterDart(0);
+}
 
 void Game::enterDart(qint16 value)
 {

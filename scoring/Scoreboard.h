@@ -4,7 +4,12 @@
 #include <QtGlobal>
 
 // The three kinds of numbered dart button.
-enum class DartButton { Single, Double, Triple };
+enum class DartButton
+{
+    Single,
+    Double,
+    Triple
+};
 
 // The window's scoreboard labels and dart buttons as the rules see them.
 // Players are numbered 1 and 2. The labels' texts are the only store of the

@@ -13,6 +13,7 @@ qt6-tools-dev-tools
 qt6-qpa-plugins
 libqt6sql6-sqlite
 libgl-dev
+fonts-dejavu-core
 fonts-urw-base35
 fonts-comic-neue
 "

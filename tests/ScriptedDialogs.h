@@ -27,7 +27,8 @@ public:
     // Runs while a dialog is "open", to look at the window behind it.
     std::function<void(const Call&)> whileOpen;
 
-    qint16 MessageBox(const QString& text, qint16 style, const QString& caption = QString()) override
+    qint16 MessageBox(const QString& text, qint16 style,
+                      const QString& caption = QString()) override
     {
         calls.append({QStringLiteral("MessageBox"), text, style, caption});
         if (whileOpen)

@@ -135,30 +135,35 @@ private slots:
     // Turns from given remaining scores; no win in any of them.
     void turns_data()
     {
-        QTest::addColumn<QString>("start");  // player 1's display before the turn
+        QTest::addColumn<QString>("start"); // player 1's display before the turn
         QTest::addColumn<QString>("darts");
         QTest::addColumn<QStringList>("shown"); // turn display after each dart
-        QTest::addColumn<QString>("after");  // player 1's display after the turn
+        QTest::addColumn<QString>("after");     // player 1's display after the turn
         QTest::addColumn<bool>("busted");
 
-        QTest::newRow("full turn") << "301" << "T20 T20 S5"
-                                   << QStringList{" 60", " 120", "0"} << " 176" << false;
-        QTest::newRow("three misses rewrite the score") << "301" << "M M M"
-                                                        << QStringList{" 0", " 0", "0"} << " 301"
-                                                        << false;
-        QTest::newRow("highest turn") << "301" << "T20 T20 T20" << QStringList{" 60", " 120", "0"}
-                                      << " 121" << false;
-        QTest::newRow("bulls") << "301" << "S25 D25 M" << QStringList{" 25", " 75", "0"} << " 226"
-                               << false;
-        QTest::newRow("bust on first dart") << "40" << "T20" << QStringList{"0"} << " 40" << true;
-        QTest::newRow("bust on second dart")
-            << " 10" << "S5 T2" << QStringList{" 5", "0"} << " 10" << true;
+        QTest::newRow("full turn")
+            << "301"
+            << "T20 T20 S5" << QStringList{" 60", " 120", "0"} << " 176" << false;
+        QTest::newRow("three misses rewrite the score")
+            << "301"
+            << "M M M" << QStringList{" 0", " 0", "0"} << " 301" << false;
+        QTest::newRow("highest turn")
+            << "301"
+            << "T20 T20 T20" << QStringList{" 60", " 120", "0"} << " 121" << false;
+        QTest::newRow("bulls") << "301"
+                               << "S25 D25 M" << QStringList{" 25", " 75", "0"} << " 226" << false;
+        QTest::newRow("bust on first dart") << "40"
+                                            << "T20" << QStringList{"0"} << " 40" << true;
+        QTest::newRow("bust on second dart") << " 10"
+                                             << "S5 T2" << QStringList{" 5", "0"} << " 10" << true;
         QTest::newRow("bust on third dart")
-            << "100" << "T20 S20 T20" << QStringList{" 60", " 80", "0"} << " 100" << true;
-        QTest::newRow("remaining 1, double 1 busts")
-            << "1" << "D1" << QStringList{"0"} << " 1" << true;
-        QTest::newRow("remaining 2 left on 1") << "2" << "S1 M M" << QStringList{" 1", " 1", "0"}
-                                                << " 1" << false;
+            << "100"
+            << "T20 S20 T20" << QStringList{" 60", " 80", "0"} << " 100" << true;
+        QTest::newRow("remaining 1, double 1 busts") << "1"
+                                                     << "D1" << QStringList{"0"} << " 1" << true;
+        QTest::newRow("remaining 2 left on 1")
+            << "2"
+            << "S1 M M" << QStringList{" 1", " 1", "0"} << " 1" << false;
     }
     void turns()
     {
@@ -185,8 +190,7 @@ private slots:
         f.board.frameLog.clear();
         f.throwDarts("M M M M M M");
         QCOMPARE(f.board.frameLog, QStringList({"player1=0", "score1=0", "player2=1", "score2=1",
-                                                "player1=1", "score1=1", "player2=0",
-                                                "score2=0"}));
+                                                "player1=1", "score1=1", "player2=0", "score2=0"}));
     }
 
     void bustShowsBustingTotalWhileOpen()
@@ -210,14 +214,30 @@ private slots:
         QTest::addColumn<QString>("darts");
         QTest::addColumn<QString>("shownAtWin");
 
-        QTest::newRow("double on first dart") << 1 << "40" << "D20" << " 40";
-        QTest::newRow("single 1") << 1 << "1" << "S1" << " 1";
-        QTest::newRow("treble on second dart") << 1 << " 80" << "S20 T20" << " 80";
-        QTest::newRow("double bull") << 1 << "50" << "D25" << " 50";
-        QTest::newRow("two bulls") << 1 << "50" << "S25 S25" << " 50";
-        QTest::newRow("single on third dart") << 1 << "45" << "T10 S10 S5" << " 45";
-        QTest::newRow("miss after reaching zero is not needed") << 1 << "3" << "S1 S2" << " 3";
-        QTest::newRow("player 2") << 2 << "60" << "T20" << " 60";
+        QTest::newRow("double on first dart") << 1 << "40"
+                                              << "D20"
+                                              << " 40";
+        QTest::newRow("single 1") << 1 << "1"
+                                  << "S1"
+                                  << " 1";
+        QTest::newRow("treble on second dart") << 1 << " 80"
+                                               << "S20 T20"
+                                               << " 80";
+        QTest::newRow("double bull") << 1 << "50"
+                                     << "D25"
+                                     << " 50";
+        QTest::newRow("two bulls") << 1 << "50"
+                                   << "S25 S25"
+                                   << " 50";
+        QTest::newRow("single on third dart") << 1 << "45"
+                                              << "T10 S10 S5"
+                                              << " 45";
+        QTest::newRow("miss after reaching zero is not needed") << 1 << "3"
+                                                                << "S1 S2"
+                                                                << " 3";
+        QTest::newRow("player 2") << 2 << "60"
+                                  << "T20"
+                                  << " 60";
     }
     void wins()
     {
@@ -327,11 +347,16 @@ private slots:
         QTest::addColumn<int>("player");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("new name") << 1 << "Ann" << "Ann";
-        QTest::newRow("player 2") << 2 << "Bob" << "Bob";
-        QTest::newRow("cancel or empty keeps the name") << 1 << "" << "Player";
-        QTest::newRow("blanks are a name") << 2 << "   " << "   ";
-        QTest::newRow("markup kept as typed") << 1 << "<b>Bob</b>" << "<b>Bob</b>";
+        QTest::newRow("new name") << 1 << "Ann"
+                                  << "Ann";
+        QTest::newRow("player 2") << 2 << "Bob"
+                                  << "Bob";
+        QTest::newRow("cancel or empty keeps the name") << 1 << ""
+                                                        << "Player";
+        QTest::newRow("blanks are a name") << 2 << "   "
+                                           << "   ";
+        QTest::newRow("markup kept as typed") << 1 << "<b>Bob</b>"
+                                              << "<b>Bob</b>";
     }
     void renamePlayer()
     {

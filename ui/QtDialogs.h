@@ -16,7 +16,8 @@ public:
     // The window the dialogs are centred on and block.
     void setOwner(QWidget* owner) { owner_ = owner; }
 
-    qint16 MessageBox(const QString& text, qint16 style, const QString& caption = QString()) override;
+    qint16 MessageBox(const QString& text, qint16 style,
+                      const QString& caption = QString()) override;
     QString TextPrompt(const QString& prompt) override;
 
 private:
