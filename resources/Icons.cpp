@@ -1,0 +1,9 @@
+#include "Icons.h"
+
+QIcon tolvarIcon()
+{
+    QIcon icon;
+    icon.addFile(Icons::Dart16, QSize(16, 16));
+    icon.addFile(Icons::Dart32, QSize(32, 32));
+    return icon;
+}
