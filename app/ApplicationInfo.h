@@ -5,7 +5,7 @@
 // The one record describing the running program.
 struct ApplicationInfo
 {
-    QString Directory;                      // folder of the real executable
+    QString Directory;                        // folder of the real executable
     QString Title = QStringLiteral("Tolvar"); // also the caption of untitled dialogs
-    QString HelpFile;                       // empty until the first game is set up
+    QString HelpFile;                         // empty until the first game is set up
 };
