@@ -1,0 +1,477 @@
+#include "ApplicationInfo.h"
+#include "Form1.h"
+#include "NumberText.h"
+#include "RecordingHelpAbout.h"
+#include "ScriptedDialogs.h"
+
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTest>
+#include <QWindow>
+#include <memory>
+
+namespace {
+
+const QString kQuit = QStringLiteral("Are you sure you want to quit the current game?");
+
+// A shown main window with scripted dialogs and a recording Help.
+struct Fixture
+{
+    ScriptedDialogs dialogs;
+    RecordingHelpAbout help;
+    ApplicationInfo info{QStringLiteral("/opt/tolvar"), QStringLiteral("Tolvar"), QString()};
+    Form1 form{info, dialogs, help};
+
+    Fixture()
+    {
+        form.show();
+        form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+    }
+
+    template <typename T = QPushButton> T* find(const QString& name) const
+    {
+        T* child = form.findChild<T*>(name);
+        if (!child)
+            qFatal("no control %s", qPrintable(name));
+        return child;
+    }
+    QLabel* label(const QString& name) const { return find<QLabel>(name); }
+    QAction* action(const QString& name) const { return find<QAction>(name); }
+    bool framed(const QString& name) const { return label(name)->frameShape() == QFrame::Box; }
+    QStringList askedCaptions() const
+    {
+        QStringList out;
+        for (const auto& c : dialogs.calls)
+            out << c.caption;
+        return out;
+    }
+};
+
+QString buttonName(const char* kind, int index)
+{
+    return QStringLiteral("%1_%2").arg(QLatin1String(kind)).arg(index);
+}
+
+// The keyboard order through the buttons, as the window must offer it.
+QStringList expectedFocusOrder()
+{
+    QStringList order;
+    for (int n = 1; n <= 20; ++n)
+        order << buttonName("cmdSingle", n) << buttonName("cmdDouble", n)
+              << buttonName("cmdTriple", n);
+    order << "cmdDouble_25"
+          << "cmdSingle_25"
+          << "cmdMiss"
+          << "cmdExit";
+    return order;
+}
+
+} // namespace
+
+class TestForm1 : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void windowFrame()
+    {
+        Fixture f;
+        QCOMPARE(f.form.windowTitle(), QStringLiteral("Tolvar"));
+        QCOMPARE(f.form.centralWidget()->size(), QSize(447, 314));
+        QCOMPARE(f.form.pos(), QPoint(101, 118));
+        QVERIFY(f.form.windowFlags() & Qt::WindowMinimizeButtonHint);
+        QVERIFY(f.form.windowFlags() & Qt::WindowCloseButtonHint);
+        QVERIFY(!(f.form.windowFlags() & Qt::WindowMaximizeButtonHint));
+        QCOMPARE(f.form.minimumSize(), f.form.maximumSize()); // cannot be resized
+    }
+
+    void controlGeometry_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("geometry");
+        QTest::newRow("lblPlayer 1") << "lblPlayer_1" << QRect(4, 4, 129, 29);
+        QTest::newRow("lblScore 1") << "lblScore_1" << QRect(136, 4, 57, 29);
+        QTest::newRow("lblTempScore") << "lblTempScore" << QRect(196, 16, 53, 29);
+        QTest::newRow("lblScore 2") << "lblScore_2" << QRect(252, 4, 57, 29);
+        QTest::newRow("lblPlayer 2") << "lblPlayer_2" << QRect(312, 4, 129, 29);
+        QTest::newRow("bull") << "cmdSingle_25" << QRect(8, 48, 133, 21);
+        QTest::newRow("miss") << "cmdMiss" << QRect(144, 48, 153, 21);
+        QTest::newRow("double bull") << "cmdDouble_25" << QRect(300, 48, 137, 21);
+        QTest::newRow("single 1") << "cmdSingle_1" << QRect(8, 72, 65, 21);
+        QTest::newRow("double 10") << "cmdDouble_10" << QRect(72, 252, 69, 21);
+        QTest::newRow("triple 10") << "cmdTriple_10" << QRect(140, 252, 69, 21);
+        QTest::newRow("single 11") << "cmdSingle_11" << QRect(236, 72, 65, 21);
+        QTest::newRow("double 15") << "cmdDouble_15" << QRect(300, 152, 69, 21);
+        QTest::newRow("triple 20") << "cmdTriple_20" << QRect(368, 252, 69, 21);
+        QTest::newRow("exit") << "cmdExit" << QRect(356, 280, 81, 29);
+    }
+    void controlGeometry()
+    {
+        QFETCH(QString, name);
+        QFETCH(QRect, geometry);
+        Fixture f;
+        QCOMPARE(f.find<QWidget>(name)->geometry(), geometry);
+    }
+
+    void scoreboardAfterLoad()
+    {
+        Fixture f;
+        QCOMPARE(f.label("lblPlayer_1")->text(), QStringLiteral("Player"));
+        QCOMPARE(f.label("lblPlayer_2")->text(), QStringLiteral("Player"));
+        QCOMPARE(f.label("lblScore_1")->text(), QStringLiteral("301"));
+        QCOMPARE(f.label("lblScore_2")->text(), QStringLiteral("301"));
+        QCOMPARE(f.label("lblTempScore")->text(), QStringLiteral("0"));
+        QVERIFY(f.framed("lblPlayer_1") && f.framed("lblScore_1") && f.framed("lblTempScore"));
+        QVERIFY(!f.framed("lblPlayer_2") && !f.framed("lblScore_2"));
+        QCOMPARE(f.label("lblPlayer_1")->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
+        QCOMPARE(f.label("lblPlayer_2")->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+        const QFont font = f.label("lblTempScore")->font();
+        QCOMPARE(font.family(), QStringLiteral("Book Antiqua"));
+        QVERIFY(font.bold());
+        QCOMPARE(font.pointSizeF(), 18.0);
+    }
+
+    void captionsAfterLoad()
+    {
+        Fixture f;
+        QCOMPARE(f.find("cmdSingle_25")->text(), QStringLiteral("Bullseye!"));
+        QCOMPARE(f.find("cmdDouble_25")->text(), QStringLiteral("Double Bullseye!"));
+        QCOMPARE(f.find("cmdMiss")->text(), QStringLiteral("Miss (Loser!!)"));
+        QCOMPARE(f.find("cmdExit")->text(), QStringLiteral("E&xit"));
+        for (int n = 1; n <= 20; ++n) {
+            QCOMPARE(f.find(buttonName("cmdSingle", n))->text(), "Single " + NumberToText(n));
+            QCOMPARE(f.find(buttonName("cmdDouble", n))->text(), "Double " + NumberToText(n));
+            QCOMPARE(f.find(buttonName("cmdTriple", n))->text(), "Triple " + NumberToText(n));
+        }
+        QCOMPARE(f.form.findChildren<QPushButton*>().size(), 64); // 63 darts and Exit
+    }
+
+    // Every caption must be readable whole on its fixed-size button.
+    void captionsFitTheirButtons()
+    {
+        Fixture f;
+        for (QPushButton* b : f.form.findChildren<QPushButton*>()) {
+            const int needed = b->fontMetrics().horizontalAdvance(b->text().remove(u'&'));
+            QVERIFY2(needed + 4 <= b->width(), qPrintable(b->text()));
+        }
+    }
+
+    void menus()
+    {
+        Fixture f;
+        QStringList seen;
+        for (QAction* title : f.form.menuBar()->actions()) {
+            seen << title->objectName() + "=" + title->text();
+            for (QAction* entry : title->menu()->actions())
+                seen << entry->objectName() + "=" + (entry->isSeparator() ? "-" : entry->text());
+        }
+        QCOMPARE(seen, QStringList({"mnuFile=&File", "mnuFileNewGame=&New Game", "mnuFileSep1=-",
+                                    "mnuFileExit=E&xit", "mnuPlayer=&Player",
+                                    "mnuPlayerChange1=Change Player &1",
+                                    "mnuPlayerChange2=Change Player &2", "mnuHelp=&Help",
+                                    "mnuHelpContents=&Contents", "mnuHelpSearch=&Search",
+                                    "mnuHelpHelpOnHelp=Help &on Help", "mnuHelpSep1=-",
+                                    "mnuAbout=&About", "mnuHelpAbout=&About Me"}));
+    }
+
+    // Each button reaches the game with its own kind and index.
+    void everyDartButton()
+    {
+        Fixture f;
+        QList<QPair<QString, int>> buttons{
+            {"cmdMiss", 0}, {"cmdSingle_25", 25}, {"cmdDouble_25", 50}};
+        for (int n = 1; n <= 20; ++n)
+            buttons << qMakePair(buttonName("cmdSingle", n), n)
+                    << qMakePair(buttonName("cmdDouble", n), 2 * n)
+                    << qMakePair(buttonName("cmdTriple", n), 3 * n);
+        for (const auto& [name, value] : buttons) {
+            f.form.setTempScoreText(QStringLiteral("0"));
+            QTest::mouseClick(f.find(name), Qt::LeftButton);
+            QCOMPARE(f.label("lblTempScore")->text(), NumberToText(value));
+            // Start the next button on a fresh turn of player 1.
+            f.dialogs.replies.enqueue(Reply::Yes);
+            f.action("mnuFileNewGame")->trigger();
+        }
+        QCOMPARE(f.dialogs.texts(), QStringList(buttons.size(), kQuit));
+    }
+
+    void framesMoveWithTheTurn()
+    {
+        Fixture f;
+        for (const char* name : {"cmdTriple_20", "cmdTriple_20", "cmdSingle_5"})
+            QTest::mouseClick(f.find(name), Qt::LeftButton);
+        QCOMPARE(f.label("lblScore_1")->text(), QStringLiteral(" 176"));
+        QCOMPARE(f.label("lblTempScore")->text(), QStringLiteral("0"));
+        QVERIFY(!f.framed("lblPlayer_1") && !f.framed("lblScore_1"));
+        QVERIFY(f.framed("lblPlayer_2") && f.framed("lblScore_2"));
+    }
+
+    void bustShowsTotalBehindTheMessage()
+    {
+        Fixture f;
+        f.form.setScoreText(1, QStringLiteral("10"));
+        QString shown;
+        f.dialogs.whileOpen = [&](const ScriptedDialogs::Call&) {
+            shown = f.label("lblTempScore")->text();
+        };
+        QTest::mouseClick(f.find("cmdTriple_4"), Qt::LeftButton);
+        QCOMPARE(shown, QStringLiteral(" 12"));
+        QCOMPARE(f.label("lblScore_1")->text(), QStringLiteral(" 10"));
+        QVERIFY(f.framed("lblPlayer_2"));
+    }
+
+    void focusOrder()
+    {
+        Fixture f;
+        QCOMPARE(QApplication::focusWidget(), f.find("cmdSingle_1"));
+        QStringList order{QApplication::focusWidget()->objectName()};
+        for (int i = 1; i < expectedFocusOrder().size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            order << QApplication::focusWidget()->objectName();
+        }
+        QCOMPARE(order, expectedFocusOrder());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); // wraps round
+        QCOMPARE(QApplication::focusWidget(), f.find("cmdSingle_1"));
+        for (QLabel* label : f.form.findChildren<QLabel*>())
+            QCOMPARE(label->focusPolicy(), Qt::NoFocus);
+    }
+
+    void keysPressTheFocusedButton_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::newRow("space") << int(Qt::Key_Space);
+        QTest::newRow("return") << int(Qt::Key_Return);
+        QTest::newRow("enter") << int(Qt::Key_Enter);
+    }
+    void keysPressTheFocusedButton()
+    {
+        QFETCH(int, key);
+        Fixture f;
+        QPushButton* triple = f.find("cmdTriple_19");
+        triple->setFocus();
+        QTest::keyClick(triple, Qt::Key(key));
+        QCOMPARE(f.label("lblTempScore")->text(), QStringLiteral(" 57"));
+    }
+
+    void exitAccessKey()
+    {
+        Fixture f;
+        f.dialogs.replies.enqueue(Reply::No);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_X, Qt::AltModifier);
+        // An access key animates the press, so the click lands a moment later.
+        QTRY_COMPARE(f.askedCaptions(), QStringList{"Leaving?"});
+        QVERIFY(f.form.isVisible());
+    }
+
+    // Every way of closing the window asks first; No keeps the game as it was.
+    void closePaths_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<int>("reply");
+        for (const char* path : {"cmdExit", "mnuFileExit", "close box", "window manager"}) {
+            QTest::addRow("%s, no", path) << path << int(Reply::No);
+            QTest::addRow("%s, yes", path) << path << int(Reply::Yes);
+        }
+    }
+    void closePaths()
+    {
+        QFETCH(QString, path);
+        QFETCH(int, reply);
+        Fixture f;
+        QTest::mouseClick(f.find("cmdSingle_20"), Qt::LeftButton);
+        f.dialogs.replies.enqueue(qint16(reply));
+        if (path == "cmdExit")
+            QTest::mouseClick(f.find("cmdExit"), Qt::LeftButton);
+        else if (path == "mnuFileExit")
+            f.action("mnuFileExit")->trigger();
+        else if (path == "close box")
+            f.form.close();
+        else
+            f.form.windowHandle()->close();
+
+        QCOMPARE(f.dialogs.texts(), QStringList{kQuit});
+        QCOMPARE(f.askedCaptions(), QStringList{"Leaving?"});
+        QCOMPARE(f.form.isVisible(), reply == Reply::No);
+        QCOMPARE(f.label("lblTempScore")->text(), QStringLiteral(" 20"));
+        QCOMPARE(int(f.form.game().state().DartCount), 1);
+    }
+
+    void declinedPlayAgainEndsWithoutAsking()
+    {
+        Fixture f;
+        f.form.setScoreText(1, QStringLiteral("40"));
+        f.dialogs.replies.enqueue(Reply::No);
+        QTest::mouseClick(f.find("cmdDouble_20"), Qt::LeftButton);
+        QVERIFY(!f.form.isVisible());
+        QVERIFY(!f.dialogs.texts().contains(kQuit));
+        QCOMPARE(f.dialogs.texts().size(), 2);
+    }
+
+    void clickingLabels_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("player"); // 0: the label does nothing
+        QTest::newRow("player 1") << "lblPlayer_1" << 1;
+        QTest::newRow("player 2") << "lblPlayer_2" << 2;
+        QTest::newRow("score 1") << "lblScore_1" << 0;
+        QTest::newRow("score 2") << "lblScore_2" << 0;
+        QTest::newRow("turn") << "lblTempScore" << 0;
+    }
+    void clickingLabels()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, player);
+        Fixture f;
+        f.dialogs.names.enqueue(QStringLiteral("Ann"));
+        QTest::mouseClick(f.label(name), Qt::LeftButton);
+        if (player == 0) {
+            QVERIFY(f.dialogs.calls.isEmpty());
+            return;
+        }
+        QCOMPARE(f.dialogs.texts(),
+                 QStringList{QStringLiteral("Enter the new name of Player  %1").arg(player)});
+        QCOMPARE(f.label(buttonName("lblPlayer", player))->text(), QStringLiteral("Ann"));
+        QCOMPARE(f.label(buttonName("lblPlayer", 3 - player))->text(), QStringLiteral("Player"));
+    }
+
+    void menuCommands_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("asked"); // dialog text, or the Help call
+        QTest::newRow("new game") << "mnuFileNewGame" << kQuit;
+        QTest::newRow("change 1") << "mnuPlayerChange1"
+                                  << "Enter the new name of Player  1";
+        QTest::newRow("change 2") << "mnuPlayerChange2"
+                                  << "Enter the new name of Player  2";
+        QTest::newRow("contents") << "mnuHelpContents"
+                                  << "ShowHelp 3";
+        QTest::newRow("search") << "mnuHelpSearch"
+                                << "ShowHelp 261";
+        QTest::newRow("help on help") << "mnuHelpHelpOnHelp"
+                                      << "ShowHelp 4";
+        QTest::newRow("about") << "mnuAbout"
+                               << "ShowAboutBox";
+        QTest::newRow("about me") << "mnuHelpAbout"
+                                  << "ShowAboutForm";
+    }
+    void menuCommands()
+    {
+        QFETCH(QString, entry);
+        QFETCH(QString, asked);
+        Fixture f;
+        f.dialogs.replies.enqueue(Reply::No);
+        f.action(entry)->trigger();
+        QCOMPARE(f.dialogs.texts() + f.help.calls, QStringList{asked});
+    }
+
+    void f1OnWindowAndButtons()
+    {
+        Fixture f;
+        QTest::keyClick(f.find("cmdTriple_7"), Qt::Key_F1);
+        QTest::keyClick(&f.form, Qt::Key_F1);
+        QCOMPARE(f.help.calls, QStringList({"ShowContextHelp 1", "ShowContextHelp 1"}));
+    }
+
+    void f1InOpenMenu_data()
+    {
+        QTest::addColumn<QString>("menu");
+        QTest::addColumn<QString>("entry"); // empty: nothing highlighted
+        QTest::addColumn<bool>("helps");
+        QTest::newRow("new game") << "mnuFile"
+                                  << "mnuFileNewGame" << true;
+        QTest::newRow("change 2") << "mnuPlayer"
+                                  << "mnuPlayerChange2" << true;
+        QTest::newRow("menu title") << "mnuHelp"
+                                    << "" << true;
+        QTest::newRow("contents") << "mnuHelp"
+                                  << "mnuHelpContents" << true;
+        QTest::newRow("about me") << "mnuHelp"
+                                  << "mnuHelpAbout" << true;
+        QTest::newRow("about has none") << "mnuHelp"
+                                        << "mnuAbout" << false;
+    }
+    void f1InOpenMenu()
+    {
+        QFETCH(QString, menu);
+        QFETCH(QString, entry);
+        QFETCH(bool, helps);
+        Fixture f;
+        auto* popup = f.find<QMenu>(menu);
+        popup->popup(f.form.mapToGlobal(QPoint(10, 10)));
+        QVERIFY(QTest::qWaitForWindowExposed(popup));
+        if (!entry.isEmpty())
+            popup->setActiveAction(f.action(entry));
+        QTest::keyClick(popup, Qt::Key_F1);
+        QCOMPARE(f.help.calls, helps ? QStringList{"ShowContextHelp 1"} : QStringList{});
+        QCOMPARE(popup->isVisible(), !helps);
+    }
+
+    void namesArePlainTextAndNeverMoveAnything_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("markup") << "<b>Bob</b>";
+        QTest::newRow("unicode") << QStringLiteral("Zoë 李 Ελένη 🎯");
+        QTest::newRow("very long") << QString(500, u'W');
+    }
+    void namesArePlainTextAndNeverMoveAnything()
+    {
+        QFETCH(QString, name);
+        Fixture f;
+        const QSize windowSize = f.form.size();
+        QLabel* label = f.label("lblPlayer_2");
+        const QRect geometry = label->geometry();
+        f.dialogs.names.enqueue(name);
+        QTest::mouseClick(label, Qt::LeftButton);
+        QCOMPARE(label->text(), name);
+        QCOMPARE(label->textFormat(), Qt::PlainText);
+        QCOMPARE(label->geometry(), geometry);
+        QCOMPARE(f.label("lblScore_2")->geometry(), QRect(252, 4, 57, 29));
+        QCOMPARE(f.form.size(), windowSize);
+    }
+
+    // What a screen reader sees: buttons by caption, labels by text.
+    void accessibility()
+    {
+        Fixture f;
+        QAccessible::setActive(true);
+        QPushButton* triple = f.find("cmdTriple_20");
+        QAccessibleInterface* button = QAccessible::queryAccessibleInterface(triple);
+        QVERIFY(button);
+        QCOMPARE(button->role(), QAccessible::Button);
+        QCOMPARE(button->text(QAccessible::Name), QStringLiteral("Triple  20"));
+        QVERIFY(button->actionInterface());
+        button->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        // The press is animated, so the click lands a moment later.
+        QTRY_COMPARE(f.label("lblTempScore")->text(), QStringLiteral(" 60"));
+
+        QAccessibleInterface* score =
+            QAccessible::queryAccessibleInterface(f.label("lblTempScore"));
+        QCOMPARE(score->text(QAccessible::Name), QStringLiteral(" 60"));
+        QAccessibleInterface* exit = QAccessible::queryAccessibleInterface(f.find("cmdExit"));
+        QCOMPARE(exit->text(QAccessible::Name), QStringLiteral("Exit"));
+
+        // The whole window: every button reachable by name from the top.
+        QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&f.form);
+        QStringList names;
+        std::function<void(QAccessibleInterface*)> walk = [&](QAccessibleInterface* node) {
+            if (node->role() == QAccessible::Button)
+                names << node->text(QAccessible::Name);
+            for (int i = 0; i < node->childCount(); ++i)
+                walk(node->child(i));
+        };
+        walk(window);
+        QVERIFY(names.contains("Bullseye!"));
+        QVERIFY(names.contains("Miss (Loser!!)"));
+        QVERIFY(names.contains("Single  1"));
+        QCOMPARE(names.size(), 64);
+    }
+};
+
+QTEST_MAIN(TestForm1)
+#include "tst_form1.moc"
