@@ -1,6 +1,7 @@
 #include "ApplicationInfo.h"
 #include "Form1.h"
 #include "HelpViewer.h"
+#include "Icons.h"
 #include "QtDialogs.h"
 #include "SystemAboutBox.h"
 #include "modHelpAbout.h"
@@ -10,6 +11,9 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    // Lets the desktop match the running window to its menu entry.
+    QGuiApplication::setDesktopFileName(QStringLiteral(TOLVAR_APP_ID));
+    QGuiApplication::setWindowIcon(tolvarIcon());
 
     ApplicationInfo info;
     // applicationDirPath() resolves symbolic links, so a launcher link in

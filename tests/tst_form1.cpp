@@ -83,6 +83,8 @@ private slots:
     {
         Fixture f;
         QCOMPARE(f.form.windowTitle(), QStringLiteral("Tolvar"));
+        const QList<QSize> iconSizes = f.form.windowIcon().availableSizes();
+        QVERIFY(iconSizes.contains(QSize(16, 16)) && iconSizes.contains(QSize(32, 32)));
         QCOMPARE(f.form.centralWidget()->size(), QSize(447, 314));
         QCOMPARE(f.form.pos(), QPoint(101, 118));
         QVERIFY(f.form.windowFlags() & Qt::WindowMinimizeButtonHint);

@@ -1,6 +1,7 @@
 #include "Form1.h"
 
 #include "HelpAbout.h"
+#include "Icons.h"
 #include "Twips.h"
 
 #include <QAction>
@@ -42,6 +43,7 @@ Form1::Form1(ApplicationInfo& info, Dialogs& dialogs, HelpAbout& helpAbout, QWid
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Tolvar"));
+    setWindowIcon(tolvarIcon());
     // Minimize and close, no maximize.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
