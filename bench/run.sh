@@ -1,0 +1,70 @@
+#!/bin/sh
+# Start-up benchmark: Tolvar against a bare Qt window with the same controls
+# and menus, built the same way, on the same Xvfb display. Runs both in
+# turn, alternating which goes first, and prints the medians of the time
+# from process start to the window first being mapped, of the peak memory
+# (RSS), and their ratios (Tolvar / bare).
+#
+#   bench/run.sh [RUNS]      (default 15; build in build-bench/, or
+#                            $TOLVAR_BENCH_BUILD_DIR)
+set -eu
+cd "$(dirname "$0")/.."
+RUNS="${1:-15}"
+BUILD_DIR="${TOLVAR_BENCH_BUILD_DIR:-build-bench}"
+
+cmake -S . -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTOLVAR_BUILD_BENCH=ON \
+    -DBUILD_TESTING=OFF >/dev/null
+cmake --build "$BUILD_DIR" --parallel "$(nproc)" --target tolvar tolvar_bare tolvar_waitmap \
+    >/dev/null
+BIN="$BUILD_DIR/bin"
+
+# Xvfb picks a free display and writes its number to the pipe.
+WORK=$(mktemp -d)
+trap 'kill "$XVFB_PID" 2>/dev/null || true; rm -rf "$WORK"' EXIT INT TERM
+mkfifo "$WORK/display"
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$WORK/display" 2>/dev/null &
+XVFB_PID=$!
+read -r DISPLAY_NUMBER <"$WORK/display"
+export DISPLAY=":$DISPLAY_NUMBER"
+export QT_QPA_PLATFORM=xcb
+
+measure() { # name program
+    timeout 60 "$BIN/tolvar_waitmap" "$2" >>"$WORK/$1" 2>>"$WORK/log" || {
+        echo "$1: no window within a minute" >&2
+        cat "$WORK/log" >&2
+        exit 1
+    }
+}
+
+# One unmeasured run each, so both start from a warm file cache.
+measure warm "$BIN/tolvar"
+measure warm "$BIN/tolvar_bare"
+
+i=0
+while [ "$i" -lt "$RUNS" ]; do
+    if [ $((i % 2)) -eq 0 ]; then
+        measure tolvar "$BIN/tolvar"
+        measure bare "$BIN/tolvar_bare"
+    else
+        measure bare "$BIN/tolvar_bare"
+        measure tolvar "$BIN/tolvar"
+    fi
+    i=$((i + 1))
+done
+
+median() { # file column
+    cut -d' ' -f"$2" "$1" | sort -n | awk '{ v[NR] = $1 } END {
+        if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+}
+
+T_TOLVAR=$(median "$WORK/tolvar" 1)
+T_BARE=$(median "$WORK/bare" 1)
+M_TOLVAR=$(median "$WORK/tolvar" 2)
+M_BARE=$(median "$WORK/bare" 2)
+
+echo "runs: $RUNS of each, alternating"
+printf '%-22s %10s %10s %8s\n' "" "Tolvar" "bare" "ratio"
+awk -v t="$T_TOLVAR" -v b="$T_BARE" \
+    'BEGIN { printf "%-22s %10.1f %10.1f %8.2f\n", "start to window (ms)", t, b, t / b }'
+awk -v t="$M_TOLVAR" -v b="$M_BARE" \
+    'BEGIN { printf "%-22s %10d %10d %8.2f\n", "peak RSS (KiB)", t, b, t / b }'
