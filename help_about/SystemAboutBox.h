@@ -2,10 +2,16 @@
 
 #include "ShellAbout.h"
 
-// The standard About box, with the system's own lines.
+#include <QStringList>
+
+// The standard About box: the program's icon, title and text, then lines of
+// its own naming the system and the Qt in use.
 class SystemAboutBox : public ShellAboutLayer
 {
 public:
     void ShellAbout(QWidget* owner, const QString& title, const QString& text,
                     const QIcon& icon) override;
+
+    // The box's own lines, read from the running system.
+    static QStringList systemLines();
 };
