@@ -25,12 +25,16 @@ install(FILES
 install(FILES data/${TOLVAR_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES data/${TOLVAR_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
-set(TOLVAR_ICON_SIZES 16 32 48 64 128 256)
-foreach(size IN LISTS TOLVAR_ICON_SIZES)
+# The 16 and 32 pixel pictures are the window's own, drawn for those sizes.
+foreach(size IN ITEMS 16 32)
+    install(FILES resources/tolvar-${size}.png
+            DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
+            RENAME ${TOLVAR_APP_ID}.png)
+endforeach()
+foreach(size IN ITEMS 48 64 128 256)
     install(FILES resources/hicolor/${size}/tolvar.png
             DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
-            RENAME ${TOLVAR_APP_ID}.png
-            OPTIONAL)
+            RENAME ${TOLVAR_APP_ID}.png)
 endforeach()
 install(FILES resources/tolvar.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
@@ -51,5 +55,5 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 # SQLite driver that Qt Help reads its collection with are loaded at run
 # time, so no library dependency names them.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-urw-base35, libqt6sql6-sqlite")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-urw-base35, fonts-dejavu-core, fonts-comic-neue, libqt6sql6-sqlite")
 include(CPack)
