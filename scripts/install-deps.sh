@@ -16,6 +16,16 @@ libgl-dev
 fonts-dejavu-core
 fonts-urw-base35
 fonts-comic-neue
+xvfb
+xauth
+dbus-daemon
+at-spi2-core
+python3-pyatspi
+desktop-file-utils
+appstream
+dpkg-dev
+file
+libx11-dev
 "
 
 missing=""
