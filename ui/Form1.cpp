@@ -285,10 +285,13 @@ void Form1::closeEvent(QCloseEvent* event)
     }
     qint16 cancel = 0;
     game_.formUnload(cancel);
-    if (cancel)
+    if (cancel) {
         event->ignore();
-    else
-        event->accept();
+        return;
+    }
+    event->accept();
+    // The program ends with this window, even while the help viewer is open.
+    QCoreApplication::exit(0);
 }
 
 void Form1::endProgram()
