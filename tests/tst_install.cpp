@@ -1,0 +1,369 @@
+// Installs the build into a temporary prefix and checks what a desktop and
+// a packager see: the tree, the desktop entry and metainfo, the icons, the
+// program started through its bin/ link, its help collection and the
+// Debian package.
+
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QScopeGuard>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+#include <QtTest>
+
+#include <pwd.h>
+#include <unistd.h>
+
+namespace {
+
+const QString appId = QStringLiteral(TOLVAR_APP_ID);
+const QString buildDir = QStringLiteral(TOLVAR_BUILD_DIR);
+
+struct Result
+{
+    int exitCode = -1;
+    QString output;
+};
+
+Result run(const QString& program, const QStringList& args, const QString& workDir = QString(),
+           int timeoutMs = 120000)
+{
+    QProcess proc;
+    proc.setProcessChannelMode(QProcess::MergedChannels);
+    if (!workDir.isEmpty())
+        proc.setWorkingDirectory(workDir);
+    proc.start(program, args);
+    Result result;
+    if (!proc.waitForFinished(timeoutMs) || proc.exitStatus() != QProcess::NormalExit) {
+        proc.kill();
+        proc.waitForFinished();
+        result.output = QStringLiteral("did not finish: ") + program;
+        return result;
+    }
+    result.exitCode = proc.exitCode();
+    result.output = QString::fromLocal8Bit(proc.readAll());
+    return result;
+}
+
+// Every file and link under root with its size and time, to show that
+// running the program leaves the installed tree as it was.
+QStringList treeSnapshot(const QString& root)
+{
+    QStringList entries;
+    QDirIterator it(root, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        it.next();
+        const QFileInfo info = it.fileInfo();
+        entries << it.filePath() + QLatin1Char(' ') + QString::number(info.size()) +
+                       QLatin1Char(' ') + QString::number(info.lastModified().toMSecsSinceEpoch());
+    }
+    entries.sort();
+    return entries;
+}
+
+} // namespace
+
+class TstInstall : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+
+    void installedTree_data();
+    void installedTree();
+    void linkIsRelative();
+    void icons_data();
+    void icons();
+    void validators_data();
+    void validators();
+    void oneApplicationId();
+
+    void startedThroughLinkFromAnotherFolder();
+    void helpOpensReadOnlyForAnOrdinaryUser();
+
+    void debianPackage();
+
+private:
+    // Runs as an ordinary user when the tests run as root, as installed
+    // programs are; returns the arguments for QProcess.
+    QStringList asOrdinaryUser(const QString& program, const QStringList& args) const;
+    QString ordinaryUserProgram() const;
+
+    QTemporaryDir root_;
+    QString prefix_;
+    QString progDir_;
+    QString home_;
+    uid_t uid_ = 0;
+    gid_t gid_ = 0;
+};
+
+void TstInstall::initTestCase()
+{
+    QVERIFY(root_.isValid());
+    // Other users must reach the tree, as they reach /usr.
+    QFile::setPermissions(root_.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                            QFileDevice::ExeOwner | QFileDevice::ReadGroup |
+                                            QFileDevice::ExeGroup | QFileDevice::ReadOther |
+                                            QFileDevice::ExeOther);
+    prefix_ = root_.filePath(QStringLiteral("usr"));
+    progDir_ = prefix_ + QStringLiteral("/lib/tolvar");
+
+    const Result install =
+        run(QStringLiteral(CMAKE_COMMAND),
+            {QStringLiteral("--install"), buildDir, QStringLiteral("--prefix"), prefix_});
+    QVERIFY2(install.exitCode == 0, qPrintable(install.output));
+
+    home_ = root_.filePath(QStringLiteral("home"));
+    QVERIFY(QDir().mkpath(home_));
+    if (geteuid() == 0) {
+        const passwd* nobody = getpwnam("nobody");
+        QVERIFY2(nobody, "no user 'nobody' to run the program as");
+        uid_ = nobody->pw_uid;
+        gid_ = nobody->pw_gid;
+        QCOMPARE(chown(QFile::encodeName(home_).constData(), uid_, gid_), 0);
+    }
+}
+
+void TstInstall::installedTree_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<bool>("executable");
+
+    QTest::newRow("program") << QStringLiteral("lib/tolvar/tolvar") << true;
+    QTest::newRow("help collection") << QStringLiteral("lib/tolvar/Tolvar.qhc") << false;
+    QTest::newRow("help file") << QStringLiteral("lib/tolvar/Tolvar.qch") << false;
+    QTest::newRow("desktop entry")
+        << QStringLiteral("share/applications/%1.desktop").arg(appId) << false;
+    QTest::newRow("metainfo") << QStringLiteral("share/metainfo/%1.metainfo.xml").arg(appId)
+                              << false;
+}
+
+void TstInstall::installedTree()
+{
+    QFETCH(QString, path);
+    QFETCH(bool, executable);
+
+    const QFileInfo info(prefix_ + QLatin1Char('/') + path);
+    QVERIFY2(info.isFile(), qPrintable(path + QStringLiteral(" is not installed")));
+    QCOMPARE(info.isExecutable(), executable);
+    // Readable by everyone, written by no one but its owner.
+    QVERIFY(info.permissions() & QFileDevice::ReadOther);
+    QVERIFY(!(info.permissions() & QFileDevice::WriteOther));
+}
+
+void TstInstall::linkIsRelative()
+{
+    const QFileInfo link(prefix_ + QStringLiteral("/bin/tolvar"));
+    QVERIFY(link.isSymLink());
+    // Relative, so the tree works wherever a package unpacks it.
+    QCOMPARE(link.canonicalFilePath(),
+             QFileInfo(progDir_ + QStringLiteral("/tolvar")).canonicalFilePath());
+    char target[256] = {};
+    QVERIFY(readlink(QFile::encodeName(link.filePath()).constData(), target, sizeof target - 1) >
+            0);
+    QCOMPARE(QString::fromLocal8Bit(target), QStringLiteral("../lib/tolvar/tolvar"));
+}
+
+void TstInstall::icons_data()
+{
+    QTest::addColumn<int>("size");
+    for (int size : {16, 32, 48, 64, 128, 256})
+        QTest::newRow(qPrintable(QString::number(size))) << size;
+}
+
+void TstInstall::icons()
+{
+    QFETCH(int, size);
+
+    const QString path = QStringLiteral("%1/share/icons/hicolor/%2x%2/apps/%3.png")
+                             .arg(prefix_)
+                             .arg(size)
+                             .arg(appId);
+    const QImage image(path);
+    QVERIFY2(!image.isNull(), qPrintable(path));
+    // A picture in the wrong folder is scaled, blurred, by the desktop.
+    QCOMPARE(image.size(), QSize(size, size));
+
+    QVERIFY(QFileInfo::exists(
+        QStringLiteral("%1/share/icons/hicolor/scalable/apps/%2.svg").arg(prefix_, appId)));
+}
+
+void TstInstall::validators_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("file");
+
+    QTest::newRow("desktop entry") << QStringLiteral("desktop-file-validate") << QStringList()
+                                   << QStringLiteral("share/applications/%1.desktop").arg(appId);
+    QTest::newRow("metainfo") << QStringLiteral("appstreamcli")
+                              << QStringList{QStringLiteral("validate"), QStringLiteral("--no-net")}
+                              << QStringLiteral("share/metainfo/%1.metainfo.xml").arg(appId);
+}
+
+void TstInstall::validators()
+{
+    QFETCH(QString, program);
+    QFETCH(QStringList, args);
+    QFETCH(QString, file);
+
+    const Result result = run(program, args << prefix_ + QLatin1Char('/') + file);
+    QVERIFY2(result.exitCode == 0, qPrintable(result.output));
+    // desktop-file-validate exits 0 on hints and warnings: it prints nothing
+    // for a clean entry.
+    if (program == QStringLiteral("desktop-file-validate"))
+        QVERIFY2(result.output.trimmed().isEmpty(), qPrintable(result.output));
+}
+
+void TstInstall::oneApplicationId()
+{
+    QFile desktop(QStringLiteral("%1/share/applications/%2.desktop").arg(prefix_, appId));
+    QVERIFY(desktop.open(QIODevice::ReadOnly | QIODevice::Text));
+    QHash<QString, QString> keys;
+    for (const QByteArray& line : desktop.readAll().split('\n')) {
+        const int eq = line.indexOf('=');
+        if (eq > 0)
+            keys.insert(QString::fromUtf8(line.left(eq)), QString::fromUtf8(line.mid(eq + 1)));
+    }
+    QCOMPARE(keys.value(QStringLiteral("Icon")), appId);
+    // Found on the PATH through the bin/ link.
+    QCOMPARE(keys.value(QStringLiteral("Exec")), QStringLiteral("tolvar"));
+
+    QFile metainfo(QStringLiteral("%1/share/metainfo/%2.metainfo.xml").arg(prefix_, appId));
+    QVERIFY(metainfo.open(QIODevice::ReadOnly));
+    QXmlStreamReader xml(&metainfo);
+    QString id, launchable, screenshot;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == QLatin1String("id"))
+            id = xml.readElementText();
+        else if (xml.name() == QLatin1String("launchable"))
+            launchable = xml.readElementText();
+        else if (xml.name() == QLatin1String("image"))
+            screenshot = xml.readElementText();
+    }
+    QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+    QCOMPARE(id, appId);
+    QCOMPARE(launchable, appId + QStringLiteral(".desktop"));
+    QVERIFY(!screenshot.isEmpty());
+}
+
+QString TstInstall::ordinaryUserProgram() const
+{
+    return geteuid() == 0 ? QStringLiteral("setpriv") : QString();
+}
+
+QStringList TstInstall::asOrdinaryUser(const QString& program, const QStringList& args) const
+{
+    if (geteuid() != 0)
+        return QStringList{program} + args;
+    return QStringList{QStringLiteral("--reuid=%1").arg(uid_),
+                       QStringLiteral("--regid=%1").arg(gid_), QStringLiteral("--clear-groups"),
+                       QStringLiteral("--"), program} +
+           args;
+}
+
+void TstInstall::startedThroughLinkFromAnotherFolder()
+{
+    const QStringList before = treeSnapshot(prefix_);
+
+    // Started by the name on the PATH from the user's home, as a menu does.
+    QProcess proc;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("PATH"), prefix_ + QStringLiteral("/bin:/usr/bin:/bin"));
+    env.insert(QStringLiteral("HOME"), home_);
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    proc.setProcessEnvironment(env);
+    proc.setWorkingDirectory(home_);
+    proc.setProcessChannelMode(QProcess::ForwardedChannels);
+    QStringList command = asOrdinaryUser(QStringLiteral("tolvar"), {});
+    if (geteuid() == 0)
+        proc.start(ordinaryUserProgram(), command);
+    else
+        proc.start(prefix_ + QStringLiteral("/bin/tolvar"), {});
+    QVERIFY(proc.waitForStarted());
+    const auto stop = qScopeGuard([&proc] {
+        if (proc.state() != QProcess::NotRunning) {
+            proc.kill();
+            proc.waitForFinished();
+        }
+    });
+
+    // Still running: its window is up and waits for the players.
+    QVERIFY2(!proc.waitForFinished(2000), "the installed program ended at start-up");
+
+    // The program takes its folder from /proc/self/exe (applicationDirPath),
+    // which names the real executable, not the link it was started by.
+    const QString exe = QFile::symLinkTarget(QStringLiteral("/proc/%1/exe").arg(proc.processId()));
+    QCOMPARE(QFileInfo(exe).canonicalFilePath(),
+             QFileInfo(progDir_ + QStringLiteral("/tolvar")).canonicalFilePath());
+    QVERIFY(QFileInfo::exists(QFileInfo(exe).absolutePath() + QStringLiteral("/Tolvar.qhc")));
+
+    // SIGTERM: the close question is not for this test.
+    proc.terminate();
+    QVERIFY(proc.waitForFinished(10000));
+
+    QCOMPARE(treeSnapshot(prefix_), before);
+}
+
+void TstInstall::helpOpensReadOnlyForAnOrdinaryUser()
+{
+    const QStringList before = treeSnapshot(prefix_);
+    const QString helpcheck = QStringLiteral(HELPCHECK_PATH);
+    const QString qhc = progDir_ + QStringLiteral("/Tolvar.qhc");
+
+    const Result result = geteuid() == 0
+                              ? run(ordinaryUserProgram(), asOrdinaryUser(helpcheck, {qhc}), home_)
+                              : run(helpcheck, {qhc}, home_);
+    QVERIFY2(result.exitCode == 0, qPrintable(result.output));
+    qInfo("%s", qPrintable(result.output.trimmed()));
+
+    QCOMPARE(treeSnapshot(prefix_), before);
+}
+
+void TstInstall::debianPackage()
+{
+    const QString out = root_.filePath(QStringLiteral("package"));
+    const Result cpack = run(
+        QStringLiteral(CPACK_COMMAND),
+        {QStringLiteral("--config"), buildDir + "/CPackConfig.cmake", QStringLiteral("-B"), out},
+        buildDir, 300000);
+    QVERIFY2(cpack.exitCode == 0, qPrintable(cpack.output));
+
+    const QStringList debs = QDir(out).entryList({QStringLiteral("tolvar_*.deb")}, QDir::Files);
+    QCOMPARE(debs.size(), 1);
+    const QString deb = out + QLatin1Char('/') + debs.first();
+
+    const Result depends =
+        run(QStringLiteral("dpkg-deb"), {QStringLiteral("-f"), deb, QStringLiteral("Depends")});
+    QCOMPARE(depends.exitCode, 0);
+    // From the binary (dpkg-shlibdeps), and what it loads at run time.
+    for (const char* package : {"libqt6widgets6", "libqt6help6", "libc6", "fonts-urw-base35",
+                                "fonts-dejavu-core", "fonts-comic-neue", "libqt6sql6-sqlite"}) {
+        QVERIFY2(depends.output.contains(QRegularExpression(
+                     QStringLiteral("(^|, )%1( |,|$)").arg(QLatin1String(package)))),
+                 qPrintable(QStringLiteral("%1 not in Depends: %2")
+                                .arg(QLatin1String(package), depends.output)));
+    }
+
+    const Result contents = run(QStringLiteral("dpkg-deb"), {QStringLiteral("-c"), deb});
+    QCOMPARE(contents.exitCode, 0);
+    for (const QString& entry :
+         {QStringLiteral("./usr/bin/tolvar -> ../lib/tolvar/tolvar"),
+          QStringLiteral("./usr/lib/tolvar/tolvar"), QStringLiteral("./usr/lib/tolvar/Tolvar.qhc"),
+          QStringLiteral("./usr/share/applications/%1.desktop").arg(appId)})
+        QVERIFY2(contents.output.contains(entry), qPrintable(entry));
+    // Nothing outside /usr, so removing the package removes it all.
+    for (const QString& line : contents.output.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+        QVERIFY2(line.contains(QStringLiteral(" ./usr/")) || line.endsWith(QStringLiteral(" ./")),
+                 qPrintable(line));
+}
+
+QTEST_GUILESS_MAIN(TstInstall)
+#include "tst_install.moc"
