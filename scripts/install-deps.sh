@@ -26,6 +26,7 @@ appstream
 dpkg-dev
 file
 libx11-dev
+xdotool
 "
 
 missing=""

@@ -65,6 +65,17 @@ QStringList treeSnapshot(const QString& root)
     return entries;
 }
 
+// The files a running process holds open.
+QStringList openFiles(qint64 pid)
+{
+    QStringList files;
+    const QString fdDir = QStringLiteral("/proc/%1/fd").arg(pid);
+    for (const QString& fd :
+         QDir(fdDir).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System))
+        files << QFile::symLinkTarget(fdDir + QLatin1Char('/') + fd);
+    return files;
+}
+
 } // namespace
 
 class TstInstall : public QObject
@@ -272,21 +283,39 @@ QStringList TstInstall::asOrdinaryUser(const QString& program, const QStringList
 void TstInstall::startedThroughLinkFromAnotherFolder()
 {
     const QStringList before = treeSnapshot(prefix_);
+    const QString qhc = QFileInfo(progDir_ + QStringLiteral("/Tolvar.qhc")).canonicalFilePath();
+    QVERIFY(!qhc.isEmpty());
+
+    // A display of its own, so a key press reaches the window as a user's
+    // would; Xvfb picks a free display and writes its number to stdout.
+    QProcess xvfb;
+    xvfb.start(QStringLiteral("Xvfb"),
+               {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                QStringLiteral("0"), QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"),
+                QStringLiteral("tcp")});
+    QVERIFY(xvfb.waitForStarted());
+    const auto stopXvfb = qScopeGuard([&xvfb] {
+        xvfb.terminate();
+        xvfb.waitForFinished();
+    });
+    QVERIFY(xvfb.waitForReadyRead(20000));
+    const QString display = QLatin1Char(':') + QString::fromLatin1(xvfb.readLine().trimmed());
 
     // Started by the name on the PATH from the user's home, as a menu does.
-    QProcess proc;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("PATH"), prefix_ + QStringLiteral("/bin:/usr/bin:/bin"));
     env.insert(QStringLiteral("HOME"), home_);
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("DISPLAY"), display);
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    env.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+    QProcess proc;
     proc.setProcessEnvironment(env);
     proc.setWorkingDirectory(home_);
     proc.setProcessChannelMode(QProcess::ForwardedChannels);
-    QStringList command = asOrdinaryUser(QStringLiteral("tolvar"), {});
     if (geteuid() == 0)
-        proc.start(ordinaryUserProgram(), command);
+        proc.start(ordinaryUserProgram(), asOrdinaryUser(QStringLiteral("tolvar"), {}));
     else
-        proc.start(prefix_ + QStringLiteral("/bin/tolvar"), {});
+        proc.start(QStringLiteral("tolvar"), {});
     QVERIFY(proc.waitForStarted());
     const auto stop = qScopeGuard([&proc] {
         if (proc.state() != QProcess::NotRunning) {
@@ -295,15 +324,28 @@ void TstInstall::startedThroughLinkFromAnotherFolder()
         }
     });
 
-    // Still running: its window is up and waits for the players.
-    QVERIFY2(!proc.waitForFinished(2000), "the installed program ended at start-up");
+    QProcess xdotool;
+    xdotool.setProcessEnvironment(env);
+    xdotool.start(QStringLiteral("xdotool"),
+                  {QStringLiteral("search"), QStringLiteral("--sync"),
+                   QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
+                   QStringLiteral("^Tolvar$")});
+    QVERIFY2(xdotool.waitForFinished(30000) && xdotool.exitCode() == 0,
+             "the installed program showed no window");
+    const QString window = QString::fromLatin1(xdotool.readLine().trimmed());
 
     // The program takes its folder from /proc/self/exe (applicationDirPath),
     // which names the real executable, not the link it was started by.
     const QString exe = QFile::symLinkTarget(QStringLiteral("/proc/%1/exe").arg(proc.processId()));
     QCOMPARE(QFileInfo(exe).canonicalFilePath(),
              QFileInfo(progDir_ + QStringLiteral("/tolvar")).canonicalFilePath());
-    QVERIFY(QFileInfo::exists(QFileInfo(exe).absolutePath() + QStringLiteral("/Tolvar.qhc")));
+
+    // F1 opens the help; the collection beside the executable is opened.
+    xdotool.start(QStringLiteral("xdotool"),
+                  {QStringLiteral("windowfocus"), QStringLiteral("--sync"), window,
+                   QStringLiteral("key"), QStringLiteral("F1")});
+    QVERIFY(xdotool.waitForFinished(30000) && xdotool.exitCode() == 0);
+    QTRY_VERIFY_WITH_TIMEOUT(openFiles(proc.processId()).contains(qhc), 20000);
 
     // SIGTERM: the close question is not for this test.
     proc.terminate();
