@@ -1,3 +1,60 @@
 #include "HelpViewer.h"
 
-void HelpViewer::WinHelp(QWidget*, const QString&, quint32, const QVariant&) {}
+#include "HelpWindow.h"
+
+#include <QMessageBox>
+
+namespace {
+
+// The viewer's own message: the file name is shown as text, never markup.
+void reportProblem(QWidget* owner, const QString& problem)
+{
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Help"), problem, QMessageBox::Ok, owner);
+    box.setObjectName(QStringLiteral("HelpProblem"));
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+} // namespace
+
+HelpViewer::HelpViewer() = default;
+
+HelpViewer::~HelpViewer() = default;
+
+void HelpViewer::WinHelp(QWidget* owner, const QString& helpFile, quint32 command,
+                         const QVariant& data)
+{
+    if (command == HELP_QUIT) {
+        window_.reset();
+        return;
+    }
+    if (command != HELP_CONTEXT && command != HELP_CONTENTS && command != HELP_HELPONHELP &&
+        command != HELP_PARTIALKEY)
+        return;
+
+    if (!window_ || window_->collectionFile() != helpFile) {
+        QString problem;
+        std::unique_ptr<HelpWindow> opened = HelpWindow::open(helpFile, &problem);
+        if (!opened) {
+            reportProblem(owner, problem);
+            return;
+        }
+        window_ = std::move(opened);
+        window_->placeBeside(owner);
+    }
+
+    switch (command) {
+    case HELP_CONTEXT:
+        window_->showContext(data.toInt());
+        break;
+    case HELP_CONTENTS:
+        window_->showContents();
+        break;
+    case HELP_HELPONHELP:
+        window_->showHelpOnHelp();
+        break;
+    case HELP_PARTIALKEY:
+        window_->showIndex(data.typeId() == QMetaType::QString ? data.toString() : QString());
+        break;
+    }
+}

@@ -16,9 +16,34 @@ modHelpAbout::modHelpAbout(const ApplicationInfo& info, Dialogs& dialogs, WinHel
 {
 }
 
-void modHelpAbout::ShowHelp(QWidget*, qint16) {}
+void modHelpAbout::ShowHelp(QWidget* owner, qint16 helpCommand)
+{
+    if (info_.HelpFile.trimmed().isEmpty()) {
+        dialogs_.MessageBox(QStringLiteral("No Help File Available"), Style::OkOnly);
+        return;
+    }
+    switch (helpCommand) {
+    case HELP_QUIT:
+    case HELP_CONTENTS:
+    case HELP_HELPONHELP:
+        help_.WinHelp(owner, info_.HelpFile, static_cast<quint32>(helpCommand), QVariant(0));
+        return;
+    case HELP_PARTIALKEY:
+        // An empty key opens the index with nothing typed yet.
+        help_.WinHelp(owner, info_.HelpFile, HELP_PARTIALKEY, QVariant(QStringLiteral("")));
+        return;
+    default:
+        dialogs_.MessageBox(QStringLiteral("Invalid Help Command Value"), Style::OkOnly);
+    }
+}
 
-void modHelpAbout::ShowContextHelp(QWidget*, qint32) {}
+void modHelpAbout::ShowContextHelp(QWidget* owner, qint32 context)
+{
+    // Until a game has set the help file up, F1 does nothing.
+    if (info_.HelpFile.trimmed().isEmpty() || context <= 0)
+        return;
+    help_.WinHelp(owner, info_.HelpFile, HELP_CONTEXT, QVariant(context));
+}
 
 void modHelpAbout::ShowAboutBox(QWidget* owner)
 {
