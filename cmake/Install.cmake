@@ -15,12 +15,8 @@ file(MAKE_DIRECTORY ${PROJECT_BINARY_DIR}/install-link)
 file(CREATE_LINK ${_tolvar_link_target} ${PROJECT_BINARY_DIR}/install-link/tolvar SYMBOLIC)
 install(FILES ${PROJECT_BINARY_DIR}/install-link/tolvar DESTINATION ${CMAKE_INSTALL_BINDIR})
 
-# The help collection is generated beside the executable in the build.
-install(FILES
-    ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/Tolvar.qch
-    ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/Tolvar.qhc
-    DESTINATION ${TOLVAR_INSTALL_PROGDIR}
-    OPTIONAL)
+# The help collection, generated beside the executable in the build.
+install(FILES ${TOLVAR_HELP_FILES} DESTINATION ${TOLVAR_INSTALL_PROGDIR})
 
 install(FILES data/${TOLVAR_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES data/${TOLVAR_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)

@@ -340,7 +340,9 @@ void TstInstall::startedThroughLinkFromAnotherFolder()
     QCOMPARE(QFileInfo(exe).canonicalFilePath(),
              QFileInfo(progDir_ + QStringLiteral("/tolvar")).canonicalFilePath());
 
-    // F1 opens the help; the collection beside the executable is opened.
+    // The help is opened only when asked for, not at start-up; F1 opens
+    // the collection beside the executable.
+    QVERIFY(!openFiles(proc.processId()).contains(qhc));
     xdotool.start(QStringLiteral("xdotool"),
                   {QStringLiteral("windowfocus"), QStringLiteral("--sync"), window,
                    QStringLiteral("key"), QStringLiteral("F1")});
