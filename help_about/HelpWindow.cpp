@@ -133,6 +133,7 @@ HelpWindow::HelpWindow(std::unique_ptr<QHelpEngine> engine, const QString& colle
     connect(forward_, &QAction::triggered, topic_, &QTextBrowser::forward);
     connect(topic_, &QTextBrowser::backwardAvailable, back_, &QAction::setEnabled);
     connect(topic_, &QTextBrowser::forwardAvailable, forward_, &QAction::setEnabled);
+    // Given the new topic: while this is sent, source() still gives the old.
     connect(topic_, &QTextBrowser::sourceChanged, this, &HelpWindow::markTopicInContents);
     connect(close, &QAction::triggered, this, &QWidget::close);
 
@@ -144,7 +145,7 @@ HelpWindow::HelpWindow(std::unique_ptr<QHelpEngine> engine, const QString& colle
     });
     connect(engine_->contentModel(), &QHelpContentModel::contentsCreated, this, [this] {
         contents_->expandAll();
-        markTopicInContents();
+        markTopicInContents(topic_->source());
     });
 
     connect(lookFor_, &QLineEdit::textChanged, this, &HelpWindow::narrowIndex);
@@ -247,9 +248,9 @@ void HelpWindow::showTopic(const QUrl& url)
         topic_->setSource(url);
 }
 
-void HelpWindow::markTopicInContents()
+void HelpWindow::markTopicInContents(const QUrl& url)
 {
-    const QModelIndex at = contents_->indexOf(topic_->source());
+    const QModelIndex at = contents_->indexOf(url);
     if (at.isValid())
         contents_->setCurrentIndex(at);
     else

@@ -51,7 +51,7 @@ private:
 
     QUrl topicWithId(const QString& id) const;
     void showTopic(const QUrl& url);
-    void markTopicInContents();
+    void markTopicInContents(const QUrl& url);
     void narrowIndex(const QString& text);
     void bringToFront();
 
