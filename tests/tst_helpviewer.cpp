@@ -8,11 +8,9 @@
 #include <QDir>
 #include <QFile>
 #include <QHelpContentWidget>
-#include <QHelpEngine>
 #include <QHelpIndexWidget>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QSignalSpy>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -88,6 +86,7 @@ private slots:
     void contextTopic();
     void helpOnHelp();
     void oneWindowForManyRequests();
+    void helpDoesNotKeepTheProgramRunning();
     void backAndForward();
     void quit();
     void nothingWrittenBesideTheCollection();
@@ -281,8 +280,23 @@ void TestHelpViewer::oneWindowForManyRequests()
     QCOMPARE(viewer.window(), first);
     QVERIFY(first->isVisible());
     QCOMPARE(visibleHelpWindows(), 1);
-    // The help window alone never keeps the program running.
-    QVERIFY(!first->testAttribute(Qt::WA_QuitOnClose));
+}
+
+void TestHelpViewer::helpDoesNotKeepTheProgramRunning()
+{
+    QWidget owner;
+    owner.show();
+    HelpViewer viewer;
+    viewer.WinHelp(&owner, BuiltCollection, HELP_CONTENTS, 0);
+    QVERIFY(viewer.window()->isVisible());
+
+    // Closing the program's window ends the program with help still open.
+    QTimer::singleShot(0, &owner, &QWidget::close);
+    QTimer stillRunning;
+    stillRunning.setSingleShot(true);
+    connect(&stillRunning, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    stillRunning.start(5000);
+    QCOMPARE(QApplication::exec(), 0);
 }
 
 void TestHelpViewer::backAndForward()
