@@ -9,6 +9,17 @@
 
 #include <QIcon>
 #include <QWidget>
+#include <algorithm>
+
+namespace {
+
+// True when a path is empty or made of spaces only.
+bool isBlank(const QString& path)
+{
+    return std::all_of(path.cbegin(), path.cend(), [](QChar c) { return c == u' '; });
+}
+
+} // namespace
 
 modHelpAbout::modHelpAbout(const ApplicationInfo& info, Dialogs& dialogs, WinHelpLayer& help,
                            ShellAboutLayer& about)
@@ -18,7 +29,7 @@ modHelpAbout::modHelpAbout(const ApplicationInfo& info, Dialogs& dialogs, WinHel
 
 void modHelpAbout::ShowHelp(QWidget* owner, qint16 helpCommand)
 {
-    if (info_.HelpFile.trimmed().isEmpty()) {
+    if (isBlank(info_.HelpFile)) {
         dialogs_.MessageBox(QStringLiteral("No Help File Available"), Style::OkOnly);
         return;
     }
@@ -40,7 +51,7 @@ void modHelpAbout::ShowHelp(QWidget* owner, qint16 helpCommand)
 void modHelpAbout::ShowContextHelp(QWidget* owner, qint32 context)
 {
     // Until a game has set the help file up, F1 does nothing.
-    if (info_.HelpFile.trimmed().isEmpty() || context <= 0)
+    if (isBlank(info_.HelpFile) || context <= 0)
         return;
     help_.WinHelp(owner, info_.HelpFile, HELP_CONTEXT, QVariant(context));
 }

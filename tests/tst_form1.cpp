@@ -3,6 +3,7 @@
 #include "NumberText.h"
 #include "RecordingHelpAbout.h"
 #include "ScriptedDialogs.h"
+#include "frmAboutTolvar.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
@@ -11,6 +12,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 #include <QWindow>
 #include <memory>
@@ -137,6 +140,11 @@ private slots:
         QCOMPARE(font.family(), QStringLiteral("Book Antiqua"));
         QVERIFY(font.bold());
         QCOMPARE(font.pointSizeF(), 18.0);
+        // Where Book Antiqua is missing, a face of the same design is drawn.
+        const QString drawn = QFontInfo(font).family(); // may name its foundry, "P052 [urw]"
+        QVERIFY2(drawn.startsWith("Book Antiqua") || drawn.startsWith("P052") ||
+                     drawn.startsWith("TeX Gyre Pagella"),
+                 qPrintable(drawn));
     }
 
     void captionsAfterLoad()
@@ -159,8 +167,14 @@ private slots:
     {
         Fixture f;
         for (QPushButton* b : f.form.findChildren<QPushButton*>()) {
+            QStyleOptionButton option;
+            option.initFrom(b);
+            option.text = b->text();
+            const QRect room =
+                b->style()->subElementRect(QStyle::SE_PushButtonContents, &option, b);
             const int needed = b->fontMetrics().horizontalAdvance(b->text().remove(u'&'));
-            QVERIFY2(needed + 4 <= b->width(), qPrintable(b->text()));
+            QVERIFY2(needed <= room.width(), qPrintable(b->text()));
+            QVERIFY2(b->fontMetrics().height() <= room.height(), qPrintable(b->text()));
         }
     }
 
@@ -247,17 +261,19 @@ private slots:
     void keysPressTheFocusedButton_data()
     {
         QTest::addColumn<int>("key");
-        QTest::newRow("space") << int(Qt::Key_Space);
-        QTest::newRow("return") << int(Qt::Key_Return);
-        QTest::newRow("enter") << int(Qt::Key_Enter);
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("space") << int(Qt::Key_Space) << int(Qt::NoModifier);
+        QTest::newRow("return") << int(Qt::Key_Return) << int(Qt::NoModifier);
+        QTest::newRow("keypad enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
     }
     void keysPressTheFocusedButton()
     {
         QFETCH(int, key);
+        QFETCH(int, modifiers);
         Fixture f;
         QPushButton* triple = f.find("cmdTriple_19");
         triple->setFocus();
-        QTest::keyClick(triple, Qt::Key(key));
+        QTest::keyClick(triple, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         QCOMPARE(f.label("lblTempScore")->text(), QStringLiteral(" 57"));
     }
 
@@ -372,12 +388,52 @@ private slots:
         QCOMPARE(f.dialogs.texts() + f.help.calls, QStringList{asked});
     }
 
+    // Alt and the underlined letter open a menu; the entry's letter chooses it.
+    void menuAccessKeys_data()
+    {
+        QTest::addColumn<int>("menuKey");
+        QTest::addColumn<int>("entryKey");
+        QTest::addColumn<QString>("asked");
+        QTest::newRow("new game") << int(Qt::Key_F) << int(Qt::Key_N) << kQuit;
+        QTest::newRow("exit") << int(Qt::Key_F) << int(Qt::Key_X) << kQuit;
+        QTest::newRow("change 1") << int(Qt::Key_P) << int(Qt::Key_1)
+                                  << "Enter the new name of Player  1";
+        QTest::newRow("change 2") << int(Qt::Key_P) << int(Qt::Key_2)
+                                  << "Enter the new name of Player  2";
+        QTest::newRow("contents") << int(Qt::Key_H) << int(Qt::Key_C) << "ShowHelp 3";
+        QTest::newRow("search") << int(Qt::Key_H) << int(Qt::Key_S) << "ShowHelp 261";
+        QTest::newRow("help on help") << int(Qt::Key_H) << int(Qt::Key_O) << "ShowHelp 4";
+    }
+    void menuAccessKeys()
+    {
+        QFETCH(int, menuKey);
+        QFETCH(int, entryKey);
+        QFETCH(QString, asked);
+        Fixture f;
+        f.dialogs.replies.enqueue(Reply::No);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(menuKey), Qt::AltModifier);
+        QTRY_VERIFY(QApplication::activePopupWidget());
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key(entryKey));
+        QTRY_COMPARE(f.dialogs.texts() + f.help.calls, QStringList{asked});
+    }
+
     void f1OnWindowAndButtons()
     {
         Fixture f;
         QTest::keyClick(f.find("cmdTriple_7"), Qt::Key_F1);
         QTest::keyClick(&f.form, Qt::Key_F1);
         QCOMPARE(f.help.calls, QStringList({"ShowContextHelp 1", "ShowContextHelp 1"}));
+    }
+
+    // The About form has no help of its own.
+    void f1OnAboutFormDoesNothing()
+    {
+        Fixture f;
+        frmAboutTolvar about(&f.form);
+        about.show();
+        QVERIFY(QTest::qWaitForWindowActive(&about));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+        QVERIFY(f.help.calls.isEmpty());
     }
 
     void f1InOpenMenu_data()
