@@ -17,7 +17,6 @@ fonts-dejavu-core
 fonts-urw-base35
 fonts-comic-neue
 xvfb
-xauth
 dbus-daemon
 at-spi2-core
 python3-pyatspi

@@ -11,11 +11,14 @@ import pyatspi
 PROGRAM = sys.argv[1]
 # A message box shows as an alert, other dialogs as dialogs.
 DIALOG_ROLES = (pyatspi.ROLE_DIALOG, pyatspi.ROLE_ALERT)
+PROCESS = None
 
 
 def wait_for(what, find, timeout=20.0):
     deadline = time.monotonic() + timeout
     while time.monotonic() < deadline:
+        if PROCESS is not None and PROCESS.poll() is not None:
+            raise AssertionError("the program ended while waiting for " + what)
         found = find()
         if found:
             return found
@@ -66,7 +69,8 @@ def label_texts(app):
 
 def main():
     env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
-    proc = subprocess.Popen([PROGRAM], env=env)
+    global PROCESS
+    proc = PROCESS = subprocess.Popen([PROGRAM], env=env)
     try:
         app = wait_for("the program on the accessibility bus", find_app)
         wait_for("the dart buttons", lambda: button(app, "Triple  20"))
