@@ -1,9 +1,9 @@
 #include "ApplicationInfo.h"
 #include "Icons.h"
 #include "RecordingShellAbout.h"
+#include "RecordingWinHelp.h"
 #include "ScriptedDialogs.h"
 #include "SystemAboutBox.h"
-#include "WinHelp.h"
 #include "frmAboutTolvar.h"
 #include "modHelpAbout.h"
 
@@ -22,10 +22,14 @@
 
 namespace {
 
-class NoHelp : public WinHelpLayer
+// The module with stand-ins for the help viewer and the About box layer.
+struct Module
 {
-public:
-    void WinHelp(QWidget*, const QString&, quint32, const QVariant&) override {}
+    ApplicationInfo info;
+    ScriptedDialogs dialogs;
+    RecordingWinHelp help;
+    RecordingShellAbout about;
+    modHelpAbout module{info, dialogs, help, about};
 };
 
 // Runs check on the modal window once it is up; check must close it.
@@ -74,18 +78,14 @@ private slots:
 // Help -> About hands the layer the title, a two-line text and the owner's icon.
 void TestAbout::aboutBoxText()
 {
-    ApplicationInfo info;
-    ScriptedDialogs dialogs;
-    NoHelp help;
-    RecordingShellAbout about;
-    modHelpAbout module(info, dialogs, help, about);
+    Module m;
 
     QWidget owner;
     owner.setWindowIcon(tolvarIcon());
-    module.ShowAboutBox(&owner);
+    m.module.ShowAboutBox(&owner);
 
-    QCOMPARE(about.calls.size(), 1);
-    const auto& call = about.calls.first();
+    QCOMPARE(m.about.calls.size(), 1);
+    const auto& call = m.about.calls.first();
     QCOMPARE(call.owner.data(), &owner);
     QCOMPARE(call.title, QStringLiteral("Tolvar"));
     QCOMPARE(call.icon.cacheKey(), owner.windowIcon().cacheKey());
@@ -97,7 +97,7 @@ void TestAbout::aboutBoxText()
     QVERIFY(lines[0].contains(QStringLiteral("Tolvar project")));
     QVERIFY(lines[1].contains(QStringLiteral("Tolvar project")));
     QVERIFY(lines[1].contains(QStringLiteral("@example.org")));
-    QVERIFY(dialogs.calls.isEmpty());
+    QVERIFY(m.dialogs.calls.isEmpty());
 }
 
 void TestAbout::systemBox_data()
@@ -285,11 +285,7 @@ void TestAbout::formRefuses()
 // Help -> About Me shows a new form, modal over the owner, gone once closed.
 void TestAbout::formIsFreshEachTimeAndModal()
 {
-    ApplicationInfo info;
-    ScriptedDialogs dialogs;
-    NoHelp help;
-    RecordingShellAbout about;
-    modHelpAbout module(info, dialogs, help, about);
+    Module m;
 
     QWidget owner;
     owner.show();
@@ -306,12 +302,12 @@ void TestAbout::formIsFreshEachTimeAndModal()
             QCOMPARE(modal->focusWidget(), static_cast<frmAboutTolvar*>(modal)->Command1());
             QTest::keyClick(modal, Qt::Key_Return);
         });
-        module.ShowAboutForm(&owner);
+        m.module.ShowAboutForm(&owner);
         QCOMPARE(shown.size(), time + 1);
         QVERIFY(shown.last().isNull());
         QVERIFY(owner.findChildren<frmAboutTolvar*>().isEmpty());
     }
-    QVERIFY(about.calls.isEmpty());
+    QVERIFY(m.about.calls.isEmpty());
 }
 
 QTEST_MAIN(TestAbout)

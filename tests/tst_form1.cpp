@@ -56,7 +56,7 @@ struct Fixture
     }
 };
 
-QString buttonName(const char* kind, int index)
+QString indexedName(const char* kind, int index)
 {
     return QStringLiteral("%1_%2").arg(QLatin1String(kind)).arg(index);
 }
@@ -66,8 +66,8 @@ QStringList expectedFocusOrder()
 {
     QStringList order;
     for (int n = 1; n <= 20; ++n)
-        order << buttonName("cmdSingle", n) << buttonName("cmdDouble", n)
-              << buttonName("cmdTriple", n);
+        order << indexedName("cmdSingle", n) << indexedName("cmdDouble", n)
+              << indexedName("cmdTriple", n);
     order << "cmdDouble_25"
           << "cmdSingle_25"
           << "cmdMiss"
@@ -155,9 +155,9 @@ private slots:
         QCOMPARE(f.find("cmdMiss")->text(), QStringLiteral("Miss (Loser!!)"));
         QCOMPARE(f.find("cmdExit")->text(), QStringLiteral("E&xit"));
         for (int n = 1; n <= 20; ++n) {
-            QCOMPARE(f.find(buttonName("cmdSingle", n))->text(), "Single " + NumberToText(n));
-            QCOMPARE(f.find(buttonName("cmdDouble", n))->text(), "Double " + NumberToText(n));
-            QCOMPARE(f.find(buttonName("cmdTriple", n))->text(), "Triple " + NumberToText(n));
+            QCOMPARE(f.find(indexedName("cmdSingle", n))->text(), "Single " + NumberToText(n));
+            QCOMPARE(f.find(indexedName("cmdDouble", n))->text(), "Double " + NumberToText(n));
+            QCOMPARE(f.find(indexedName("cmdTriple", n))->text(), "Triple " + NumberToText(n));
         }
         QCOMPARE(f.form.findChildren<QPushButton*>().size(), 64); // 63 darts and Exit
     }
@@ -203,9 +203,9 @@ private slots:
         QList<QPair<QString, int>> buttons{
             {"cmdMiss", 0}, {"cmdSingle_25", 25}, {"cmdDouble_25", 50}};
         for (int n = 1; n <= 20; ++n)
-            buttons << qMakePair(buttonName("cmdSingle", n), n)
-                    << qMakePair(buttonName("cmdDouble", n), 2 * n)
-                    << qMakePair(buttonName("cmdTriple", n), 3 * n);
+            buttons << qMakePair(indexedName("cmdSingle", n), n)
+                    << qMakePair(indexedName("cmdDouble", n), 2 * n)
+                    << qMakePair(indexedName("cmdTriple", n), 3 * n);
         for (const auto& [name, value] : buttons) {
             f.form.setTempScoreText(QStringLiteral("0"));
             QTest::mouseClick(f.find(name), Qt::LeftButton);
@@ -354,8 +354,8 @@ private slots:
         }
         QCOMPARE(f.dialogs.texts(),
                  QStringList{QStringLiteral("Enter the new name of Player  %1").arg(player)});
-        QCOMPARE(f.label(buttonName("lblPlayer", player))->text(), QStringLiteral("Ann"));
-        QCOMPARE(f.label(buttonName("lblPlayer", 3 - player))->text(), QStringLiteral("Player"));
+        QCOMPARE(f.label(indexedName("lblPlayer", player))->text(), QStringLiteral("Ann"));
+        QCOMPARE(f.label(indexedName("lblPlayer", 3 - player))->text(), QStringLiteral("Player"));
     }
 
     void menuCommands_data()
