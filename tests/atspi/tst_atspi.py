@@ -7,6 +7,7 @@ import sys
 import time
 
 import pyatspi
+from gi.repository import GLib
 
 PROGRAM = sys.argv[1]
 # A message box shows as an alert, other dialogs as dialogs.
@@ -19,7 +20,12 @@ def wait_for(what, find, timeout=20.0):
     while time.monotonic() < deadline:
         if PROCESS is not None and PROCESS.poll() is not None:
             raise AssertionError("the program ended while waiting for " + what)
-        found = find()
+        try:
+            found = find()
+        except GLib.GError:
+            # A window that is opening or closing can drop an object while
+            # the tree is walked: look again.
+            found = None
         if found:
             return found
         time.sleep(0.1)
