@@ -13,10 +13,8 @@ class TestShowHelp : public QObject
     Q_OBJECT
 
 private slots:
-    void noHelpFile_data();
-    void noHelpFile();
-    void invalidCommand_data();
-    void invalidCommand();
+    void refused_data();
+    void refused();
     void acceptedCommand_data();
     void acceptedCommand();
     void contextHelp_data();
@@ -34,54 +32,40 @@ private:
     };
 };
 
-void TestShowHelp::noHelpFile_data()
+void TestShowHelp::refused_data()
 {
     QTest::addColumn<QString>("helpFile");
     QTest::addColumn<int>("command");
-    QTest::newRow("empty, contents") << QString() << 3;
-    QTest::newRow("blanks, search") << QStringLiteral("   ") << 261;
-    QTest::newRow("blanks, quit") << QStringLiteral(" ") << 2;
+    QTest::addColumn<QString>("message");
+    const QString path = QStringLiteral("/opt/tolvar/Tolvar.qhc");
+    const QString noFile = QStringLiteral("No Help File Available");
+    const QString invalid = QStringLiteral("Invalid Help Command Value");
+    QTest::newRow("empty, contents") << QString() << 3 << noFile;
+    QTest::newRow("blanks, search") << QStringLiteral("   ") << 261 << noFile;
+    QTest::newRow("blanks, quit") << QStringLiteral(" ") << 2 << noFile;
     // The missing file is reported before the command is looked at.
-    QTest::newRow("empty, invalid command") << QString() << 5;
+    QTest::newRow("empty, invalid command") << QString() << 5 << noFile;
+    QTest::newRow("context") << path << 1 << invalid;
+    QTest::newRow("5") << path << 5 << invalid;
+    QTest::newRow("0") << path << 0 << invalid;
+    QTest::newRow("negative") << path << -1 << invalid;
+    QTest::newRow("260") << path << 260 << invalid;
+    QTest::newRow("262") << path << 262 << invalid;
 }
 
-void TestShowHelp::noHelpFile()
+void TestShowHelp::refused()
 {
     QFETCH(QString, helpFile);
     QFETCH(int, command);
+    QFETCH(QString, message);
     Fixture f;
     f.info.HelpFile = helpFile;
 
     f.module.ShowHelp(&f.owner, qint16(command));
 
+    // An OK box with the program's title, and the viewer never called.
     QCOMPARE(f.help.calls.size(), 0);
-    QCOMPARE(f.dialogs.calls.size(), 1);
-    QCOMPARE(f.dialogs.calls[0].text, QStringLiteral("No Help File Available"));
-    QCOMPARE(f.dialogs.calls[0].style, qint16(0));
-    QVERIFY(f.dialogs.calls[0].caption.isEmpty());
-}
-
-void TestShowHelp::invalidCommand_data()
-{
-    QTest::addColumn<int>("command");
-    QTest::newRow("context") << 1;
-    QTest::newRow("5") << 5;
-    QTest::newRow("0") << 0;
-    QTest::newRow("negative") << -1;
-    QTest::newRow("260") << 260;
-    QTest::newRow("262") << 262;
-}
-
-void TestShowHelp::invalidCommand()
-{
-    QFETCH(int, command);
-    Fixture f;
-    f.info.HelpFile = QStringLiteral("/opt/tolvar/Tolvar.qhc");
-
-    f.module.ShowHelp(&f.owner, qint16(command));
-
-    QCOMPARE(f.help.calls.size(), 0);
-    QCOMPARE(f.dialogs.texts(), QStringList{QStringLiteral("Invalid Help Command Value")});
+    QCOMPARE(f.dialogs.texts(), QStringList{message});
     QCOMPARE(f.dialogs.calls[0].style, qint16(0));
     QVERIFY(f.dialogs.calls[0].caption.isEmpty());
 }
