@@ -18,15 +18,10 @@ cmake --build "$BUILD_DIR" --parallel "$(nproc)" --target tolvar tolvar_bare tol
     >/dev/null
 BIN="$BUILD_DIR/bin"
 
-# Xvfb picks a free display and writes its number to the pipe.
+. scripts/xvfb.sh
 WORK=$(mktemp -d)
 trap 'kill "$XVFB_PID" 2>/dev/null || true; rm -rf "$WORK"' EXIT INT TERM
-mkfifo "$WORK/display"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$WORK/display" 2>/dev/null &
-XVFB_PID=$!
-read -r DISPLAY_NUMBER <"$WORK/display"
-export DISPLAY=":$DISPLAY_NUMBER"
-export QT_QPA_PLATFORM=xcb
+start_xvfb "$WORK" 1280x1024x24
 
 measure() { # name program
     timeout 60 "$BIN/tolvar_waitmap" "$2" >>"$WORK/$1" 2>>"$WORK/log" || {

@@ -12,15 +12,9 @@ if [ -z "${TOLVAR_ATSPI_INNER:-}" ]; then
     exec dbus-run-session -- "$0" "$@"
 fi
 
-# The X server picks a free display itself and reports its number, so
-# tests running side by side never race for one.
+. "$HERE/../../scripts/xvfb.sh"
 WORK=$(mktemp -d)
 trap 'kill "$XVFB_PID" 2>/dev/null || true; rm -rf "$WORK"' EXIT INT TERM
-mkfifo "$WORK/display"
-Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$WORK/display" 2>/dev/null &
-XVFB_PID=$!
-read -r DISPLAY_NUMBER <"$WORK/display"
-export DISPLAY=":$DISPLAY_NUMBER"
-export QT_QPA_PLATFORM=xcb
+start_xvfb "$WORK" 800x600x24
 
 "$PYTHON" "$HERE/tst_atspi.py" "$PROGRAM"
