@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: the Tolvar project
 # Installs what is missing, builds Tolvar and runs every test headless.
 set -eu
 cd "$(dirname "$0")"

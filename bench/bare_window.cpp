@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Tolvar project
+
 // A plain Qt window with the same controls, captions, fonts and menus as
 // Tolvar's main window and nothing behind them: the benchmark's baseline.
 

@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: the Tolvar project
 # Start-up benchmark: Tolvar against a bare Qt window with the same controls
 # and menus, built the same way, on the same Xvfb display. Runs both in
 # turn, alternating which goes first, and prints the medians of the time

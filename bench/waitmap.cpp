@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Tolvar project
+
 // Starts a program and reports, on one line, the milliseconds from the
 // start to its first top-level window being mapped, and its peak resident
 // memory in KiB. The program is then ended with SIGTERM, so no closing

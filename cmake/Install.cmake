@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: the Tolvar project
 # Install tree and Debian package.
 #
 # The executable and its help collection share a folder of their own,

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: the Tolvar project
 """Draws the dart icon.
 
 Writes tolvar-16.png and tolvar-32.png, pixel by pixel in the classic

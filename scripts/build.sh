@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: the Tolvar project
 # Configures and builds Tolvar in build/ (or $TOLVAR_BUILD_DIR).
 set -eu
 cd "$(dirname "$0")/.."

@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: the Tolvar project
 # Installs the Debian packages needed to build, run and test Tolvar.
 # Installs only what is missing, so it is safe to run again.
 set -eu

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: the Tolvar project
 # Sourced by scripts that need a private X server.
 # start_xvfb <scratch folder> <screen, as WxHxD>: starts Xvfb on a display
 # it picks itself (so runs side by side never race for one), exports

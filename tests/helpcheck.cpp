@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Tolvar project
+
 // Opens a help collection read-only, as an installed program must, and
 // reads a page of each documentation it registers. Exits 0 when there is
 // at least one documentation and every one has a readable HTML page; the

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Tolvar project
+
 // Installs the build into a temporary prefix and checks what a desktop and
 // a packager see: the tree, the desktop entry and metainfo, the icons, the
 // program started through its bin/ link, its help collection and the

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: the Tolvar project
 """Drives the real program through the desktop accessibility bus: finds
 buttons by their captions, presses them, and reads the labels back."""
 

@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: the Tolvar project
 # Runs tst_atspi.py against the real program on a private X server and a
 # private session bus carrying the accessibility bus.
 # usage: tst_atspi.sh <python3 with pyatspi> <tolvar executable>
