@@ -6,11 +6,10 @@
 #include "ApplicationInfo.h"
 #include "Dialogs.h"
 #include "NumberText.h"
-#include "ProgramControl.h"
 #include "Scoreboard.h"
 
-Game::Game(Scoreboard& board, Dialogs& dialogs, ProgramControl& program, ApplicationInfo& info)
-    : board_(board), dialogs_(dialogs), program_(program), info_(info)
+Game::Game(Scoreboard& board, Dialogs& dialogs, ApplicationInfo& info, QObject* parent)
+    : QObject(parent), board_(board), dialogs_(dialogs), info_(info)
 {
 }
 
@@ -38,28 +37,32 @@ void Game::SetUpGame()
     state_.CurrentPlayer = 1;
 }
 
-void Game::cmdSingleClick(qint16 index)
+void Game::enterDart(DartButton kind, qint16 segment)
 {
-    enterDart(index);
+    if (ended_)
+        return;
+    // The bull has no treble; its double is 50.
+    switch (kind) {
+    case DartButton::Single:
+        scoreDart(segment);
+        break;
+    case DartButton::Double:
+        scoreDart(static_cast<qint16>(2 * segment));
+        break;
+    case DartButton::Triple:
+        scoreDart(static_cast<qint16>(3 * segment));
+        break;
+    }
 }
 
-// The bull has no treble; its double is 50.
-void Game::cmdDoubleClick(qint16 index)
+void Game::enterMiss()
 {
-    enterDart(static_cast<qint16>(2 * index));
+    if (ended_)
+        return;
+    scoreDart(0);
 }
 
-void Game::cmdTripleClick(qint16 index)
-{
-    enterDart(static_cast<qint16>(3 * index));
-}
-
-void Game::cmdMissClick()
-{
-    enterDart(0);
-}
-
-void Game::enterDart(qint16 value)
+void Game::scoreDart(qint16 value)
 {
     state_.DartCount = static_cast<qint16>(state_.DartCount + 1);
     state_.TurnScore = static_cast<qint16>(state_.TurnScore + value);
@@ -90,7 +93,7 @@ void Game::Winner()
                             QStringLiteral("Would You Like To Play A Game?"));
     if (state_.PlayAgainReply == Reply::No) {
         ended_ = true;
-        program_.endProgram();
+        emit ended();
         return;
     }
     SetUpGame();
@@ -128,7 +131,7 @@ void Game::setFrames(bool playerOneOn)
     board_.setScoreFramed(2, !playerOneOn);
 }
 
-void Game::mnuFileNewGameClick()
+void Game::newGame()
 {
     state_.QuitReply =
         dialogs_.MessageBox(QStringLiteral("Are you sure you want to quit the current game?"),
@@ -137,7 +140,7 @@ void Game::mnuFileNewGameClick()
         SetUpGame();
 }
 
-void Game::RenamePlayer(qint16 index)
+void Game::renamePlayer(qint16 index)
 {
     state_.NewPlayerName =
         dialogs_.TextPrompt(QStringLiteral("Enter the new name of Player ") + NumberToText(index));
@@ -146,11 +149,10 @@ void Game::RenamePlayer(qint16 index)
         board_.setPlayerText(index, state_.NewPlayerName);
 }
 
-void Game::formUnload(qint16& cancel)
+bool Game::confirmClose()
 {
     state_.QuitReply =
         dialogs_.MessageBox(QStringLiteral("Are you sure you want to quit the current game?"),
                             Style::YesNoQuestion, QStringLiteral("Leaving?"));
-    if (state_.QuitReply == Reply::No)
-        cancel = 1;
+    return state_.QuitReply != Reply::No;
 }

@@ -3,7 +3,6 @@
 
 #pragma once
 
-#include "ProgramControl.h"
 #include "Scoreboard.h"
 
 #include <QMap>
@@ -11,7 +10,7 @@
 #include <QStringList>
 
 // The scoreboard as plain data, with a log of frame changes in order.
-class FakeScoreboard : public Scoreboard, public ProgramControl
+class FakeScoreboard : public Scoreboard
 {
 public:
     QString playerText[3] = {{}, QStringLiteral("Player"), QStringLiteral("Player")};
@@ -22,7 +21,6 @@ public:
     QMap<QPair<int, int>, QString> captions; // (kind, index) -> caption
     QStringList frameLog;
     int captionWrites = 0;
-    bool ended = false;
 
     QString scoreText(qint16 player) const override { return score[player]; }
     void setScoreText(qint16 player, const QString& text) override { score[player] = text; }
@@ -47,6 +45,4 @@ public:
     {
         return captions.value({static_cast<int>(kind), index});
     }
-
-    void endProgram() override { ended = true; }
 };

@@ -2,9 +2,11 @@
 // SPDX-FileCopyrightText: the Tolvar project
 
 #include "ApplicationInfo.h"
+#include "ControlNames.h"
 #include "Form1.h"
 #include "NumberText.h"
 #include "RecordingHelpAbout.h"
+#include "ScoreboardWidget.h"
 #include "ScriptedDialogs.h"
 #include "frmAboutTolvar.h"
 
@@ -58,11 +60,6 @@ struct Fixture
         return out;
     }
 };
-
-QString indexedName(const char* kind, int index)
-{
-    return QStringLiteral("%1_%2").arg(QLatin1String(kind)).arg(index);
-}
 
 // The keyboard order through the buttons, as the window must offer it.
 QStringList expectedFocusOrder()
@@ -210,7 +207,7 @@ private slots:
                     << qMakePair(indexedName("cmdDouble", n), 2 * n)
                     << qMakePair(indexedName("cmdTriple", n), 3 * n);
         for (const auto& [name, value] : buttons) {
-            f.form.setTempScoreText(QStringLiteral("0"));
+            f.form.board().setTempScoreText(QStringLiteral("0"));
             QTest::mouseClick(f.find(name), Qt::LeftButton);
             QCOMPARE(f.label("lblTempScore")->text(), NumberToText(value));
             // Start the next button on a fresh turn of player 1.
@@ -234,7 +231,7 @@ private slots:
     void bustShowsTotalBehindTheMessage()
     {
         Fixture f;
-        f.form.setScoreText(1, QStringLiteral("10"));
+        f.form.board().setScoreText(1, QStringLiteral("10"));
         QString shown;
         f.dialogs.whileOpen = [&](const ScriptedDialogs::Call&) {
             shown = f.label("lblTempScore")->text();
@@ -326,7 +323,7 @@ private slots:
     void declinedPlayAgainEndsWithoutAsking()
     {
         Fixture f;
-        f.form.setScoreText(1, QStringLiteral("40"));
+        f.form.board().setScoreText(1, QStringLiteral("40"));
         f.dialogs.replies.enqueue(Reply::No);
         QTest::mouseClick(f.find("cmdDouble_20"), Qt::LeftButton);
         QVERIFY(!f.form.isVisible());

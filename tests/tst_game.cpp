@@ -24,9 +24,15 @@ struct Fixture
     FakeScoreboard board;
     ScriptedDialogs dialogs;
     ApplicationInfo info{QStringLiteral("/opt/tolvar"), QStringLiteral("Tolvar"), QString()};
-    Game game{board, dialogs, board, info};
+    Game game{board, dialogs, info};
 
-    Fixture() { game.SetUpGame(); }
+    bool ended = false; // the game announced that the program ends
+
+    Fixture()
+    {
+        QObject::connect(&game, &Game::ended, [this] { ended = true; });
+        game.SetUpGame();
+    }
 
     // Darts written as S20, D25, T1 or M.
     void throwDart(const QString& dart)
@@ -34,16 +40,16 @@ struct Fixture
         const qint16 index = static_cast<qint16>(dart.mid(1).toInt());
         switch (dart.at(0).unicode()) {
         case 'S':
-            game.cmdSingleClick(index);
+            game.enterDart(DartButton::Single, index);
             break;
         case 'D':
-            game.cmdDoubleClick(index);
+            game.enterDart(DartButton::Double, index);
             break;
         case 'T':
-            game.cmdTripleClick(index);
+            game.enterDart(DartButton::Triple, index);
             break;
         default:
-            game.cmdMissClick();
+            game.enterMiss();
         }
     }
 
@@ -277,7 +283,7 @@ private slots:
         f.checkFramesFor(1);
         QCOMPARE(f.game.state().DartCount, qint16(0));
         QCOMPARE(f.game.state().PlayAgainReply, Reply::Yes);
-        QVERIFY(!f.board.ended);
+        QVERIFY(!f.ended);
     }
 
     void winOnThirdDartThenNoTurnChange()
@@ -294,19 +300,30 @@ private slots:
         QCOMPARE(f.game.state().DartCount, qint16(1));
     }
 
+    void declinedPlayAgainEndsAtOnce_data()
+    {
+        QTest::addColumn<QString>("darts");
+        QTest::newRow("win on the second dart") << "S20 S20";
+        QTest::newRow("win on the third dart") << "S10 S10 S20";
+    }
     void declinedPlayAgainEndsAtOnce()
     {
+        QFETCH(QString, darts);
         Fixture f;
         f.board.score[1] = QStringLiteral("40");
         f.dialogs.replies.enqueue(Reply::No);
-        f.throwDarts("S20 S20");
-        QVERIFY(f.board.ended);
+        f.throwDarts(darts);
+        QVERIFY(f.ended);
         QVERIFY(f.game.hasEnded());
         QCOMPARE(f.dialogs.texts(), QStringList({kWin1, kPlayAgain})); // never "Leaving?"
         // No set-up and no turn change ran afterwards.
         QCOMPARE(f.board.score[1], QStringLiteral("40"));
         QCOMPARE(f.board.tempScore, QStringLiteral(" 40"));
         QCOMPARE(int(f.game.state().CurrentPlayer), 1);
+        QVERIFY(f.board.playerFramed[1] && !f.board.playerFramed[2]);
+        // And no dart is taken once the program is over.
+        f.throwDarts("S1");
+        QCOMPARE(f.board.tempScore, QStringLiteral(" 40"));
     }
 
     void newGame_data()
@@ -323,7 +340,7 @@ private slots:
         f.board.playerText[2] = QStringLiteral("Bob");
         f.throwDarts("T20 T20 S5 S20"); // player 2 is one dart in
         f.dialogs.replies.enqueue(qint16(reply));
-        f.game.mnuFileNewGameClick();
+        f.game.newGame();
 
         QCOMPARE(f.dialogs.calls.last().text, kQuit);
         QCOMPARE(f.dialogs.calls.last().caption, QStringLiteral("Quitting?"));
@@ -369,7 +386,7 @@ private slots:
         Fixture f;
         f.throwDarts("S20");
         f.dialogs.names.enqueue(typed);
-        f.game.RenamePlayer(qint16(player));
+        f.game.renamePlayer(qint16(player));
         QCOMPARE(f.dialogs.calls.last().kind, QStringLiteral("TextPrompt"));
         QCOMPARE(f.dialogs.calls.last().text,
                  QStringLiteral("Enter the new name of Player  %1").arg(player));
@@ -395,9 +412,7 @@ private slots:
         Fixture f;
         f.throwDarts("S20");
         f.dialogs.replies.enqueue(qint16(reply));
-        qint16 flag = 0;
-        f.game.formUnload(flag);
-        QCOMPARE(int(flag), cancel);
+        QCOMPARE(f.game.confirmClose(), cancel == 0);
         QCOMPARE(f.dialogs.calls.last().text, kQuit);
         QCOMPARE(f.dialogs.calls.last().caption, QStringLiteral("Leaving?"));
         QCOMPARE(f.dialogs.calls.last().style, Style::YesNoQuestion);
@@ -417,22 +432,22 @@ private slots:
             const int pick = int(rng.bounded(64));
             int value = 0;
             if (pick < 20) {
-                f.game.cmdSingleClick(qint16(pick + 1));
+                f.game.enterDart(DartButton::Single, qint16(pick + 1));
                 value = pick + 1;
             } else if (pick < 40) {
-                f.game.cmdDoubleClick(qint16(pick - 19));
+                f.game.enterDart(DartButton::Double, qint16(pick - 19));
                 value = 2 * (pick - 19);
             } else if (pick < 60) {
-                f.game.cmdTripleClick(qint16(pick - 39));
+                f.game.enterDart(DartButton::Triple, qint16(pick - 39));
                 value = 3 * (pick - 39);
             } else if (pick == 60) {
-                f.game.cmdSingleClick(25);
+                f.game.enterDart(DartButton::Single, 25);
                 value = 25;
             } else if (pick == 61) {
-                f.game.cmdDoubleClick(25);
+                f.game.enterDart(DartButton::Double, 25);
                 value = 50;
             } else {
-                f.game.cmdMissClick();
+                f.game.enterMiss();
             }
 
             ++darts;

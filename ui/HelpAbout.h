@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "HelpCommands.h"
+
 #include <QtGlobal>
 
 class QWidget;
@@ -13,7 +15,8 @@ class HelpAbout
 public:
     virtual ~HelpAbout() = default;
 
-    // Help -> Contents (3), Search (261) and Help on Help (4).
+    // Help -> Contents, Search and Help on Help: HELP_CONTENTS,
+    // HELP_PARTIALKEY and HELP_HELPONHELP.
     virtual void ShowHelp(QWidget* owner, qint16 helpCommand) = 0;
     // F1 on a control that carries a help context number.
     virtual void ShowContextHelp(QWidget* owner, qint32 context) = 0;

@@ -1,0 +1,35 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Tolvar project
+
+#include "BoardButton.h"
+
+#include "HelpContext.h"
+
+#include <QKeyEvent>
+
+BoardButton::BoardButton(const QString& objectName, const QString& caption, const QRect& geometry,
+                         QWidget* parent)
+    : QPushButton(caption, parent)
+{
+    setObjectName(objectName);
+    setGeometry(geometry);
+    setAutoDefault(false);
+    QFont face(QStringLiteral("DejaVu Sans"));
+    face.setPointSize(8);
+    setFont(face);
+    setProperty(HelpContext::Property, HelpContext::Board);
+}
+
+void BoardButton::keyPressEvent(QKeyEvent* event)
+{
+    // The keypad's Enter comes with the keypad modifier.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        // A held key enters one dart, not one for every repeat.
+        if (!event->isAutoRepeat())
+            click();
+        event->accept();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
+}

@@ -1,0 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Tolvar project
+
+#pragma once
+
+// Controls and menu entries carry their help context number in a dynamic
+// property; F1 opens the topic of that number. Only one number is in use.
+namespace HelpContext {
+constexpr int Board = 1;
+constexpr char Property[] = "helpContext";
+} // namespace HelpContext

@@ -1,0 +1,140 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Tolvar project
+
+#include "ScoreboardWidget.h"
+
+#include "BoardButton.h"
+#include "BoardLabel.h"
+#include "ControlNames.h"
+#include "Twips.h"
+
+ScoreboardWidget::ScoreboardWidget(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("client"));
+    setFixedSize(twips(6705), twips(4710));
+
+    // The scoreboard asks for Book Antiqua; where it is missing a face of
+    // the same Palatino design stands in.
+    QFont::insertSubstitutions(QStringLiteral("Book Antiqua"),
+                               {QStringLiteral("P052"), QStringLiteral("TeX Gyre Pagella")});
+
+    createLabels();
+    createDartButtons();
+    setTabOrderOfButtons();
+}
+
+void ScoreboardWidget::createLabels()
+{
+    lblPlayer_[1] = new BoardLabel(indexedName("lblPlayer", 1), QStringLiteral("Player"),
+                                   twipsRect(60, 60, 1935, 435), 14.25, Qt::AlignLeft, this);
+    lblScore_[1] = new BoardLabel(indexedName("lblScore", 1), QStringLiteral("301"),
+                                  twipsRect(2040, 60, 855, 435), 15.75, Qt::AlignHCenter, this);
+    lblTempScore_ = new BoardLabel(QStringLiteral("lblTempScore"), QStringLiteral("0"),
+                                   twipsRect(2940, 240, 795, 435), 18, Qt::AlignHCenter, this);
+    lblScore_[2] = new BoardLabel(indexedName("lblScore", 2), QStringLiteral("301"),
+                                  twipsRect(3780, 60, 855, 435), 15.75, Qt::AlignHCenter, this);
+    lblPlayer_[2] = new BoardLabel(indexedName("lblPlayer", 2), QStringLiteral("Player"),
+                                   twipsRect(4680, 60, 1935, 435), 14.25, Qt::AlignRight, this);
+    lblTempScore_->setFramed(true);
+
+    for (qint16 i : {1, 2})
+        connect(lblPlayer_[i], &BoardLabel::clicked, this, [this, i] { emit playerClicked(i); });
+}
+
+void ScoreboardWidget::createDartButtons()
+{
+    // The captions stored here are replaced with numbered ones at set-up.
+    cmdSingle_[25] = new BoardButton(indexedName("cmdSingle", 25), QStringLiteral("Single"),
+                                     twipsRect(120, 720, 1995, 315), this);
+    cmdMiss_ = new BoardButton(QStringLiteral("cmdMiss"), QStringLiteral("Miss (Loser!!)"),
+                               twipsRect(2160, 720, 2295, 315), this);
+    cmdDouble_[25] = new BoardButton(indexedName("cmdDouble", 25), QStringLiteral("Double"),
+                                     twipsRect(4500, 720, 2055, 315), this);
+
+    for (int n = 1; n <= 20; ++n) {
+        const bool left = n <= 10;
+        const int top = 1080 + 300 * (left ? n - 1 : n - 11);
+        const int x = left ? 0 : 3420;
+        cmdSingle_[n] = new BoardButton(indexedName("cmdSingle", n), QStringLiteral("Single"),
+                                        twipsRect(120 + x, top, 975, 315), this);
+        cmdDouble_[n] = new BoardButton(indexedName("cmdDouble", n), QStringLiteral("Double"),
+                                        twipsRect(1080 + x, top, 1035, 315), this);
+        cmdTriple_[n] = new BoardButton(indexedName("cmdTriple", n), QStringLiteral("Triple"),
+                                        twipsRect(2100 + x, top, 1035, 315), this);
+    }
+
+    for (qint16 i : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 25}) {
+        connect(cmdSingle_[i], &QPushButton::clicked, this,
+                [this, i] { emit dartClicked(DartButton::Single, i); });
+        connect(cmdDouble_[i], &QPushButton::clicked, this,
+                [this, i] { emit dartClicked(DartButton::Double, i); });
+        if (i <= 20)
+            connect(cmdTriple_[i], &QPushButton::clicked, this,
+                    [this, i] { emit dartClicked(DartButton::Triple, i); });
+    }
+    connect(cmdMiss_, &QPushButton::clicked, this, &ScoreboardWidget::missClicked);
+}
+
+void ScoreboardWidget::setTabOrderOfButtons()
+{
+    // Row by row down the board, then the bull's row right to left.
+    QList<QWidget*> order;
+    for (int n = 1; n <= 20; ++n)
+        order << cmdSingle_[n] << cmdDouble_[n] << cmdTriple_[n];
+    order << cmdDouble_[25] << cmdSingle_[25] << cmdMiss_;
+    for (qsizetype i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
+}
+
+QPushButton* ScoreboardWidget::dartButton(DartButton kind, qint16 segment) const
+{
+    switch (kind) {
+    case DartButton::Single:
+        return cmdSingle_[segment];
+    case DartButton::Double:
+        return cmdDouble_[segment];
+    case DartButton::Triple:
+        return segment <= 20 ? cmdTriple_[segment] : nullptr;
+    }
+    return nullptr;
+}
+
+QPushButton* ScoreboardWidget::missButton() const
+{
+    return cmdMiss_;
+}
+
+QString ScoreboardWidget::scoreText(qint16 player) const
+{
+    return lblScore_[player]->text();
+}
+
+void ScoreboardWidget::setScoreText(qint16 player, const QString& text)
+{
+    lblScore_[player]->setText(text);
+}
+
+void ScoreboardWidget::setScoreFramed(qint16 player, bool on)
+{
+    lblScore_[player]->setFramed(on);
+}
+
+void ScoreboardWidget::setPlayerText(qint16 player, const QString& name)
+{
+    lblPlayer_[player]->setText(name);
+}
+
+void ScoreboardWidget::setPlayerFramed(qint16 player, bool on)
+{
+    lblPlayer_[player]->setFramed(on);
+}
+
+void ScoreboardWidget::setTempScoreText(const QString& text)
+{
+    lblTempScore_->setText(text);
+}
+
+void ScoreboardWidget::setDartCaption(DartButton kind, qint16 segment, const QString& caption)
+{
+    dartButton(kind, segment)->setText(caption);
+}

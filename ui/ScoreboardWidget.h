@@ -1,0 +1,56 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Tolvar project
+
+#pragma once
+
+#include "Scoreboard.h"
+
+#include <QWidget>
+
+class BoardButton;
+class BoardLabel;
+class QPushButton;
+
+// The main window's client area: the five scoreboard labels and a button
+// for every dart, each at its place in twips. It shows what the game
+// writes and reports what the user clicks; it knows no rules.
+class ScoreboardWidget : public QWidget, public Scoreboard
+{
+    Q_OBJECT
+
+public:
+    explicit ScoreboardWidget(QWidget* parent = nullptr);
+
+    // segment is 1 to 20, or 25 for the bull (which has no triple).
+    QPushButton* dartButton(DartButton kind, qint16 segment) const;
+    QPushButton* missButton() const;
+
+    // Scoreboard
+    QString scoreText(qint16 player) const override;
+    void setScoreText(qint16 player, const QString& text) override;
+    void setScoreFramed(qint16 player, bool on) override;
+    void setPlayerText(qint16 player, const QString& name) override;
+    void setPlayerFramed(qint16 player, bool on) override;
+    void setTempScoreText(const QString& text) override;
+    void setDartCaption(DartButton kind, qint16 segment, const QString& caption) override;
+
+signals:
+    void dartClicked(DartButton kind, qint16 segment);
+    void missClicked();
+    // A click on a player's name.
+    void playerClicked(qint16 player);
+
+private:
+    void createLabels();
+    void createDartButtons();
+    void setTabOrderOfButtons();
+
+    // Indexed by player number (1, 2) and by board segment (1 to 20, 25).
+    BoardLabel* lblPlayer_[3] = {};
+    BoardLabel* lblScore_[3] = {};
+    BoardLabel* lblTempScore_ = nullptr;
+    BoardButton* cmdSingle_[26] = {};
+    BoardButton* cmdDouble_[26] = {};
+    BoardButton* cmdTriple_[21] = {};
+    BoardButton* cmdMiss_ = nullptr;
+};
