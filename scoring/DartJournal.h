@@ -1,0 +1,45 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Tolvar project
+
+#pragma once
+
+#include "Scoreboard.h"
+
+#include <QList>
+#include <QString>
+#include <QtGlobal>
+
+// One dart as it was entered, and what the rules made of it.
+struct DartRecord
+{
+    bool miss = false;                  // the Miss button; kind and segment unused
+    DartButton kind = DartButton::Single;
+    qint16 segment = 0;                 // 1 to 20, or 25 for the bull
+    qint16 value = 0;                   // points of the dart
+    qint16 player = 1;                  // the thrower, 1 or 2
+    qint16 dartInTurn = 1;              // 1 to 3
+    qint16 scoreBefore = 301;           // thrower's remaining score before this turn
+    qint16 turnScore = 0;               // the turn's running total after this dart
+    bool bust = false;                  // this dart bust the turn
+    bool win = false;                   // this dart won the game
+};
+
+// One game of this run: its darts in order, and how it ended.
+struct GameRecord
+{
+    enum class End
+    {
+        InProgress, // still being played
+        Won,        // the last dart won it
+        Abandoned   // left by a confirmed New Game
+    };
+    QList<DartRecord> darts;
+    End end = End::InProgress;
+};
+
+// The record of this run's games, oldest first; the last is the one being
+// played. It lives as long as the window and is never written anywhere.
+using DartJournal = QList<GameRecord>;
+
+// The short form of a dart: "T20", "S5", "D25", "Miss".
+QString dartCode(const DartRecord& dart);
