@@ -12,16 +12,18 @@
 // One dart as it was entered, and what the rules made of it.
 struct DartRecord
 {
-    bool miss = false;                  // the Miss button; kind and segment unused
+    bool miss = false; // the Miss button; kind and segment unused
     DartButton kind = DartButton::Single;
-    qint16 segment = 0;                 // 1 to 20, or 25 for the bull
-    qint16 value = 0;                   // points of the dart
-    qint16 player = 1;                  // the thrower, 1 or 2
-    qint16 dartInTurn = 1;              // 1 to 3
-    qint16 scoreBefore = 301;           // thrower's remaining score before this turn
-    qint16 turnScore = 0;               // the turn's running total after this dart
-    bool bust = false;                  // this dart bust the turn
-    bool win = false;                   // this dart won the game
+    qint16 segment = 0;       // 1 to 20, or 25 for the bull
+    qint16 value = 0;         // points of the dart
+    qint16 player = 1;        // the thrower, 1 or 2
+    qint16 dartInTurn = 1;    // 1 to 3
+    qint16 scoreBefore = 301; // thrower's remaining score before this turn
+    qint16 turnScore = 0;     // the turn's running total after this dart, a busting one included
+    bool bust = false;        // this dart bust the turn
+    bool win = false;         // this dart won the game
+
+    bool operator==(const DartRecord&) const = default;
 };
 
 // One game of this run: its darts in order, and how it ended.
@@ -35,6 +37,8 @@ struct GameRecord
     };
     QList<DartRecord> darts;
     End end = End::InProgress;
+
+    bool operator==(const GameRecord&) const = default;
 };
 
 // The record of this run's games, oldest first; the last is the one being
@@ -43,3 +47,7 @@ using DartJournal = QList<GameRecord>;
 
 // The short form of a dart: "T20", "S5", "D25", "Miss".
 QString dartCode(const DartRecord& dart);
+
+// The dart as the menus name it: "Triple 20", "Single 5", "Bullseye!",
+// "Double Bullseye!", "Miss".
+QString dartName(const DartRecord& dart);

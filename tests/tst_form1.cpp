@@ -188,7 +188,8 @@ private slots:
                 seen << entry->objectName() + "=" + (entry->isSeparator() ? "-" : entry->text());
         }
         QCOMPARE(seen, QStringList({"mnuFile=&File", "mnuFileNewGame=&New Game", "mnuFileSep1=-",
-                                    "mnuFileExit=E&xit", "mnuPlayer=&Player",
+                                    "mnuFileExit=E&xit", "mnuEdit=&Edit", "mnuEditUndo=&Undo",
+                                    "mnuEditRedo=&Redo", "mnuPlayer=&Player",
                                     "mnuPlayerChange1=Change Player &1",
                                     "mnuPlayerChange2=Change Player &2", "mnuHelp=&Help",
                                     "mnuHelpContents=&Contents", "mnuHelpSearch=&Search",

@@ -45,6 +45,7 @@ Form1::Form1(ApplicationInfo& info, Dialogs& dialogs, HelpAbout& helpAbout, QWid
     setTabOrder(board_->missButton(), cmdExit_);
 
     createMenus();
+    connect(game_, &Game::journalChanged, this, &Form1::updateEditMenu);
 
     // The window and everything on it that takes the focus carry help
     // context 1, so F1 anywhere in the window opens that topic.
@@ -91,6 +92,17 @@ void Form1::createMenus()
     sep->setProperty(HelpContext::Property, HelpContext::Board);
     addMenuEntry(mnuFile, QStringLiteral("mnuFileExit"), QStringLiteral("E&xit"),
                  &Form1::mnuFileExitClick);
+
+    QMenu* mnuEdit = addMenu(QStringLiteral("mnuEdit"), QStringLiteral("&Edit"));
+    mnuEditUndo_ = addMenuEntry(mnuEdit, QStringLiteral("mnuEditUndo"), QStringLiteral("&Undo"),
+                                &Form1::mnuEditUndoClick);
+    mnuEditUndo_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    mnuEditRedo_ = addMenuEntry(mnuEdit, QStringLiteral("mnuEditRedo"), QStringLiteral("&Redo"),
+                                &Form1::mnuEditRedoClick);
+    // The menu shows the first of the two.
+    mnuEditRedo_->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    updateEditMenu();
 
     QMenu* mnuPlayer = addMenu(QStringLiteral("mnuPlayer"), QStringLiteral("&Player"));
     addMenuEntry(mnuPlayer, QStringLiteral("mnuPlayerChange1"), QStringLiteral("Change Player &1"),
@@ -173,6 +185,26 @@ void Form1::mnuFileNewGameClick()
 void Form1::mnuFileExitClick()
 {
     close();
+}
+void Form1::mnuEditUndoClick()
+{
+    game_->undo();
+}
+void Form1::mnuEditRedoClick()
+{
+    game_->redo();
+}
+void Form1::updateEditMenu()
+{
+    // Each entry names the dart it acts on, and is plain and greyed with none.
+    const QString undo = game_->undoText();
+    mnuEditUndo_->setText(undo.isEmpty() ? QStringLiteral("&Undo")
+                                         : QStringLiteral("&Undo ") + undo);
+    mnuEditUndo_->setEnabled(game_->canUndo());
+    const QString redo = game_->redoText();
+    mnuEditRedo_->setText(redo.isEmpty() ? QStringLiteral("&Redo")
+                                         : QStringLiteral("&Redo ") + redo);
+    mnuEditRedo_->setEnabled(game_->canRedo());
 }
 void Form1::mnuPlayerChange1Click()
 {

@@ -25,6 +25,8 @@ public:
 
     const Game& game() const { return *game_; }
     ScoreboardWidget& board() const { return *board_; }
+    // Edit -> Undo, for every other way of asking to undo a dart.
+    QAction* undoAction() const { return mnuEditUndo_; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -41,6 +43,9 @@ private:
     void cmdExitClick();
     void mnuFileNewGameClick();
     void mnuFileExitClick();
+    void mnuEditUndoClick();
+    void mnuEditRedoClick();
+    void updateEditMenu();
     void mnuPlayerChange1Click();
     void mnuPlayerChange2Click();
     void mnuHelpContentsClick();
@@ -53,4 +58,6 @@ private:
     ScoreboardWidget* board_ = nullptr;
     Game* game_ = nullptr;
     BoardButton* cmdExit_ = nullptr;
+    QAction* mnuEditUndo_ = nullptr;
+    QAction* mnuEditRedo_ = nullptr;
 };
