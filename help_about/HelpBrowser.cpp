@@ -3,12 +3,9 @@
 
 #include "HelpBrowser.h"
 
-#include "HelpOnHelp.h"
-
 #include <QHelpEngineCore>
 
 namespace {
-const QString ViewerScheme = QStringLiteral("viewer");
 const QString HelpScheme = QStringLiteral("qthelp");
 } // namespace
 
@@ -20,17 +17,9 @@ HelpBrowser::HelpBrowser(const QHelpEngineCore& engine, QWidget* parent)
     setOpenExternalLinks(false);
 }
 
-QUrl HelpBrowser::helpOnHelpUrl()
-{
-    return QUrl(ViewerScheme + QStringLiteral(":help-on-help"));
-}
-
-QVariant HelpBrowser::loadResource(int type, const QUrl& name)
+QVariant HelpBrowser::loadResource(int /*type*/, const QUrl& name)
 {
     if (name.scheme() == HelpScheme)
         return engine_.fileData(name);
-    if (name.scheme() == ViewerScheme && type == QTextDocument::HtmlResource &&
-        name.path() == helpOnHelpUrl().path())
-        return helpOnHelpPage();
     return QVariant();
 }

@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QHelpContentWidget>
 #include <QHelpEngine>
 #include <QHelpIndexWidget>
@@ -24,12 +25,14 @@
 namespace {
 
 // Qt Help has no context numbers: a topic's keyword carries the id
-// "context-N" for context number N, and "contents" on the contents topic.
+// "context-N" for context number N, "contents" on the contents topic and
+// "help-on-help" on the topic about the help window itself.
 QString contextId(int context)
 {
     return QStringLiteral("context-%1").arg(context);
 }
 const QString ContentsId = QStringLiteral("contents");
+const QString HelpOnHelpId = QStringLiteral("help-on-help");
 
 // A file name from outside shown in a message is text, never markup.
 QString quoted(const QString& path)
@@ -37,30 +40,50 @@ QString quoted(const QString& path)
     return QLatin1Char('"') + path + QLatin1Char('"');
 }
 
+QString damaged(const QString& path)
+{
+    return QStringLiteral("The file %1 is not a help file, or it is damaged.").arg(quoted(path));
+}
+
+// Why a help file that should be readable is not.
+QString unreadable(const QString& path)
+{
+    const QFileInfo file(path);
+    if (!file.exists())
+        return QStringLiteral("Cannot find the help file %1.").arg(quoted(path));
+    if (!file.isFile() || !file.isReadable())
+        return QStringLiteral("Cannot read the help file %1.").arg(quoted(path));
+    return damaged(path);
+}
+
 } // namespace
 
 std::unique_ptr<HelpWindow> HelpWindow::open(const QString& collectionFile, QString* problem)
 {
     const QFileInfo file(collectionFile);
-    if (!file.exists()) {
-        *problem = QStringLiteral("Cannot find the help file %1.").arg(quoted(collectionFile));
-        return nullptr;
-    }
-    if (!file.isFile() || !file.isReadable()) {
-        *problem = QStringLiteral("Cannot read the help file %1.").arg(quoted(collectionFile));
+    if (!file.exists() || !file.isFile() || !file.isReadable()) {
+        *problem = unreadable(collectionFile);
         return nullptr;
     }
 
     auto engine = std::make_unique<QHelpEngine>(collectionFile);
     // The collection sits beside the program and is not ours to write.
     engine->setReadOnly(true);
-    std::unique_ptr<HelpWindow> window;
-    if (engine->setupData() && !engine->registeredDocumentations().isEmpty())
-        window.reset(new HelpWindow(std::move(engine), collectionFile));
-    // A collection whose topics cannot be read would open an empty window.
-    if (!window || window->engine_->fileData(window->topicWithId(ContentsId)).isEmpty()) {
-        *problem = QStringLiteral("The file %1 is not a help file, or it is damaged.")
-                       .arg(quoted(collectionFile));
+    if (!engine->setupData() || engine->registeredDocumentations().isEmpty()) {
+        *problem = damaged(collectionFile);
+        return nullptr;
+    }
+    std::unique_ptr<HelpWindow> window(new HelpWindow(std::move(engine), collectionFile));
+    // The collection only lists the topics; they live in the documentation
+    // file it registers. When they cannot be read, that file is the one
+    // missing or damaged, and an empty window would help nobody.
+    const QUrl contents = window->topicWithId(ContentsId);
+    if (window->engine_->fileData(contents).isEmpty()) {
+        QString documentation = window->engine_->documentationFileName(contents.host());
+        if (documentation.isEmpty())
+            documentation = window->engine_->documentationFileName(
+                window->engine_->registeredDocumentations().constFirst());
+        *problem = unreadable(documentation);
         return nullptr;
     }
     return window;
@@ -81,6 +104,10 @@ HelpWindow::HelpWindow(std::unique_ptr<QHelpEngine> engine, const QString& colle
     contents_->setObjectName(QStringLiteral("contents"));
     contents_->setAccessibleName(QStringLiteral("Contents"));
     contents_->setHeaderHidden(true);
+    // A title is never cut short: the column is as wide as the longest
+    // title, and a pane narrower than that scrolls sideways.
+    contents_->header()->setStretchLastSection(false);
+    contents_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
 
     index_ = engine_->indexWidget();
     index_->setObjectName(QStringLiteral("index"));
@@ -106,12 +133,12 @@ HelpWindow::HelpWindow(std::unique_ptr<QHelpEngine> engine, const QString& colle
     navigation_->addTab(contents_, QStringLiteral("&Contents"));
     navigation_->addTab(indexPage, QStringLiteral("&Index"));
 
-    auto* split = new QSplitter;
-    split->addWidget(navigation_);
-    split->addWidget(topic_);
-    split->setStretchFactor(1, 1);
-    split->setChildrenCollapsible(false);
-    setCentralWidget(split);
+    split_ = new QSplitter;
+    split_->addWidget(navigation_);
+    split_->addWidget(topic_);
+    split_->setStretchFactor(1, 1);
+    split_->setChildrenCollapsible(false);
+    setCentralWidget(split_);
 
     back_ = new QAction(QStringLiteral("&Back"), this);
     back_->setObjectName(QStringLiteral("back"));
@@ -148,6 +175,7 @@ HelpWindow::HelpWindow(std::unique_ptr<QHelpEngine> engine, const QString& colle
     });
     connect(engine_->contentModel(), &QHelpContentModel::contentsCreated, this, [this] {
         contents_->expandAll();
+        widenContentsToFit();
         markTopicInContents(topic_->source());
     });
 
@@ -207,7 +235,11 @@ void HelpWindow::showIndex(const QString& key)
 
 void HelpWindow::showHelpOnHelp()
 {
-    showTopic(HelpBrowser::helpOnHelpUrl());
+    QUrl url = topicWithId(HelpOnHelpId);
+    if (url.isEmpty())
+        url = topicWithId(ContentsId);
+    navigation_->setCurrentIndex(0);
+    showTopic(url);
     bringToFront();
     topic_->setFocus();
 }
@@ -253,11 +285,30 @@ void HelpWindow::showTopic(const QUrl& url)
 
 void HelpWindow::markTopicInContents(const QUrl& url)
 {
-    const QModelIndex at = contents_->indexOf(url);
+    // A keyword may lead to a part of a topic; the contents list whole topics.
+    const QModelIndex at = contents_->indexOf(url.adjusted(QUrl::RemoveFragment));
     if (at.isValid())
         contents_->setCurrentIndex(at);
     else
         contents_->clearSelection();
+}
+
+void HelpWindow::widenContentsToFit()
+{
+    // Only a laid-out window knows how much of the pane the tree's frame,
+    // the tabs and a scroll bar take.
+    if (!isVisible())
+        return;
+    contents_->resizeColumnToContents(0);
+    const int around = navigation_->width() - contents_->viewport()->width();
+    const int wanted = contents_->header()->sectionSize(0) + around;
+    const QList<int> sizes = split_->sizes();
+    const int room = sizes.value(0) + sizes.value(1);
+    // The topic keeps at least half the window.
+    const int pane = qMin(wanted, room / 2);
+    if (sizes.size() != 2 || pane <= sizes[0])
+        return;
+    split_->setSizes({pane, room - pane});
 }
 
 void HelpWindow::narrowIndex(const QString& text)

@@ -14,6 +14,7 @@ class QHelpContentWidget;
 class QHelpEngine;
 class QHelpIndexWidget;
 class QLineEdit;
+class QSplitter;
 class QTabWidget;
 
 // The help viewer's window: contents and index on the left, the topic with
@@ -55,6 +56,7 @@ private:
     QUrl topicWithId(const QString& id) const;
     void showTopic(const QUrl& url);
     void markTopicInContents(const QUrl& url);
+    void widenContentsToFit();
     void narrowIndex(const QString& text);
     void bringToFront();
 
@@ -62,6 +64,7 @@ private:
 
     std::unique_ptr<QHelpEngine> engine_;
     QString collectionFile_;
+    QSplitter* split_ = nullptr;
     QTabWidget* navigation_ = nullptr;
     QHelpContentWidget* contents_ = nullptr;
     QHelpIndexWidget* index_ = nullptr;

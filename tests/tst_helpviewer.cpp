@@ -12,8 +12,12 @@
 #include <QFile>
 #include <QHelpContentWidget>
 #include <QHelpIndexWidget>
+#include <QImage>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QScrollBar>
+#include <QSplitter>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -72,6 +76,50 @@ void waitUntilFilled(HelpWindow* window)
     QTRY_VERIFY(index->rowCount() > 0);
 }
 
+// Every title in the contents, the chapter first, depth first.
+QModelIndexList allTitles(const QAbstractItemModel* tree, const QModelIndex& parent = {})
+{
+    QModelIndexList titles;
+    for (int row = 0; row < tree->rowCount(parent); ++row) {
+        const QModelIndex at = tree->index(row, 0, parent);
+        titles << at << allTitles(tree, at);
+    }
+    return titles;
+}
+
+// The room the item view leaves between a title and the edges of its cell.
+int textMargin(const QWidget* view)
+{
+    return view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
+}
+
+// The rightmost column in rows top..bottom of an image that differs from
+// the background, or -1.
+int rightmostInk(const QImage& image, int top, int bottom, QRgb background)
+{
+    for (int x = image.width() - 1; x >= 0; --x)
+        for (int y = qMax(top, 0); y <= qMin(bottom, image.height() - 1); ++y)
+            if (qGray(image.pixel(x, y)) < qGray(background) - 64)
+                return x;
+    return -1;
+}
+
+// A copy of the built collection and its documentation in a folder of
+// their own.
+bool copyBuiltHelp(const QTemporaryDir& dir)
+{
+    const QString from = QFileInfo(BuiltCollection).absolutePath();
+    for (const char* name : {"Tolvar.qhc", "Tolvar.qch"}) {
+        const QString file = QLatin1String(name);
+        if (!QFile::copy(from + QLatin1Char('/') + file, dir.filePath(file)))
+            return false;
+        QFile(dir.filePath(file))
+            .setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                            QFileDevice::ReadGroup | QFileDevice::ReadOther);
+    }
+    return true;
+}
+
 } // namespace
 
 class TestHelpViewer : public QObject
@@ -82,8 +130,11 @@ private slots:
     void initTestCase();
     void nothingBeforeTheFirstRequest();
     void contents();
+    void titlesAreWhole();
     void indexNarrowsAsYouType_data();
     void indexNarrowsAsYouType();
+    void keywordLeadsToTopic_data();
+    void keywordLeadsToTopic();
     void searchWithAKey();
     void contextTopic_data();
     void contextTopic();
@@ -96,6 +147,8 @@ private slots:
     void movedCollection();
     void badHelpFile_data();
     void badHelpFile();
+    void badDocumentationFile_data();
+    void badDocumentationFile();
 };
 
 void TestHelpViewer::initTestCase()
@@ -139,8 +192,13 @@ void TestHelpViewer::contents()
     QCOMPARE(titles,
              (QStringList{QStringLiteral("How to play 301"), QStringLiteral("Entering each dart"),
                           QStringLiteral("Busts"), QStringLiteral("Winning and playing again"),
+                          QStringLiteral("Correcting a mistake"),
                           QStringLiteral("Starting a new game and renaming players"),
-                          QStringLiteral("Using the keyboard")}));
+                          QStringLiteral("Using the keyboard"),
+                          QStringLiteral("Entering darts from the keyboard"),
+                          QStringLiteral("Playing with a screen reader"),
+                          QStringLiteral("The scoresheet"), QStringLiteral("About Tolvar"),
+                          QStringLiteral("Using Help")}));
     QCOMPARE(window->contentsTree()->currentIndex(), top);
 
     // Clicking a title reads it and moves the mark.
@@ -152,6 +210,50 @@ void TestHelpViewer::contents()
     QCOMPARE(window->contentsTree()->currentIndex(), busts);
 }
 
+void TestHelpViewer::titlesAreWhole()
+{
+    HelpViewer viewer;
+    viewer.WinHelp(nullptr, BuiltCollection, HELP_CONTENTS, 0);
+    HelpWindow* window = viewer.window();
+    QVERIFY(window);
+    waitUntilFilled(window);
+    QHelpContentWidget* tree = window->contentsTree();
+    const QModelIndexList titles = allTitles(tree->model());
+    QVERIFY(titles.size() > 1);
+    // Nothing marked, so every row is drawn on the plain background.
+    tree->clearSelection();
+    tree->setCurrentIndex(QModelIndex());
+
+    // As the window opens, every title is shown whole, with no scrolling:
+    // its cell holds all of its text, and the ink reaches as far right as
+    // the whole text does (a title cut short ends in "..." sooner).
+    QTRY_VERIFY(!tree->horizontalScrollBar()->isVisible());
+    const QImage shown = tree->viewport()->grab().toImage();
+    const QRgb background = shown.pixel(shown.width() - 1, shown.height() - 1);
+    for (const QModelIndex& at : titles) {
+        const QString title = at.data().toString();
+        const int width = tree->fontMetrics().horizontalAdvance(title);
+        const QRect cell = tree->visualRect(at);
+        QVERIFY2(cell.width() >= width + 2 * textMargin(tree), qPrintable(title));
+        QVERIFY2(cell.right() < tree->viewport()->width(), qPrintable(title));
+        const int ink = rightmostInk(shown, cell.top(), cell.bottom(), background);
+        QVERIFY2(ink >= cell.left() + textMargin(tree) + width - 3, qPrintable(title));
+    }
+
+    // In a pane too narrow for them the titles stay whole and scroll sideways.
+    auto* split = qobject_cast<QSplitter*>(window->centralWidget());
+    QVERIFY(split);
+    const int room = split->sizes().value(0) + split->sizes().value(1);
+    split->setSizes({120, room - 120});
+    QTRY_VERIFY(tree->horizontalScrollBar()->isVisible());
+    for (const QModelIndex& at : titles) {
+        const QString title = at.data().toString();
+        QVERIFY2(tree->visualRect(at).width() >=
+                     tree->fontMetrics().horizontalAdvance(title) + 2 * textMargin(tree),
+                 qPrintable(title));
+    }
+}
+
 void TestHelpViewer::indexNarrowsAsYouType_data()
 {
     QTest::addColumn<QString>("typed");
@@ -161,7 +263,7 @@ void TestHelpViewer::indexNarrowsAsYouType_data()
                          << QStringLiteral("busts.html");
     QTest::newRow("capitals do not matter")
         << QStringLiteral("TRI") << QStringLiteral("Triple") << QStringLiteral("scoring.html");
-    QTest::newRow("ren") << QStringLiteral("ren") << QStringLiteral("renaming a player")
+    QTest::newRow("ren") << QStringLiteral("ren") << QStringLiteral("rename a player")
                          << QStringLiteral("newgame.html");
     QTest::newRow("f1") << QStringLiteral("f1") << QStringLiteral("F1")
                         << QStringLiteral("keyboard.html");
@@ -208,6 +310,67 @@ void TestHelpViewer::indexNarrowsAsYouType()
     QCOMPARE(keywords->rowCount(), all);
 }
 
+void TestHelpViewer::keywordLeadsToTopic_data()
+{
+    // The words players look for, each to the topic that answers it.
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("topic");
+    const QList<std::pair<const char*, const char*>> rows = {
+        {"score", "playing.html"},
+        {"rules", "playing.html"},
+        {"quit", "newgame.html"},
+        {"exit", "newgame.html"},
+        {"finish", "winning.html"},
+        {"win", "winning.html"},
+        {"double out", "winning.html"},
+        {"about", "about.html"},
+        {"about me", "about.html"},
+        {"undo", "undo.html"},
+        {"redo", "undo.html"},
+        {"mistake", "undo.html"},
+        {"correct", "undo.html"},
+        {"take back", "undo.html"},
+        {"rename", "newgame.html"},
+        {"name", "newgame.html"},
+        {"new game", "newgame.html"},
+        {"keys", "keyboard.html"},
+        {"keyboard", "keyboard.html"},
+        {"shortcut", "keyboard.html"},
+        {"typing", "typing.html"},
+        {"number pad", "typing.html"},
+        {"numpad", "typing.html"},
+        {"backspace", "typing.html"},
+        {"screen reader", "screenreader.html"},
+        {"blind", "screenreader.html"},
+        {"speech", "screenreader.html"},
+        {"accessibility", "screenreader.html"},
+        {"orca", "screenreader.html"},
+        {"scoresheet", "scoresheet.html"},
+        {"statistics", "scoresheet.html"},
+        {"average", "scoresheet.html"},
+        {"chart", "scoresheet.html"},
+        {"export", "scoresheet.html"},
+        {"csv", "scoresheet.html"},
+        {"help on help", "usinghelp.html"},
+    };
+    for (const auto& [typed, topic] : rows)
+        QTest::newRow(typed) << QString::fromLatin1(typed) << QString::fromLatin1(topic);
+}
+
+void TestHelpViewer::keywordLeadsToTopic()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, topic);
+    HelpViewer viewer;
+    viewer.WinHelp(nullptr, BuiltCollection, HELP_PARTIALKEY, QStringLiteral(""));
+    HelpWindow* window = viewer.window();
+    QVERIFY(window);
+    waitUntilFilled(window);
+    QTest::keyClicks(window->indexField(), typed);
+    QTest::keyClick(window->indexField(), Qt::Key_Return);
+    QCOMPARE(topicFile(window), topic);
+}
+
 void TestHelpViewer::searchWithAKey()
 {
     HelpViewer viewer;
@@ -249,13 +412,16 @@ void TestHelpViewer::helpOnHelp()
     viewer.WinHelp(nullptr, BuiltCollection, HELP_HELPONHELP, 0);
     HelpWindow* window = viewer.window();
     QVERIFY(window);
-    QCOMPARE(window->topic()->source(), HelpBrowser::helpOnHelpUrl());
+    QCOMPARE(topicFile(window), QStringLiteral("usinghelp.html"));
     QCOMPARE(window->topic()->documentTitle(), QStringLiteral("Using Help"));
     const QString text = window->topic()->toPlainText();
     for (const char* part : {"Contents", "Index", "Look for", "Back", "Forward"})
         QVERIFY2(text.contains(QLatin1String(part)), part);
-    // The page is the viewer's own, not one of Tolvar's topics.
-    QVERIFY(!text.contains(QLatin1String("301")));
+    // It is a topic of the contents like any other, marked while it is read.
+    waitUntilFilled(window);
+    QCOMPARE(window->navigation()->currentWidget(), window->contentsTree());
+    QCOMPARE(window->contentsTree()->currentIndex().data().toString(),
+             QStringLiteral("Using Help"));
 }
 
 void TestHelpViewer::oneWindowForManyRequests()
@@ -363,14 +529,11 @@ void TestHelpViewer::movedCollection()
     // Installing copies the pair elsewhere, with new times on the files.
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    const QString from = QFileInfo(BuiltCollection).absolutePath();
-    for (const char* name : {"Tolvar.qhc", "Tolvar.qch"}) {
-        const QString file = QLatin1String(name);
-        QVERIFY(QFile::copy(from + QLatin1Char('/') + file, dir.filePath(file)));
-        QFile(dir.filePath(file))
+    QVERIFY(copyBuiltHelp(dir));
+    for (const char* name : {"Tolvar.qhc", "Tolvar.qch"})
+        QFile(dir.filePath(QLatin1String(name)))
             .setPermissions(QFileDevice::ReadOwner | QFileDevice::ReadGroup |
                             QFileDevice::ReadOther);
-    }
     const QStringList before = entriesOf(dir.path());
     const QByteArray collection = contentsOf(dir.filePath(QStringLiteral("Tolvar.qhc")));
 
@@ -436,6 +599,52 @@ void TestHelpViewer::badHelpFile()
     QCOMPARE(entriesOf(dir.path()), before);
     if (!isFolder && !content.isNull())
         QCOMPARE(contentsOf(path), content);
+}
+
+void TestHelpViewer::badDocumentationFile_data()
+{
+    // The collection is sound; the documentation file it registers is not.
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("says");
+    QTest::newRow("missing") << QByteArray() << QStringLiteral("Cannot find the help file");
+    QTest::newRow("not a help file")
+        << QByteArrayLiteral("Tolvar help, but not really\n") << QStringLiteral("damaged");
+    QTest::newRow("empty") << QByteArrayLiteral("") << QStringLiteral("damaged");
+    QTest::newRow("cut short") << contentsOf(QFileInfo(BuiltCollection).absolutePath() +
+                                             QStringLiteral("/Tolvar.qch"))
+                                      .left(4096)
+                               << QStringLiteral("damaged");
+}
+
+void TestHelpViewer::badDocumentationFile()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, says);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QVERIFY(copyBuiltHelp(dir));
+    const QString collection = dir.filePath(QStringLiteral("Tolvar.qhc"));
+    const QString documentation = dir.filePath(QStringLiteral("Tolvar.qch"));
+    QVERIFY(QFile::remove(documentation));
+    if (!content.isNull()) {
+        QFile file(documentation);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    }
+
+    HelpViewer viewer;
+    QString message;
+    answerNextMessage(&message);
+    viewer.WinHelp(nullptr, collection, HELP_CONTENTS, 0);
+
+    // The message names the file at fault, not the collection that lists it.
+    QVERIFY2(message.contains(documentation), qPrintable(message));
+    QVERIFY2(!message.contains(collection), qPrintable(message));
+    QVERIFY2(message.contains(says), qPrintable(message));
+    QVERIFY(!viewer.window());
+    QCOMPARE(visibleHelpWindows(), 0);
+    if (!content.isNull())
+        QCOMPARE(contentsOf(documentation), content);
 }
 
 QTEST_MAIN(TestHelpViewer)
