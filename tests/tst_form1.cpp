@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: the Tolvar project
 
+#include "AccessibleTree.h"
 #include "ApplicationInfo.h"
 #include "ControlNames.h"
+#include "EventLoop.h"
 #include "Form1.h"
 #include "NumberText.h"
 #include "RecordingHelpAbout.h"
@@ -136,15 +138,34 @@ private slots:
         QVERIFY(!f.framed("lblPlayer_2") && !f.framed("lblScore_2"));
         QCOMPARE(f.label("lblPlayer_1")->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
         QCOMPARE(f.label("lblPlayer_2")->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
-        const QFont font = f.label("lblTempScore")->font();
+    }
+
+    // Every scoreboard label in bold Book Antiqua, at its own size.
+    void labelFonts_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<qreal>("points");
+        QTest::newRow("lblPlayer 1") << "lblPlayer_1" << 14.25;
+        QTest::newRow("lblScore 1") << "lblScore_1" << 15.75;
+        QTest::newRow("lblTempScore") << "lblTempScore" << 18.0;
+        QTest::newRow("lblScore 2") << "lblScore_2" << 15.75;
+        QTest::newRow("lblPlayer 2") << "lblPlayer_2" << 14.25;
+    }
+    void labelFonts()
+    {
+        QFETCH(QString, name);
+        QFETCH(qreal, points);
+        Fixture f;
+        const QFont font = f.label(name)->font();
         QCOMPARE(font.family(), QStringLiteral("Book Antiqua"));
         QVERIFY(font.bold());
-        QCOMPARE(font.pointSizeF(), 18.0);
+        QCOMPARE(font.pointSizeF(), points);
         // Where Book Antiqua is missing, a face of the same design is drawn.
-        const QString drawn = QFontInfo(font).family(); // may name its foundry, "P052 [urw]"
-        QVERIFY2(drawn.startsWith("Book Antiqua") || drawn.startsWith("P052") ||
-                     drawn.startsWith("TeX Gyre Pagella"),
-                 qPrintable(drawn));
+        const QFontInfo drawn(font); // may name its foundry, "P052 [urw]"
+        QVERIFY2(drawn.family().startsWith("Book Antiqua") || drawn.family().startsWith("P052") ||
+                     drawn.family().startsWith("TeX Gyre Pagella"),
+                 qPrintable(drawn.family()));
+        QVERIFY(drawn.bold());
     }
 
     void captionsAfterLoad()
@@ -293,7 +314,9 @@ private slots:
     {
         QTest::addColumn<QString>("path");
         QTest::addColumn<int>("reply");
-        for (const char* path : {"cmdExit", "mnuFileExit", "close box", "window manager"}) {
+        // The window manager's own request, WM_DELETE_WINDOW, comes over a real X
+        // server in the accessibility test.
+        for (const char* path : {"cmdExit", "mnuFileExit", "close box", "platform window"}) {
             QTest::addRow("%s, no", path) << path << int(Reply::No);
             QTest::addRow("%s, yes", path) << path << int(Reply::Yes);
         }
@@ -321,12 +344,16 @@ private slots:
         QCOMPARE(int(f.form.game().state().DartCount), 1);
     }
 
+    // In the program's own event loop: No to another game must end it, not
+    // leave it running with no window.
     void declinedPlayAgainEndsWithoutAsking()
     {
         Fixture f;
         f.form.board().setScoreText(1, QStringLiteral("40"));
         f.dialogs.replies.enqueue(Reply::No);
-        QTest::mouseClick(f.find("cmdDouble_20"), Qt::LeftButton);
+        const int exitCode =
+            runEventLoop([&] { QTest::mouseClick(f.find("cmdDouble_20"), Qt::LeftButton); });
+        QCOMPARE(exitCode, 0);
         QVERIFY(!f.form.isVisible());
         QVERIFY(!f.dialogs.texts().contains(kQuit));
         QCOMPARE(f.dialogs.texts().size(), 2);
@@ -516,15 +543,11 @@ private slots:
         QCOMPARE(exit->text(QAccessible::Name), QStringLiteral("Exit"));
 
         // The whole window: every button reachable by name from the top.
-        QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&f.form);
         QStringList names;
-        std::function<void(QAccessibleInterface*)> walk = [&](QAccessibleInterface* node) {
+        for (QAccessibleInterface* node : accessibleTree(&f.form)) {
             if (node->role() == QAccessible::Button)
                 names << node->text(QAccessible::Name);
-            for (int i = 0; i < node->childCount(); ++i)
-                walk(node->child(i));
-        };
-        walk(window);
+        }
         QVERIFY(names.contains("Bullseye!"));
         QVERIFY(names.contains("Miss (Loser!!)"));
         QVERIFY(names.contains("Single  1"));

@@ -188,6 +188,11 @@ private slots:
         QCOMPARE(f.board.score[1], after);
         QCOMPARE(f.board.score[2], QStringLiteral("301"));
         QCOMPARE(f.dialogs.texts(), busted ? QStringList{kBust} : QStringList{});
+        // A bust is a notice: OK only, no icon, under the program's title.
+        for (const ScriptedDialogs::Call& call : f.dialogs.calls) {
+            QCOMPARE(call.style, Style::OkOnly);
+            QCOMPARE(call.caption, QString());
+        }
         f.checkFramesFor(2);
         QCOMPARE(f.game.state().DartCount, qint16(0));
         QCOMPARE(f.game.state().TurnScore, qint16(0));
