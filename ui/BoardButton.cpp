@@ -6,6 +6,7 @@
 #include "HelpContext.h"
 
 #include <QKeyEvent>
+#include <QPainter>
 
 BoardButton::BoardButton(const QString& objectName, const QString& caption, const QRect& geometry,
                          QWidget* parent)
@@ -32,4 +33,18 @@ void BoardButton::keyPressEvent(QKeyEvent* event)
         return;
     }
     QPushButton::keyPressEvent(event);
+}
+
+void BoardButton::paintEvent(QPaintEvent* event)
+{
+    QPushButton::paintEvent(event);
+    // The style's own focus frame is faint and shows only once a key has been
+    // pressed; this one shows whenever the button has the focus, just inside
+    // the outline and clear of the caption.
+    if (!hasFocus())
+        return;
+    QPainter painter(this);
+    const QRect outer = rect().adjusted(1, 1, -1, -1);
+    painter.setClipRegion(QRegion(outer).subtracted(outer.adjusted(2, 2, -2, -2)));
+    painter.fillRect(outer, palette().color(QPalette::ButtonText));
 }

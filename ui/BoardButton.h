@@ -7,7 +7,9 @@
 
 // A button of the main window: one small face of its own, so that every
 // caption fits its fixed-size button whatever the desktop's font, help
-// context 1 for F1, and Enter pressing it as Space does.
+// context 1 for F1, and Enter pressing it as Space does. The button with
+// the focus wears a dark line round its inside from the first paint on, so
+// a keyboard player sees at a glance where Enter lands.
 class BoardButton : public QPushButton
 {
     Q_OBJECT
@@ -18,4 +20,5 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 };
