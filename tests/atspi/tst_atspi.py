@@ -3,6 +3,7 @@
 """Drives the real program through the desktop accessibility bus: finds
 buttons by their captions, presses them, and reads the labels back."""
 
+import ctypes
 import os
 import subprocess
 import sys
@@ -75,6 +76,83 @@ def label_texts(app):
     return [n.name for n in by_role(app, pyatspi.ROLE_LABEL)]
 
 
+class XClientMessageEvent(ctypes.Structure):
+    _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong),
+                ("send_event", ctypes.c_int), ("display", ctypes.c_void_p),
+                ("window", ctypes.c_ulong), ("message_type", ctypes.c_ulong),
+                ("format", ctypes.c_int), ("data", ctypes.c_long * 5)]
+
+
+class XEvent(ctypes.Union):
+    _fields_ = [("xclient", XClientMessageEvent), ("pad", ctypes.c_long * 24)]
+
+
+def ask_window_manager_close(title):
+    """Sends what a window manager sends when its close box is clicked: a
+    WM_PROTOCOLS client message carrying WM_DELETE_WINDOW, to the top-level
+    window of that title. Plain Xlib, so no extra bindings are needed."""
+    xlib = ctypes.CDLL("libX11.so.6")
+    xlib.XOpenDisplay.restype = ctypes.c_void_p
+    xlib.XOpenDisplay.argtypes = [ctypes.c_char_p]
+    xlib.XDefaultRootWindow.restype = ctypes.c_ulong
+    xlib.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+    xlib.XInternAtom.restype = ctypes.c_ulong
+    xlib.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+    xlib.XQueryTree.argtypes = [ctypes.c_void_p, ctypes.c_ulong,
+                                ctypes.POINTER(ctypes.c_ulong), ctypes.POINTER(ctypes.c_ulong),
+                                ctypes.POINTER(ctypes.POINTER(ctypes.c_ulong)),
+                                ctypes.POINTER(ctypes.c_uint)]
+    xlib.XFetchName.argtypes = [ctypes.c_void_p, ctypes.c_ulong,
+                                ctypes.POINTER(ctypes.c_char_p)]
+    xlib.XFree.argtypes = [ctypes.c_void_p]
+    xlib.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long,
+                                ctypes.POINTER(XEvent)]
+    xlib.XFlush.argtypes = [ctypes.c_void_p]
+    xlib.XCloseDisplay.argtypes = [ctypes.c_void_p]
+
+    display = xlib.XOpenDisplay(None)
+    assert display, "cannot open the X display"
+    try:
+        # With no window manager running, top-level windows are the root's children.
+        root_ret, parent_ret = ctypes.c_ulong(), ctypes.c_ulong()
+        children, count = ctypes.POINTER(ctypes.c_ulong)(), ctypes.c_uint()
+        xlib.XQueryTree(display, xlib.XDefaultRootWindow(display), ctypes.byref(root_ret),
+                        ctypes.byref(parent_ret), ctypes.byref(children), ctypes.byref(count))
+        windows = []
+        for i in range(count.value):
+            name = ctypes.c_char_p()
+            if xlib.XFetchName(display, children[i], ctypes.byref(name)) and name.value:
+                if name.value.decode() == title:
+                    windows.append(children[i])
+                xlib.XFree(name)
+        if children:
+            xlib.XFree(children)
+        assert len(windows) == 1, (title, windows)
+
+        event = XEvent()
+        event.xclient.type = 33  # ClientMessage
+        event.xclient.window = windows[0]
+        event.xclient.message_type = xlib.XInternAtom(display, b"WM_PROTOCOLS", False)
+        event.xclient.format = 32
+        event.xclient.data[0] = xlib.XInternAtom(display, b"WM_DELETE_WINDOW", False)
+        event.xclient.data[1] = 0  # CurrentTime
+        assert xlib.XSendEvent(display, windows[0], False, 0, ctypes.byref(event))
+        xlib.XFlush(display)
+    finally:
+        xlib.XCloseDisplay(display)
+
+
+def closing_question(app):
+    return wait_for("the closing question", lambda: next(
+        (n for n in walk(app) if n.getRole() in DIALOG_ROLES and n.name == "Leaving?"),
+        None))
+
+
+def no_dialog_left(app):
+    wait_for("the question to close", lambda: not any(
+        n.getRole() in DIALOG_ROLES for n in walk(app)))
+
+
 def main():
     env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
     global PROCESS
@@ -101,16 +179,27 @@ def main():
 
         # The closing question: its title, text and buttons are all there.
         press(button(app, "Exit"))
-        dialog = wait_for("the closing question", lambda: next(
-            (n for n in walk(app) if n.getRole() in DIALOG_ROLES and n.name == "Leaving?"),
-            None))
+        dialog = closing_question(app)
         texts = [n.name for n in walk(dialog) if n.getRole() == pyatspi.ROLE_LABEL]
         assert "Are you sure you want to quit the current game?" in texts, texts
         press(button(dialog, "No"))
-        wait_for("the question to close", lambda: not any(
-            n.getRole() in DIALOG_ROLES for n in walk(app)))
+        no_dialog_left(app)
         assert proc.poll() is None, "No must keep the program running"
-        print("AT-SPI: buttons found and pressed by caption, labels and dialogs read")
+
+        # The window manager's close request asks the same question: No keeps
+        # the game, Yes ends the program.
+        ask_window_manager_close("Tolvar")
+        press(button(closing_question(app), "No"))
+        no_dialog_left(app)
+        time.sleep(0.5)
+        assert proc.poll() is None, "No to the window manager's close must keep the program running"
+        assert " 65" in label_texts(app), label_texts(app)
+        ask_window_manager_close("Tolvar")
+        press(button(closing_question(app), "Yes"))
+        PROCESS = None  # the program is meant to end now
+        assert proc.wait(timeout=20) == 0, proc.returncode
+        print("AT-SPI: buttons found and pressed by caption, labels and dialogs read, "
+              "the window manager's close request confirmed")
     finally:
         proc.kill()
         proc.wait()
