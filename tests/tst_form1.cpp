@@ -2,14 +2,11 @@
 // SPDX-FileCopyrightText: the Tolvar project
 
 #include "AccessibleTree.h"
-#include "ApplicationInfo.h"
 #include "ControlNames.h"
 #include "EventLoop.h"
-#include "Form1.h"
 #include "NumberText.h"
-#include "RecordingHelpAbout.h"
 #include "ScoreboardWidget.h"
-#include "ScriptedDialogs.h"
+#include "ShownMainWindow.h"
 #include "frmAboutTolvar.h"
 
 #include <QAccessible>
@@ -27,32 +24,11 @@
 
 namespace {
 
-const QString kQuit = QStringLiteral("Are you sure you want to quit the current game?");
+using namespace GameText;
 
-// A shown main window with scripted dialogs and a recording Help.
-struct Fixture
+// The window, and how its labels and questions read.
+struct Fixture : ShownMainWindow
 {
-    ScriptedDialogs dialogs;
-    RecordingHelpAbout help;
-    ApplicationInfo info{QStringLiteral("/opt/tolvar"), QStringLiteral("Tolvar"), QString()};
-    Form1 form{info, dialogs, help};
-
-    Fixture()
-    {
-        form.show();
-        form.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&form));
-    }
-
-    template <typename T = QPushButton> T* find(const QString& name) const
-    {
-        T* child = form.findChild<T*>(name);
-        if (!child)
-            qFatal("no control %s", qPrintable(name));
-        return child;
-    }
-    QLabel* label(const QString& name) const { return find<QLabel>(name); }
-    QAction* action(const QString& name) const { return find<QAction>(name); }
     bool framed(const QString& name) const { return label(name)->frameShape() == QFrame::Box; }
     QStringList askedCaptions() const
     {
@@ -236,7 +212,7 @@ private slots:
             f.dialogs.replies.enqueue(Reply::Yes);
             f.action("mnuFileNewGame")->trigger();
         }
-        QCOMPARE(f.dialogs.texts(), QStringList(buttons.size(), kQuit));
+        QCOMPARE(f.dialogs.texts(), QStringList(buttons.size(), Quit));
     }
 
     void framesMoveWithTheTurn()
@@ -337,7 +313,7 @@ private slots:
         else
             f.form.windowHandle()->close();
 
-        QCOMPARE(f.dialogs.texts(), QStringList{kQuit});
+        QCOMPARE(f.dialogs.texts(), QStringList{Quit});
         QCOMPARE(f.askedCaptions(), QStringList{"Leaving?"});
         QCOMPARE(f.form.isVisible(), reply == Reply::No);
         QCOMPARE(f.label("lblTempScore")->text(), QStringLiteral(" 20"));
@@ -355,7 +331,7 @@ private slots:
             runEventLoop([&] { QTest::mouseClick(f.find("cmdDouble_20"), Qt::LeftButton); });
         QCOMPARE(exitCode, 0);
         QVERIFY(!f.form.isVisible());
-        QVERIFY(!f.dialogs.texts().contains(kQuit));
+        QVERIFY(!f.dialogs.texts().contains(Quit));
         QCOMPARE(f.dialogs.texts().size(), 2);
     }
 
@@ -390,7 +366,7 @@ private slots:
     {
         QTest::addColumn<QString>("entry");
         QTest::addColumn<QString>("asked"); // dialog text, or the Help call
-        QTest::newRow("new game") << "mnuFileNewGame" << kQuit;
+        QTest::newRow("new game") << "mnuFileNewGame" << Quit;
         QTest::newRow("change 1") << "mnuPlayerChange1"
                                   << "Enter the new name of Player  1";
         QTest::newRow("change 2") << "mnuPlayerChange2"
@@ -422,8 +398,8 @@ private slots:
         QTest::addColumn<int>("menuKey");
         QTest::addColumn<int>("entryKey");
         QTest::addColumn<QString>("asked");
-        QTest::newRow("new game") << int(Qt::Key_F) << int(Qt::Key_N) << kQuit;
-        QTest::newRow("exit") << int(Qt::Key_F) << int(Qt::Key_X) << kQuit;
+        QTest::newRow("new game") << int(Qt::Key_F) << int(Qt::Key_N) << Quit;
+        QTest::newRow("exit") << int(Qt::Key_F) << int(Qt::Key_X) << Quit;
         QTest::newRow("change 1") << int(Qt::Key_P) << int(Qt::Key_1)
                                   << "Enter the new name of Player  1";
         QTest::newRow("change 2") << int(Qt::Key_P) << int(Qt::Key_2)

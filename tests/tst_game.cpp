@@ -1,67 +1,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: the Tolvar project
 
-#include "ApplicationInfo.h"
-#include "FakeScoreboard.h"
-#include "Game.h"
+#include "GameOnFakeBoard.h"
 #include "NumberText.h"
-#include "ScriptedDialogs.h"
 
 #include <QRandomGenerator>
 #include <QTest>
 
 namespace {
 
-const QString kWin1 = QStringLiteral("Player  1 has won the game!");
-const QString kWin2 = QStringLiteral("Player  2 has won the game!");
-const QString kPlayAgain = QStringLiteral("Would you like to play again?");
-const QString kBust = QStringLiteral("You must get to 0 exactly, You are BUSTED!");
-const QString kQuit = QStringLiteral("Are you sure you want to quit the current game?");
+using namespace GameText;
 
-// A game on a fake scoreboard, set up as the window's Load does.
-struct Fixture
+// The game, and whether it announced that the program ends.
+struct Fixture : GameOnFakeBoard
 {
-    FakeScoreboard board;
-    ScriptedDialogs dialogs;
-    ApplicationInfo info{QStringLiteral("/opt/tolvar"), QStringLiteral("Tolvar"), QString()};
-    Game game{board, dialogs, info};
-
-    bool ended = false; // the game announced that the program ends
+    bool ended = false;
 
     Fixture()
     {
         QObject::connect(&game, &Game::ended, [this] { ended = true; });
-        game.SetUpGame();
-    }
-
-    // Darts written as S20, D25, T1 or M.
-    void throwDart(const QString& dart)
-    {
-        const qint16 index = static_cast<qint16>(dart.mid(1).toInt());
-        switch (dart.at(0).unicode()) {
-        case 'S':
-            game.enterDart(DartButton::Single, index);
-            break;
-        case 'D':
-            game.enterDart(DartButton::Double, index);
-            break;
-        case 'T':
-            game.enterDart(DartButton::Triple, index);
-            break;
-        default:
-            game.enterMiss();
-        }
-    }
-
-    // Runs darts and returns the turn display after each.
-    QStringList throwDarts(const QString& darts)
-    {
-        QStringList shown;
-        for (const QString& dart : darts.split(u' ', Qt::SkipEmptyParts)) {
-            throwDart(dart);
-            shown << board.tempScore;
-        }
-        return shown;
     }
 
     void checkFramesFor(int player) const
@@ -187,7 +144,7 @@ private slots:
         QCOMPARE(f.throwDarts(darts), shown);
         QCOMPARE(f.board.score[1], after);
         QCOMPARE(f.board.score[2], QStringLiteral("301"));
-        QCOMPARE(f.dialogs.texts(), busted ? QStringList{kBust} : QStringList{});
+        QCOMPARE(f.dialogs.texts(), busted ? QStringList{Bust} : QStringList{});
         // A bust is a notice: OK only, no icon, under the program's title.
         for (const ScriptedDialogs::Call& call : f.dialogs.calls) {
             QCOMPARE(call.style, Style::OkOnly);
@@ -272,7 +229,7 @@ private slots:
         };
         f.throwDarts(darts);
 
-        QCOMPARE(f.dialogs.texts(), QStringList({player == 1 ? kWin1 : kWin2, kPlayAgain}));
+        QCOMPARE(f.dialogs.texts(), QStringList({player == 1 ? Win1 : Win2, PlayAgain}));
         QCOMPARE(f.dialogs.calls[0].style, Style::OkOnly);
         QCOMPARE(f.dialogs.calls[0].caption, QString());
         QCOMPARE(f.dialogs.calls[1].style, Style::YesNoQuestion);
@@ -320,7 +277,7 @@ private slots:
         f.throwDarts(darts);
         QVERIFY(f.ended);
         QVERIFY(f.game.hasEnded());
-        QCOMPARE(f.dialogs.texts(), QStringList({kWin1, kPlayAgain})); // never "Leaving?"
+        QCOMPARE(f.dialogs.texts(), QStringList({Win1, PlayAgain})); // never "Leaving?"
         // No set-up and no turn change ran afterwards.
         QCOMPARE(f.board.score[1], QStringLiteral("40"));
         QCOMPARE(f.board.tempScore, QStringLiteral(" 40"));
@@ -347,7 +304,7 @@ private slots:
         f.dialogs.replies.enqueue(qint16(reply));
         f.game.newGame();
 
-        QCOMPARE(f.dialogs.calls.last().text, kQuit);
+        QCOMPARE(f.dialogs.calls.last().text, Quit);
         QCOMPARE(f.dialogs.calls.last().caption, QStringLiteral("Quitting?"));
         QCOMPARE(f.dialogs.calls.last().style, Style::YesNoQuestion);
         QCOMPARE(int(f.game.state().QuitReply), reply);
@@ -418,7 +375,7 @@ private slots:
         f.throwDarts("S20");
         f.dialogs.replies.enqueue(qint16(reply));
         QCOMPARE(f.game.confirmClose(), cancel == 0);
-        QCOMPARE(f.dialogs.calls.last().text, kQuit);
+        QCOMPARE(f.dialogs.calls.last().text, Quit);
         QCOMPARE(f.dialogs.calls.last().caption, QStringLiteral("Leaving?"));
         QCOMPARE(f.dialogs.calls.last().style, Style::YesNoQuestion);
         QCOMPARE(f.board.tempScore, QStringLiteral(" 20"));

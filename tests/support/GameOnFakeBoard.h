@@ -1,0 +1,53 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Tolvar project
+
+#pragma once
+
+#include "FakeScoreboard.h"
+#include "Game.h"
+#include "GameTexts.h"
+#include "ScriptedDialogs.h"
+
+#include <QStringList>
+
+// A game on a fake scoreboard with scripted dialogs, set up as the
+// window's Load does.
+struct GameOnFakeBoard
+{
+    FakeScoreboard board;
+    ScriptedDialogs dialogs;
+    ApplicationInfo info = installedInfo();
+    Game game{board, dialogs, info};
+
+    GameOnFakeBoard() { game.SetUpGame(); }
+
+    // One dart written as S20, D25, T1 or M.
+    void throwDart(const QString& dart)
+    {
+        const qint16 segment = static_cast<qint16>(dart.mid(1).toInt());
+        switch (dart.at(0).unicode()) {
+        case 'S':
+            game.enterDart(DartButton::Single, segment);
+            break;
+        case 'D':
+            game.enterDart(DartButton::Double, segment);
+            break;
+        case 'T':
+            game.enterDart(DartButton::Triple, segment);
+            break;
+        default:
+            game.enterMiss();
+        }
+    }
+
+    // Darts separated by spaces; returns the turn display after each.
+    QStringList throwDarts(const QString& darts)
+    {
+        QStringList shown;
+        for (const QString& dart : darts.split(u' ', Qt::SkipEmptyParts)) {
+            throwDart(dart);
+            shown << board.tempScore;
+        }
+        return shown;
+    }
+};

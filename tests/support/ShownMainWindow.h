@@ -1,0 +1,42 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Tolvar project
+
+#pragma once
+
+#include "Form1.h"
+#include "GameTexts.h"
+#include "RecordingHelpAbout.h"
+#include "ScriptedDialogs.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+// The main window as the program opens it, shown and active, with
+// scripted dialogs and a recording Help.
+struct ShownMainWindow
+{
+    ScriptedDialogs dialogs;
+    RecordingHelpAbout help;
+    ApplicationInfo info = installedInfo();
+    Form1 form{info, dialogs, help};
+
+    ShownMainWindow()
+    {
+        form.show();
+        form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+    }
+
+    // A control by its object name; a missing one ends the run, naming it.
+    template <typename T = QPushButton> T* find(const QString& name) const
+    {
+        T* child = form.findChild<T*>(name);
+        if (!child)
+            qFatal("no control %s", qPrintable(name));
+        return child;
+    }
+    QLabel* label(const QString& name) const { return find<QLabel>(name); }
+    QAction* action(const QString& name) const { return find<QAction>(name); }
+};
