@@ -52,15 +52,15 @@ void plainButtons(QDialogButtonBox* buttons)
 // The window manager writes the caption in the title bar beside the
 // window's icon and its buttons. Qt sizes a box for its text alone, so a
 // caption longer than the text was cut short. The caption is measured in
-// bold, as title bars draw it, with room for an icon and three buttons,
-// each about as wide as the bar is high.
+// bold, as title bars draw it, with room for an icon and four buttons (some
+// window managers add one), each about as wide as the bar is high.
 int captionWidth(const QWidget* box, const QString& caption)
 {
     QFont font = box->font();
     font.setBold(true);
     const QFontMetrics metrics(font);
     const int barHeight = metrics.height() + metrics.height() / 2;
-    return metrics.horizontalAdvance(caption) + 4 * barHeight + 2 * metrics.averageCharWidth();
+    return metrics.horizontalAdvance(caption) + 5 * barHeight + 2 * metrics.averageCharWidth();
 }
 
 } // namespace
