@@ -28,6 +28,7 @@ dpkg-dev
 file
 libx11-dev
 xdotool
+openbox
 "
 
 missing=""
