@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: the Tolvar project
 
+#include "AccessibleTree.h"
 #include "ApplicationInfo.h"
+#include "NextModal.h"
 #include "QtDialogs.h"
 
 #include <QAccessible>
@@ -19,27 +21,9 @@
 #include <QPushButton>
 #include <QStyleFactory>
 #include <QTest>
-#include <QTimer>
 #include <QWindow>
-#include <functional>
 
 namespace {
-
-// Looks at the dialog the program opened, then answers it. A dialog left
-// open by a failed check is ended, so the test goes on.
-void whenModal(std::function<void(QWidget*)> inspect)
-{
-    QTimer::singleShot(0, [inspect] {
-        QPointer<QDialog> dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        if (!dialog) {
-            QFAIL("no modal dialog");
-            return;
-        }
-        inspect(dialog);
-        if (dialog && dialog->isVisible())
-            dialog->done(QDialog::Rejected);
-    });
-}
 
 // Some desktops' styles put an icon on every dialog button; the tests run
 // in such a style, so a button that takes the style's icon shows it.
@@ -123,7 +107,7 @@ private slots:
         QFETCH(int, reply);
         QtDialogs dialogs(info);
         bool looked = false;
-        whenModal([&](QWidget* w) {
+        NextModal modal([&](QWidget* w) {
             auto* box = qobject_cast<QMessageBox*>(w);
             QVERIFY(box);
             looked = true;
@@ -142,6 +126,7 @@ private slots:
         const qint16 got =
             dialogs.MessageBox(QStringLiteral("Are you sure you want to quit the current game?"),
                                Style::YesNoQuestion, QStringLiteral("Leaving?"));
+        QVERIFY(modal.answered());
         QVERIFY(looked);
         QCOMPARE(int(got), reply);
     }
@@ -150,7 +135,7 @@ private slots:
     {
         QtDialogs dialogs(info);
         bool looked = false;
-        whenModal([&](QWidget* w) {
+        NextModal modal([&](QWidget* w) {
             auto* box = qobject_cast<QMessageBox*>(w);
             QVERIFY(box);
             looked = true;
@@ -164,6 +149,7 @@ private slots:
         });
         QCOMPARE(dialogs.MessageBox(QStringLiteral("Player  1 has won the game!"), Style::OkOnly),
                  Reply::Ok);
+        QVERIFY(modal.answered());
         QVERIFY(looked);
     }
 
@@ -181,7 +167,7 @@ private slots:
         QFETCH(QString, attempt);
         QtDialogs dialogs(info);
         bool stayed = false;
-        whenModal([&](QWidget* w) {
+        NextModal modal([&](QWidget* w) {
             QPointer<QMessageBox> box = qobject_cast<QMessageBox*>(w);
             QVERIFY(box);
             if (attempt != "close")
@@ -197,6 +183,7 @@ private slots:
         const qint16 got = dialogs.MessageBox(QStringLiteral("Would you like to play again?"),
                                               Style::YesNoQuestion,
                                               QStringLiteral("Would You Like To Play A Game?"));
+        QVERIFY(modal.answered());
         QVERIFY(stayed);
         QCOMPARE(int(got), int(Reply::Yes));
     }
@@ -214,7 +201,7 @@ private slots:
         QFETCH(QString, how);
         QtDialogs dialogs(info);
         bool looked = false;
-        whenModal([&](QWidget* w) {
+        NextModal modal([&](QWidget* w) {
             looked = true;
             if (how == "escape")
                 QTest::keyClick(w, Qt::Key_Escape);
@@ -226,6 +213,7 @@ private slots:
         QCOMPARE(dialogs.MessageBox(QStringLiteral("You must get to 0 exactly, You are BUSTED!"),
                                     Style::OkOnly),
                  Reply::Ok);
+        QVERIFY(modal.answered());
         QVERIFY(looked);
     }
 
@@ -245,7 +233,7 @@ private slots:
         QFETCH(bool, prompt);
         QtDialogs dialogs(info);
         int checked = 0;
-        whenModal([&](QWidget* w) {
+        NextModal modal([&](QWidget* w) {
             const QList<QPushButton*> buttons = w->findChildren<QPushButton*>();
             QVERIFY(!buttons.isEmpty());
             for (QPushButton* button : buttons) {
@@ -280,6 +268,7 @@ private slots:
         else
             dialogs.MessageBox(QStringLiteral("Are you sure you want to quit the current game?"),
                                qint16(style), QStringLiteral("Quitting?"));
+        QVERIFY(modal.answered());
         QVERIFY(checked > 0);
     }
 
@@ -288,7 +277,7 @@ private slots:
     {
         QtDialogs dialogs(info);
         bool looked = false;
-        whenModal([&](QWidget* w) {
+        NextModal modal([&](QWidget* w) {
             auto* box = qobject_cast<QMessageBox*>(w);
             QVERIFY(box);
             const QImage image = picture(box);
@@ -309,6 +298,7 @@ private slots:
         });
         dialogs.MessageBox(QStringLiteral("Would you like to play again?"), Style::YesNoQuestion,
                            QStringLiteral("Would You Like To Play A Game?"));
+        QVERIFY(modal.answered());
         QVERIFY(looked);
     }
 
@@ -329,7 +319,7 @@ private slots:
         QFETCH(QString, result);
         QtDialogs dialogs(info);
         bool looked = false;
-        whenModal([&](QWidget* w) {
+        NextModal modal([&](QWidget* w) {
             auto* dialog = qobject_cast<QInputDialog*>(w);
             QVERIFY(dialog);
             looked = true;
@@ -345,6 +335,7 @@ private slots:
             buttons->button(ok ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel)->click();
         });
         QCOMPARE(dialogs.TextPrompt(QStringLiteral("Enter the new name of Player  2")), result);
+        QVERIFY(modal.answered());
         QVERIFY(looked);
     }
 
@@ -364,7 +355,7 @@ private slots:
 
         QtDialogs dialogs(info);
         qint64 applyMs = -1;
-        whenModal([&](QWidget* w) {
+        NextModal modal([&](QWidget* w) {
             auto* field = w->findChild<QLineEdit*>();
             QVERIFY(field);
             QGuiApplication::clipboard()->setText(name);
@@ -375,6 +366,7 @@ private slots:
             applyMs = timer.elapsed();
         });
         const QString got = dialogs.TextPrompt(QStringLiteral("Enter the new name of Player  1"));
+        QVERIFY(modal.answered());
         QCOMPARE(got.size(), name.size());
         QVERIFY(got == name);
         QVERIFY2(applyMs >= 0 && applyMs < 1000, qPrintable(QString::number(applyMs)));
@@ -385,20 +377,17 @@ private slots:
     {
         QtDialogs dialogs(info);
         QStringList names;
-        whenModal([&](QWidget* w) {
-            QAccessible::setActive(true);
-            std::function<void(QAccessibleInterface*)> walk = [&](QAccessibleInterface* node) {
+        NextModal modal([&](QWidget* w) {
+            for (QAccessibleInterface* node : accessibleTree(w)) {
                 const QString name = node->text(QAccessible::Name);
                 if (!name.isEmpty())
                     names << name;
-                for (int i = 0; i < node->childCount(); ++i)
-                    walk(node->child(i));
-            };
-            walk(QAccessible::queryAccessibleInterface(w));
+            }
             static_cast<QMessageBox*>(w)->button(QMessageBox::No)->click();
         });
         dialogs.MessageBox(QStringLiteral("Would you like to play again?"), Style::YesNoQuestion,
                            QStringLiteral("Would You Like To Play A Game?"));
+        QVERIFY(modal.answered());
         QVERIFY2(names.contains("Would You Like To Play A Game?"), qPrintable(names.join('|')));
         QVERIFY(names.contains("Would you like to play again?"));
         QVERIFY(names.contains("Yes"));
