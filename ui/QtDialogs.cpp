@@ -6,7 +6,6 @@
 #include "ApplicationInfo.h"
 
 #include <QAbstractButton>
-#include <QCloseEvent>
 #include <QDialogButtonBox>
 #include <QFontMetrics>
 #include <QIcon>
@@ -50,8 +49,8 @@ void plainButtons(QDialogButtonBox* buttons)
 }
 
 // The window manager writes the caption in the title bar beside the
-// window's icon and its buttons. Qt sizes a box for its text alone, so a
-// caption longer than the text was cut short. The caption is measured in
+// window's icon and its buttons. Qt sizes a box for its text alone, which
+// would cut a caption longer than the text. The caption is measured in
 // bold, as title bars draw it, with room for an icon and four buttons (some
 // window managers add one), each about as wide as the bar is high.
 int captionWidth(const QWidget* box, const QString& caption)
