@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: the Tolvar project
 
+#include "EventLoop.h"
 #include "HelpBrowser.h"
 #include "HelpViewer.h"
 #include "HelpWindow.h"
+#include "NextModal.h"
 
 #include <QAbstractItemModel>
 #include <QAction>
@@ -20,8 +22,7 @@
 #include <QStyle>
 #include <QTabWidget>
 #include <QTemporaryDir>
-#include <QTimer>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 
@@ -46,17 +47,17 @@ QByteArray contentsOf(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// Answers the next modal message box with OK and keeps its text.
-void answerNextMessage(QString* text)
+// Keeps the text of a message box and answers it with OK.
+NextModal::Inspect readMessage(QString* text)
 {
-    QTimer::singleShot(0, [text] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    return [text](QWidget* window) {
+        auto* box = qobject_cast<QMessageBox*>(window);
         QVERIFY(box);
         *text = box->text();
         // A file name from outside is shown as text, never as markup.
         QCOMPARE(box->textFormat(), Qt::PlainText);
         box->accept();
-    });
+    };
 }
 
 int visibleHelpWindows()
@@ -127,525 +128,496 @@ class TestHelpViewer : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase();
-    void nothingBeforeTheFirstRequest();
-    void contents();
-    void titlesAreWhole();
-    void indexNarrowsAsYouType_data();
-    void indexNarrowsAsYouType();
-    void keywordLeadsToTopic_data();
-    void keywordLeadsToTopic();
-    void searchWithAKey();
-    void contextTopic_data();
-    void contextTopic();
-    void helpOnHelp();
-    void oneWindowForManyRequests();
-    void helpDoesNotKeepTheProgramRunning();
-    void backAndForward();
-    void quit();
-    void nothingWrittenBesideTheCollection();
-    void movedCollection();
-    void badHelpFile_data();
-    void badHelpFile();
-    void badDocumentationFile_data();
-    void badDocumentationFile();
-};
-
-void TestHelpViewer::initTestCase()
-{
-    QVERIFY2(QFileInfo::exists(BuiltCollection), qPrintable(BuiltCollection));
-}
-
-void TestHelpViewer::nothingBeforeTheFirstRequest()
-{
-    HelpViewer viewer;
-    QVERIFY(!viewer.window());
-    // Quitting a viewer that is not open opens nothing and says nothing.
-    viewer.WinHelp(nullptr, QStringLiteral("/nonexistent/Tolvar.qhc"), HELP_QUIT, 0);
-    QVERIFY(!viewer.window());
-    QCOMPARE(visibleHelpWindows(), 0);
-}
-
-void TestHelpViewer::contents()
-{
-    HelpViewer viewer;
-    viewer.WinHelp(nullptr, BuiltCollection, HELP_CONTENTS, 0);
-
-    HelpWindow* window = viewer.window();
-    QVERIFY(window);
-    QVERIFY(window->isVisible());
-    QVERIFY(!window->isModal());
-    QCOMPARE(window->windowTitle(), QStringLiteral("Tolvar Help"));
-    QCOMPARE(window->navigation()->currentWidget(), window->contentsTree());
-    QCOMPARE(topicFile(window), QStringLiteral("index.html"));
-    QCOMPARE(window->topic()->documentTitle(), QStringLiteral("Tolvar Help"));
-
-    // One chapter holding every topic, with the one being read marked.
-    waitUntilFilled(window);
-    QAbstractItemModel* tree = window->contentsTree()->model();
-    QCOMPARE(tree->rowCount(), 1);
-    const QModelIndex top = tree->index(0, 0);
-    QCOMPARE(top.data().toString(), QStringLiteral("Tolvar Help"));
-    QStringList titles;
-    for (int row = 0; row < tree->rowCount(top); ++row)
-        titles << tree->index(row, 0, top).data().toString();
-    QCOMPARE(titles,
-             (QStringList{QStringLiteral("How to play 301"), QStringLiteral("Entering each dart"),
-                          QStringLiteral("Busts"), QStringLiteral("Winning and playing again"),
-                          QStringLiteral("Correcting a mistake"),
-                          QStringLiteral("Starting a new game and renaming players"),
-                          QStringLiteral("Using the keyboard"),
-                          QStringLiteral("Entering darts from the keyboard"),
-                          QStringLiteral("Playing with a screen reader"),
-                          QStringLiteral("The scoresheet"), QStringLiteral("About Tolvar"),
-                          QStringLiteral("Using Help")}));
-    QCOMPARE(window->contentsTree()->currentIndex(), top);
-
-    // Clicking a title reads it and moves the mark.
-    const QModelIndex busts = tree->index(2, 0, top);
-    const QRect at = window->contentsTree()->visualRect(busts);
-    QVERIFY(at.isValid());
-    QTest::mouseClick(window->contentsTree()->viewport(), Qt::LeftButton, {}, at.center());
-    QCOMPARE(topicFile(window), QStringLiteral("busts.html"));
-    QCOMPARE(window->contentsTree()->currentIndex(), busts);
-}
-
-void TestHelpViewer::titlesAreWhole()
-{
-    HelpViewer viewer;
-    viewer.WinHelp(nullptr, BuiltCollection, HELP_CONTENTS, 0);
-    HelpWindow* window = viewer.window();
-    QVERIFY(window);
-    waitUntilFilled(window);
-    QHelpContentWidget* tree = window->contentsTree();
-    const QModelIndexList titles = allTitles(tree->model());
-    QVERIFY(titles.size() > 1);
-    // Nothing marked, so every row is drawn on the plain background.
-    tree->clearSelection();
-    tree->setCurrentIndex(QModelIndex());
-
-    // As the window opens, every title is shown whole, with no scrolling:
-    // its cell holds all of its text, and the ink reaches as far right as
-    // the whole text does (a title cut short ends in "..." sooner).
-    QTRY_VERIFY(!tree->horizontalScrollBar()->isVisible());
-    const QImage shown = tree->viewport()->grab().toImage();
-    const QRgb background = shown.pixel(shown.width() - 1, shown.height() - 1);
-    for (const QModelIndex& at : titles) {
-        const QString title = at.data().toString();
-        const int width = tree->fontMetrics().horizontalAdvance(title);
-        const QRect cell = tree->visualRect(at);
-        QVERIFY2(cell.width() >= width + 2 * textMargin(tree), qPrintable(title));
-        QVERIFY2(cell.right() < tree->viewport()->width(), qPrintable(title));
-        const int ink = rightmostInk(shown, cell.top(), cell.bottom(), background);
-        QVERIFY2(ink >= cell.left() + textMargin(tree) + width - 3, qPrintable(title));
+    void initTestCase()
+    {
+        QVERIFY2(QFileInfo::exists(BuiltCollection), qPrintable(BuiltCollection));
     }
 
-    // In a pane too narrow for them the titles stay whole and scroll sideways.
-    auto* split = qobject_cast<QSplitter*>(window->centralWidget());
-    QVERIFY(split);
-    const int room = split->sizes().value(0) + split->sizes().value(1);
-    split->setSizes({120, room - 120});
-    QTRY_VERIFY(tree->horizontalScrollBar()->isVisible());
-    for (const QModelIndex& at : titles) {
-        const QString title = at.data().toString();
-        QVERIFY2(tree->visualRect(at).width() >=
-                     tree->fontMetrics().horizontalAdvance(title) + 2 * textMargin(tree),
-                 qPrintable(title));
-    }
-}
-
-void TestHelpViewer::indexNarrowsAsYouType_data()
-{
-    QTest::addColumn<QString>("typed");
-    QTest::addColumn<QString>("firstKeyword");
-    QTest::addColumn<QString>("topic");
-    QTest::newRow("bus") << QStringLiteral("bus") << QStringLiteral("bust")
-                         << QStringLiteral("busts.html");
-    QTest::newRow("capitals do not matter")
-        << QStringLiteral("TRI") << QStringLiteral("Triple") << QStringLiteral("scoring.html");
-    QTest::newRow("ren") << QStringLiteral("ren") << QStringLiteral("rename a player")
-                         << QStringLiteral("newgame.html");
-    QTest::newRow("f1") << QStringLiteral("f1") << QStringLiteral("F1")
-                        << QStringLiteral("keyboard.html");
-    QTest::newRow("wildcard") << QStringLiteral("*again") << QStringLiteral("playing again")
-                              << QStringLiteral("winning.html");
-    QTest::newRow("no keyword") << QStringLiteral("xyzzy") << QString() << QString();
-}
-
-void TestHelpViewer::indexNarrowsAsYouType()
-{
-    QFETCH(QString, typed);
-    QFETCH(QString, firstKeyword);
-    QFETCH(QString, topic);
-    HelpViewer viewer;
-    // Search: the index with an empty field that has the focus.
-    viewer.WinHelp(nullptr, BuiltCollection, HELP_PARTIALKEY, QStringLiteral(""));
-    HelpWindow* window = viewer.window();
-    QVERIFY(window);
-    QCOMPARE(window->navigation()->currentIndex(), 1);
-    QVERIFY(window->indexField()->text().isEmpty());
-    QTRY_COMPARE(QApplication::focusWidget(), window->indexField());
-    waitUntilFilled(window);
-    QAbstractItemModel* keywords = window->indexList()->model();
-    const int all = keywords->rowCount();
-    const QString before = topicFile(window);
-
-    QTest::keyClicks(window->indexField(), typed);
-
-    const int left = keywords->rowCount();
-    QVERIFY(left < all);
-    if (firstKeyword.isEmpty()) {
-        QCOMPARE(left, 0);
-    } else {
-        QVERIFY(left > 0);
-        QCOMPARE(window->indexList()->currentIndex().data().toString(), firstKeyword);
-    }
-
-    // Enter reads the chosen keyword's topic; with none chosen, nothing changes.
-    QTest::keyClick(window->indexField(), Qt::Key_Return);
-    QCOMPARE(topicFile(window), topic.isEmpty() ? before : topic);
-
-    // Emptying the field brings every keyword back.
-    window->indexField()->clear();
-    QCOMPARE(keywords->rowCount(), all);
-}
-
-void TestHelpViewer::keywordLeadsToTopic_data()
-{
-    // The words players look for, each to the topic that answers it.
-    QTest::addColumn<QString>("typed");
-    QTest::addColumn<QString>("topic");
-    const QList<std::pair<const char*, const char*>> rows = {
-        {"score", "playing.html"},
-        {"rules", "playing.html"},
-        {"quit", "newgame.html"},
-        {"exit", "newgame.html"},
-        {"finish", "winning.html"},
-        {"win", "winning.html"},
-        {"double out", "winning.html"},
-        {"about", "about.html"},
-        {"about me", "about.html"},
-        {"undo", "undo.html"},
-        {"redo", "undo.html"},
-        {"mistake", "undo.html"},
-        {"correct", "undo.html"},
-        {"take back", "undo.html"},
-        {"rename", "newgame.html"},
-        {"name", "newgame.html"},
-        {"new game", "newgame.html"},
-        {"keys", "keyboard.html"},
-        {"keyboard", "keyboard.html"},
-        {"shortcut", "keyboard.html"},
-        {"typing", "typing.html"},
-        {"number pad", "typing.html"},
-        {"numpad", "typing.html"},
-        {"backspace", "typing.html"},
-        {"screen reader", "screenreader.html"},
-        {"blind", "screenreader.html"},
-        {"speech", "screenreader.html"},
-        {"accessibility", "screenreader.html"},
-        {"orca", "screenreader.html"},
-        {"scoresheet", "scoresheet.html"},
-        {"statistics", "scoresheet.html"},
-        {"average", "scoresheet.html"},
-        {"chart", "scoresheet.html"},
-        {"export", "scoresheet.html"},
-        {"csv", "scoresheet.html"},
-        {"help on help", "usinghelp.html"},
-    };
-    for (const auto& [typed, topic] : rows)
-        QTest::newRow(typed) << QString::fromLatin1(typed) << QString::fromLatin1(topic);
-}
-
-void TestHelpViewer::keywordLeadsToTopic()
-{
-    QFETCH(QString, typed);
-    QFETCH(QString, topic);
-    HelpViewer viewer;
-    viewer.WinHelp(nullptr, BuiltCollection, HELP_PARTIALKEY, QStringLiteral(""));
-    HelpWindow* window = viewer.window();
-    QVERIFY(window);
-    waitUntilFilled(window);
-    QTest::keyClicks(window->indexField(), typed);
-    QTest::keyClick(window->indexField(), Qt::Key_Return);
-    QCOMPARE(topicFile(window), topic);
-}
-
-void TestHelpViewer::searchWithAKey()
-{
-    HelpViewer viewer;
-    viewer.WinHelp(nullptr, BuiltCollection, HELP_PARTIALKEY, QStringLiteral("bust"));
-    HelpWindow* window = viewer.window();
-    QVERIFY(window);
-    waitUntilFilled(window);
-    QCOMPARE(window->indexField()->text(), QStringLiteral("bust"));
-    QCOMPARE(window->indexList()->currentIndex().data().toString(), QStringLiteral("bust"));
-    // The key is selected, so typing replaces it.
-    QCOMPARE(window->indexField()->selectedText(), QStringLiteral("bust"));
-}
-
-void TestHelpViewer::contextTopic_data()
-{
-    QTest::addColumn<int>("context");
-    QTest::addColumn<QString>("topic");
-    QTest::newRow("1: entering darts") << 1 << QStringLiteral("scoring.html");
-    // A number with no topic of its own opens the contents topic.
-    QTest::newRow("unknown") << 99 << QStringLiteral("index.html");
-}
-
-void TestHelpViewer::contextTopic()
-{
-    QFETCH(int, context);
-    QFETCH(QString, topic);
-    HelpViewer viewer;
-    viewer.WinHelp(nullptr, BuiltCollection, HELP_CONTEXT, context);
-    HelpWindow* window = viewer.window();
-    QVERIFY(window);
-    QVERIFY(window->isVisible());
-    QCOMPARE(topicFile(window), topic);
-    QVERIFY(!window->topic()->toPlainText().trimmed().isEmpty());
-}
-
-void TestHelpViewer::helpOnHelp()
-{
-    HelpViewer viewer;
-    viewer.WinHelp(nullptr, BuiltCollection, HELP_HELPONHELP, 0);
-    HelpWindow* window = viewer.window();
-    QVERIFY(window);
-    QCOMPARE(topicFile(window), QStringLiteral("usinghelp.html"));
-    QCOMPARE(window->topic()->documentTitle(), QStringLiteral("Using Help"));
-    const QString text = window->topic()->toPlainText();
-    for (const char* part : {"Contents", "Index", "Look for", "Back", "Forward"})
-        QVERIFY2(text.contains(QLatin1String(part)), part);
-    // It is a topic of the contents like any other, marked while it is read.
-    waitUntilFilled(window);
-    QCOMPARE(window->navigation()->currentWidget(), window->contentsTree());
-    QCOMPARE(window->contentsTree()->currentIndex().data().toString(),
-             QStringLiteral("Using Help"));
-}
-
-void TestHelpViewer::oneWindowForManyRequests()
-{
-    QWidget owner;
-    owner.show();
-    HelpViewer viewer;
-    viewer.WinHelp(&owner, BuiltCollection, HELP_CONTENTS, 0);
-    HelpWindow* first = viewer.window();
-    QVERIFY(first);
-    // A window of its own, not one inside the owner.
-    QVERIFY(first->isWindow());
-    QVERIFY(first->parentWidget() != &owner);
-    first->showMinimized();
-
-    viewer.WinHelp(&owner, BuiltCollection, HELP_CONTEXT, 1);
-    QCOMPARE(viewer.window(), first);
-    QVERIFY(!first->isMinimized());
-    QCOMPARE(topicFile(first), QStringLiteral("scoring.html"));
-
-    viewer.WinHelp(&owner, BuiltCollection, HELP_PARTIALKEY, QStringLiteral(""));
-    viewer.WinHelp(&owner, BuiltCollection, HELP_HELPONHELP, 0);
-    first->close();
-    viewer.WinHelp(&owner, BuiltCollection, HELP_CONTENTS, 0);
-    QCOMPARE(viewer.window(), first);
-    QVERIFY(first->isVisible());
-    QCOMPARE(visibleHelpWindows(), 1);
-}
-
-void TestHelpViewer::helpDoesNotKeepTheProgramRunning()
-{
-    QWidget owner;
-    owner.show();
-    HelpViewer viewer;
-    viewer.WinHelp(&owner, BuiltCollection, HELP_CONTENTS, 0);
-    QVERIFY(viewer.window()->isVisible());
-
-    // Closing the program's window ends the program with help still open.
-    QTimer::singleShot(0, &owner, &QWidget::close);
-    QTimer stillRunning;
-    stillRunning.setSingleShot(true);
-    connect(&stillRunning, &QTimer::timeout, [] { QCoreApplication::exit(1); });
-    stillRunning.start(5000);
-    QCOMPARE(QApplication::exec(), 0);
-}
-
-void TestHelpViewer::backAndForward()
-{
-    HelpViewer viewer;
-    viewer.WinHelp(nullptr, BuiltCollection, HELP_CONTENTS, 0);
-    HelpWindow* window = viewer.window();
-    QVERIFY(!window->backAction()->isEnabled());
-    viewer.WinHelp(nullptr, BuiltCollection, HELP_CONTEXT, 1);
-    // Asking again for the topic on show adds no step to go back through.
-    viewer.WinHelp(nullptr, BuiltCollection, HELP_CONTEXT, 1);
-
-    QVERIFY(window->backAction()->isEnabled());
-    window->backAction()->trigger();
-    QCOMPARE(topicFile(window), QStringLiteral("index.html"));
-    QVERIFY(!window->backAction()->isEnabled());
-    QVERIFY(window->forwardAction()->isEnabled());
-    window->forwardAction()->trigger();
-    QCOMPARE(topicFile(window), QStringLiteral("scoring.html"));
-    QVERIFY(!window->forwardAction()->isEnabled());
-}
-
-void TestHelpViewer::quit()
-{
-    HelpViewer viewer;
-    viewer.WinHelp(nullptr, BuiltCollection, HELP_CONTENTS, 0);
-    QPointer<HelpWindow> window = viewer.window();
-    QVERIFY(window);
-
-    viewer.WinHelp(nullptr, BuiltCollection, HELP_QUIT, 0);
-    QVERIFY(!window);
-    QVERIFY(!viewer.window());
-    QCOMPARE(visibleHelpWindows(), 0);
-
-    // Help asked for again opens afresh.
-    viewer.WinHelp(nullptr, BuiltCollection, HELP_CONTEXT, 1);
-    QVERIFY(viewer.window());
-    QCOMPARE(topicFile(viewer.window()), QStringLiteral("scoring.html"));
-}
-
-void TestHelpViewer::nothingWrittenBesideTheCollection()
-{
-    const QString folder = QFileInfo(BuiltCollection).absolutePath();
-    const QStringList before = entriesOf(folder);
-    const QDateTime changed = QFileInfo(BuiltCollection).lastModified();
+    void nothingBeforeTheFirstRequest()
     {
         HelpViewer viewer;
-        viewer.WinHelp(nullptr, BuiltCollection, HELP_PARTIALKEY, QStringLiteral(""));
-        waitUntilFilled(viewer.window());
-        QTest::keyClicks(viewer.window()->indexField(), QStringLiteral("bull"));
-        QTest::keyClick(viewer.window()->indexField(), Qt::Key_Return);
+        QVERIFY(!viewer.window());
+        // Quitting a viewer that is not open opens nothing and says nothing.
+        viewer.WinHelp(nullptr, QStringLiteral("/nonexistent/Tolvar.qhc"), HELP_QUIT, 0);
+        QVERIFY(!viewer.window());
+        QCOMPARE(visibleHelpWindows(), 0);
+    }
+
+    void contents()
+    {
+        HelpViewer viewer;
         viewer.WinHelp(nullptr, BuiltCollection, HELP_CONTENTS, 0);
+
+        HelpWindow* window = viewer.window();
+        QVERIFY(window);
+        QVERIFY(window->isVisible());
+        QVERIFY(!window->isModal());
+        QCOMPARE(window->windowTitle(), QStringLiteral("Tolvar Help"));
+        QCOMPARE(window->navigation()->currentWidget(), window->contentsTree());
+        QCOMPARE(topicFile(window), QStringLiteral("index.html"));
+        QCOMPARE(window->topic()->documentTitle(), QStringLiteral("Tolvar Help"));
+
+        // One chapter holding every topic, with the one being read marked.
+        waitUntilFilled(window);
+        QAbstractItemModel* tree = window->contentsTree()->model();
+        QCOMPARE(tree->rowCount(), 1);
+        const QModelIndex top = tree->index(0, 0);
+        QCOMPARE(top.data().toString(), QStringLiteral("Tolvar Help"));
+        QStringList titles;
+        for (int row = 0; row < tree->rowCount(top); ++row)
+            titles << tree->index(row, 0, top).data().toString();
+        QCOMPARE(
+            titles,
+            (QStringList{QStringLiteral("How to play 301"), QStringLiteral("Entering each dart"),
+                         QStringLiteral("Busts"), QStringLiteral("Winning and playing again"),
+                         QStringLiteral("Correcting a mistake"),
+                         QStringLiteral("Starting a new game and renaming players"),
+                         QStringLiteral("Using the keyboard"),
+                         QStringLiteral("Entering darts from the keyboard"),
+                         QStringLiteral("Playing with a screen reader"),
+                         QStringLiteral("The scoresheet"), QStringLiteral("About Tolvar"),
+                         QStringLiteral("Using Help")}));
+        QCOMPARE(window->contentsTree()->currentIndex(), top);
+
+        // Clicking a title reads it and moves the mark.
+        const QModelIndex busts = tree->index(2, 0, top);
+        const QRect at = window->contentsTree()->visualRect(busts);
+        QVERIFY(at.isValid());
+        QTest::mouseClick(window->contentsTree()->viewport(), Qt::LeftButton, {}, at.center());
+        QCOMPARE(topicFile(window), QStringLiteral("busts.html"));
+        QCOMPARE(window->contentsTree()->currentIndex(), busts);
+    }
+
+    void titlesAreWhole()
+    {
+        HelpViewer viewer;
+        viewer.WinHelp(nullptr, BuiltCollection, HELP_CONTENTS, 0);
+        HelpWindow* window = viewer.window();
+        QVERIFY(window);
+        waitUntilFilled(window);
+        QHelpContentWidget* tree = window->contentsTree();
+        const QModelIndexList titles = allTitles(tree->model());
+        QVERIFY(titles.size() > 1);
+        // Nothing marked, so every row is drawn on the plain background.
+        tree->clearSelection();
+        tree->setCurrentIndex(QModelIndex());
+
+        // As the window opens, every title is shown whole, with no scrolling:
+        // its cell holds all of its text, and the ink reaches as far right as
+        // the whole text does (a title cut short ends in "..." sooner).
+        QTRY_VERIFY(!tree->horizontalScrollBar()->isVisible());
+        const QImage shown = tree->viewport()->grab().toImage();
+        const QRgb background = shown.pixel(shown.width() - 1, shown.height() - 1);
+        for (const QModelIndex& at : titles) {
+            const QString title = at.data().toString();
+            const int width = tree->fontMetrics().horizontalAdvance(title);
+            const QRect cell = tree->visualRect(at);
+            QVERIFY2(cell.width() >= width + 2 * textMargin(tree), qPrintable(title));
+            QVERIFY2(cell.right() < tree->viewport()->width(), qPrintable(title));
+            const int ink = rightmostInk(shown, cell.top(), cell.bottom(), background);
+            QVERIFY2(ink >= cell.left() + textMargin(tree) + width - 3, qPrintable(title));
+        }
+
+        // In a pane too narrow for them the titles stay whole and scroll sideways.
+        auto* split = qobject_cast<QSplitter*>(window->centralWidget());
+        QVERIFY(split);
+        const int room = split->sizes().value(0) + split->sizes().value(1);
+        split->setSizes({120, room - 120});
+        QTRY_VERIFY(tree->horizontalScrollBar()->isVisible());
+        for (const QModelIndex& at : titles) {
+            const QString title = at.data().toString();
+            QVERIFY2(tree->visualRect(at).width() >=
+                         tree->fontMetrics().horizontalAdvance(title) + 2 * textMargin(tree),
+                     qPrintable(title));
+        }
+    }
+
+    void indexNarrowsAsYouType_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("firstKeyword");
+        QTest::addColumn<QString>("topic");
+        QTest::newRow("bus") << QStringLiteral("bus") << QStringLiteral("bust")
+                             << QStringLiteral("busts.html");
+        QTest::newRow("capitals do not matter")
+            << QStringLiteral("TRI") << QStringLiteral("Triple") << QStringLiteral("scoring.html");
+        QTest::newRow("ren") << QStringLiteral("ren") << QStringLiteral("rename a player")
+                             << QStringLiteral("newgame.html");
+        QTest::newRow("f1") << QStringLiteral("f1") << QStringLiteral("F1")
+                            << QStringLiteral("keyboard.html");
+        QTest::newRow("wildcard") << QStringLiteral("*again") << QStringLiteral("playing again")
+                                  << QStringLiteral("winning.html");
+        QTest::newRow("no keyword") << QStringLiteral("xyzzy") << QString() << QString();
+    }
+    void indexNarrowsAsYouType()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, firstKeyword);
+        QFETCH(QString, topic);
+        HelpViewer viewer;
+        // Search: the index with an empty field that has the focus.
+        viewer.WinHelp(nullptr, BuiltCollection, HELP_PARTIALKEY, QStringLiteral(""));
+        HelpWindow* window = viewer.window();
+        QVERIFY(window);
+        QCOMPARE(window->navigation()->currentIndex(), 1);
+        QVERIFY(window->indexField()->text().isEmpty());
+        QTRY_COMPARE(QApplication::focusWidget(), window->indexField());
+        waitUntilFilled(window);
+        QAbstractItemModel* keywords = window->indexList()->model();
+        const int all = keywords->rowCount();
+        const QString before = topicFile(window);
+
+        QTest::keyClicks(window->indexField(), typed);
+
+        const int left = keywords->rowCount();
+        QVERIFY(left < all);
+        if (firstKeyword.isEmpty()) {
+            QCOMPARE(left, 0);
+        } else {
+            QVERIFY(left > 0);
+            QCOMPARE(window->indexList()->currentIndex().data().toString(), firstKeyword);
+        }
+
+        // Enter reads the chosen keyword's topic; with none chosen, nothing changes.
+        QTest::keyClick(window->indexField(), Qt::Key_Return);
+        QCOMPARE(topicFile(window), topic.isEmpty() ? before : topic);
+
+        // Emptying the field brings every keyword back.
+        window->indexField()->clear();
+        QCOMPARE(keywords->rowCount(), all);
+    }
+
+    void keywordLeadsToTopic_data()
+    {
+        // The words players look for, each to the topic that answers it.
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("topic");
+        const QList<std::pair<const char*, const char*>> rows = {
+            {"score", "playing.html"},
+            {"rules", "playing.html"},
+            {"quit", "newgame.html"},
+            {"exit", "newgame.html"},
+            {"finish", "winning.html"},
+            {"win", "winning.html"},
+            {"double out", "winning.html"},
+            {"about", "about.html"},
+            {"about me", "about.html"},
+            {"undo", "undo.html"},
+            {"redo", "undo.html"},
+            {"mistake", "undo.html"},
+            {"correct", "undo.html"},
+            {"take back", "undo.html"},
+            {"rename", "newgame.html"},
+            {"name", "newgame.html"},
+            {"new game", "newgame.html"},
+            {"keys", "keyboard.html"},
+            {"keyboard", "keyboard.html"},
+            {"shortcut", "keyboard.html"},
+            {"typing", "typing.html"},
+            {"number pad", "typing.html"},
+            {"numpad", "typing.html"},
+            {"backspace", "typing.html"},
+            {"screen reader", "screenreader.html"},
+            {"blind", "screenreader.html"},
+            {"speech", "screenreader.html"},
+            {"accessibility", "screenreader.html"},
+            {"orca", "screenreader.html"},
+            {"scoresheet", "scoresheet.html"},
+            {"statistics", "scoresheet.html"},
+            {"average", "scoresheet.html"},
+            {"chart", "scoresheet.html"},
+            {"export", "scoresheet.html"},
+            {"csv", "scoresheet.html"},
+            {"help on help", "usinghelp.html"},
+        };
+        for (const auto& [typed, topic] : rows)
+            QTest::newRow(typed) << QString::fromLatin1(typed) << QString::fromLatin1(topic);
+    }
+    void keywordLeadsToTopic()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, topic);
+        HelpViewer viewer;
+        viewer.WinHelp(nullptr, BuiltCollection, HELP_PARTIALKEY, QStringLiteral(""));
+        HelpWindow* window = viewer.window();
+        QVERIFY(window);
+        waitUntilFilled(window);
+        QTest::keyClicks(window->indexField(), typed);
+        QTest::keyClick(window->indexField(), Qt::Key_Return);
+        QCOMPARE(topicFile(window), topic);
+    }
+
+    void searchWithAKey()
+    {
+        HelpViewer viewer;
+        viewer.WinHelp(nullptr, BuiltCollection, HELP_PARTIALKEY, QStringLiteral("bust"));
+        HelpWindow* window = viewer.window();
+        QVERIFY(window);
+        waitUntilFilled(window);
+        QCOMPARE(window->indexField()->text(), QStringLiteral("bust"));
+        QCOMPARE(window->indexList()->currentIndex().data().toString(), QStringLiteral("bust"));
+        // The key is selected, so typing replaces it.
+        QCOMPARE(window->indexField()->selectedText(), QStringLiteral("bust"));
+    }
+
+    void contextTopic_data()
+    {
+        QTest::addColumn<int>("context");
+        QTest::addColumn<QString>("topic");
+        QTest::newRow("1: entering darts") << 1 << QStringLiteral("scoring.html");
+        // A number with no topic of its own opens the contents topic.
+        QTest::newRow("unknown") << 99 << QStringLiteral("index.html");
+    }
+    void contextTopic()
+    {
+        QFETCH(int, context);
+        QFETCH(QString, topic);
+        HelpViewer viewer;
+        viewer.WinHelp(nullptr, BuiltCollection, HELP_CONTEXT, context);
+        HelpWindow* window = viewer.window();
+        QVERIFY(window);
+        QVERIFY(window->isVisible());
+        QCOMPARE(topicFile(window), topic);
+        QVERIFY(!window->topic()->toPlainText().trimmed().isEmpty());
+    }
+
+    void helpOnHelp()
+    {
+        HelpViewer viewer;
+        viewer.WinHelp(nullptr, BuiltCollection, HELP_HELPONHELP, 0);
+        HelpWindow* window = viewer.window();
+        QVERIFY(window);
+        QCOMPARE(topicFile(window), QStringLiteral("usinghelp.html"));
+        QCOMPARE(window->topic()->documentTitle(), QStringLiteral("Using Help"));
+        const QString text = window->topic()->toPlainText();
+        for (const char* part : {"Contents", "Index", "Look for", "Back", "Forward"})
+            QVERIFY2(text.contains(QLatin1String(part)), part);
+        // It is a topic of the contents like any other, marked while it is read.
+        waitUntilFilled(window);
+        QCOMPARE(window->navigation()->currentWidget(), window->contentsTree());
+        QCOMPARE(window->contentsTree()->currentIndex().data().toString(),
+                 QStringLiteral("Using Help"));
+    }
+
+    void oneWindowForManyRequests()
+    {
+        QWidget owner;
+        owner.show();
+        HelpViewer viewer;
+        viewer.WinHelp(&owner, BuiltCollection, HELP_CONTENTS, 0);
+        HelpWindow* first = viewer.window();
+        QVERIFY(first);
+        // A window of its own, not one inside the owner.
+        QVERIFY(first->isWindow());
+        QVERIFY(first->parentWidget() != &owner);
+        first->showMinimized();
+
+        viewer.WinHelp(&owner, BuiltCollection, HELP_CONTEXT, 1);
+        QCOMPARE(viewer.window(), first);
+        QVERIFY(!first->isMinimized());
+        QCOMPARE(topicFile(first), QStringLiteral("scoring.html"));
+
+        viewer.WinHelp(&owner, BuiltCollection, HELP_PARTIALKEY, QStringLiteral(""));
+        viewer.WinHelp(&owner, BuiltCollection, HELP_HELPONHELP, 0);
+        first->close();
+        viewer.WinHelp(&owner, BuiltCollection, HELP_CONTENTS, 0);
+        QCOMPARE(viewer.window(), first);
+        QVERIFY(first->isVisible());
+        QCOMPARE(visibleHelpWindows(), 1);
+    }
+
+    void helpDoesNotKeepTheProgramRunning()
+    {
+        QWidget owner;
+        owner.show();
+        HelpViewer viewer;
+        viewer.WinHelp(&owner, BuiltCollection, HELP_CONTENTS, 0);
+        QVERIFY(viewer.window()->isVisible());
+
+        // Closing the program's window ends the program with help still open.
+        QCOMPARE(runEventLoop([&] { owner.close(); }), 0);
+    }
+
+    void backAndForward()
+    {
+        HelpViewer viewer;
+        viewer.WinHelp(nullptr, BuiltCollection, HELP_CONTENTS, 0);
+        HelpWindow* window = viewer.window();
+        QVERIFY(!window->backAction()->isEnabled());
+        viewer.WinHelp(nullptr, BuiltCollection, HELP_CONTEXT, 1);
+        // Asking again for the topic on show adds no step to go back through.
+        viewer.WinHelp(nullptr, BuiltCollection, HELP_CONTEXT, 1);
+
+        QVERIFY(window->backAction()->isEnabled());
+        window->backAction()->trigger();
+        QCOMPARE(topicFile(window), QStringLiteral("index.html"));
+        QVERIFY(!window->backAction()->isEnabled());
+        QVERIFY(window->forwardAction()->isEnabled());
+        window->forwardAction()->trigger();
+        QCOMPARE(topicFile(window), QStringLiteral("scoring.html"));
+        QVERIFY(!window->forwardAction()->isEnabled());
+    }
+
+    void quit()
+    {
+        HelpViewer viewer;
+        viewer.WinHelp(nullptr, BuiltCollection, HELP_CONTENTS, 0);
+        QPointer<HelpWindow> window = viewer.window();
+        QVERIFY(window);
+
         viewer.WinHelp(nullptr, BuiltCollection, HELP_QUIT, 0);
-    }
-    QCOMPARE(entriesOf(folder), before);
-    QCOMPARE(QFileInfo(BuiltCollection).lastModified(), changed);
-}
+        QVERIFY(!window);
+        QVERIFY(!viewer.window());
+        QCOMPARE(visibleHelpWindows(), 0);
 
-void TestHelpViewer::movedCollection()
-{
-    // Installing copies the pair elsewhere, with new times on the files.
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    QVERIFY(copyBuiltHelp(dir));
-    for (const char* name : {"Tolvar.qhc", "Tolvar.qch"})
-        QFile(dir.filePath(QLatin1String(name)))
-            .setPermissions(QFileDevice::ReadOwner | QFileDevice::ReadGroup |
-                            QFileDevice::ReadOther);
-    const QStringList before = entriesOf(dir.path());
-    const QByteArray collection = contentsOf(dir.filePath(QStringLiteral("Tolvar.qhc")));
-
-    HelpViewer viewer;
-    viewer.WinHelp(nullptr, dir.filePath(QStringLiteral("Tolvar.qhc")), HELP_CONTEXT, 1);
-    QVERIFY(viewer.window());
-    QCOMPARE(topicFile(viewer.window()), QStringLiteral("scoring.html"));
-    QVERIFY(viewer.window()->topic()->toPlainText().contains(QLatin1String("Bullseye!")));
-    viewer.WinHelp(nullptr, QString(), HELP_QUIT, 0);
-
-    // The newer documentation file is read as it is, not registered anew.
-    QCOMPARE(entriesOf(dir.path()), before);
-    QVERIFY(contentsOf(dir.filePath(QStringLiteral("Tolvar.qhc"))) == collection);
-}
-
-void TestHelpViewer::badHelpFile_data()
-{
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QByteArray>("content");
-    QTest::addColumn<bool>("isFolder");
-    QTest::addColumn<quint32>("command");
-    QTest::newRow("missing") << QStringLiteral("Tolvar.qhc") << QByteArray() << false
-                             << HELP_CONTENTS;
-    QTest::newRow("a folder") << QStringLiteral("Tolvar.qhc") << QByteArray() << true
-                              << HELP_CONTEXT;
-    QTest::newRow("empty file") << QStringLiteral("Tolvar.qhc") << QByteArrayLiteral("") << false
-                                << HELP_PARTIALKEY;
-    QTest::newRow("not a collection")
-        << QStringLiteral("Tolvar.qhc") << QByteArrayLiteral("Tolvar help, but not really\n")
-        << false << HELP_HELPONHELP;
-    // A name that looks like markup is shown as it is.
-    QTest::newRow("markup in the name") << QStringLiteral("<h1>Tolvar &amp; help.qhc")
-                                        << QByteArrayLiteral("garbage") << false << HELP_CONTENTS;
-}
-
-void TestHelpViewer::badHelpFile()
-{
-    QFETCH(QString, name);
-    QFETCH(QByteArray, content);
-    QFETCH(bool, isFolder);
-    QFETCH(quint32, command);
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    const QString path = dir.filePath(name);
-    if (isFolder) {
-        QVERIFY(QDir().mkdir(path));
-    } else if (!content.isNull()) {
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(content);
-    }
-    const QStringList before = entriesOf(dir.path());
-
-    HelpViewer viewer;
-    QString message;
-    answerNextMessage(&message);
-    viewer.WinHelp(nullptr, path, command,
-                   command == HELP_PARTIALKEY ? QVariant(QString()) : QVariant(0));
-
-    QVERIFY2(message.contains(path), qPrintable(message));
-    QVERIFY(!viewer.window());
-    QCOMPARE(visibleHelpWindows(), 0);
-    QCOMPARE(entriesOf(dir.path()), before);
-    if (!isFolder && !content.isNull())
-        QCOMPARE(contentsOf(path), content);
-}
-
-void TestHelpViewer::badDocumentationFile_data()
-{
-    // The collection is sound; the documentation file it registers is not.
-    QTest::addColumn<QByteArray>("content");
-    QTest::addColumn<QString>("says");
-    QTest::newRow("missing") << QByteArray() << QStringLiteral("Cannot find the help file");
-    QTest::newRow("not a help file")
-        << QByteArrayLiteral("Tolvar help, but not really\n") << QStringLiteral("damaged");
-    QTest::newRow("empty") << QByteArrayLiteral("") << QStringLiteral("damaged");
-    QTest::newRow("cut short") << contentsOf(QFileInfo(BuiltCollection).absolutePath() +
-                                             QStringLiteral("/Tolvar.qch"))
-                                      .left(4096)
-                               << QStringLiteral("damaged");
-}
-
-void TestHelpViewer::badDocumentationFile()
-{
-    QFETCH(QByteArray, content);
-    QFETCH(QString, says);
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    QVERIFY(copyBuiltHelp(dir));
-    const QString collection = dir.filePath(QStringLiteral("Tolvar.qhc"));
-    const QString documentation = dir.filePath(QStringLiteral("Tolvar.qch"));
-    QVERIFY(QFile::remove(documentation));
-    if (!content.isNull()) {
-        QFile file(documentation);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(content);
+        // Help asked for again opens afresh.
+        viewer.WinHelp(nullptr, BuiltCollection, HELP_CONTEXT, 1);
+        QVERIFY(viewer.window());
+        QCOMPARE(topicFile(viewer.window()), QStringLiteral("scoring.html"));
     }
 
-    HelpViewer viewer;
-    QString message;
-    answerNextMessage(&message);
-    viewer.WinHelp(nullptr, collection, HELP_CONTENTS, 0);
+    void nothingWrittenBesideTheCollection()
+    {
+        const QString folder = QFileInfo(BuiltCollection).absolutePath();
+        const QStringList before = entriesOf(folder);
+        const QDateTime changed = QFileInfo(BuiltCollection).lastModified();
+        {
+            HelpViewer viewer;
+            viewer.WinHelp(nullptr, BuiltCollection, HELP_PARTIALKEY, QStringLiteral(""));
+            waitUntilFilled(viewer.window());
+            QTest::keyClicks(viewer.window()->indexField(), QStringLiteral("bull"));
+            QTest::keyClick(viewer.window()->indexField(), Qt::Key_Return);
+            viewer.WinHelp(nullptr, BuiltCollection, HELP_CONTENTS, 0);
+            viewer.WinHelp(nullptr, BuiltCollection, HELP_QUIT, 0);
+        }
+        QCOMPARE(entriesOf(folder), before);
+        QCOMPARE(QFileInfo(BuiltCollection).lastModified(), changed);
+    }
 
-    // The message names the file at fault, not the collection that lists it.
-    QVERIFY2(message.contains(documentation), qPrintable(message));
-    QVERIFY2(!message.contains(collection), qPrintable(message));
-    QVERIFY2(message.contains(says), qPrintable(message));
-    QVERIFY(!viewer.window());
-    QCOMPARE(visibleHelpWindows(), 0);
-    if (!content.isNull())
-        QCOMPARE(contentsOf(documentation), content);
-}
+    void movedCollection()
+    {
+        // Installing copies the pair elsewhere, with new times on the files.
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        QVERIFY(copyBuiltHelp(dir));
+        for (const char* name : {"Tolvar.qhc", "Tolvar.qch"})
+            QFile(dir.filePath(QLatin1String(name)))
+                .setPermissions(QFileDevice::ReadOwner | QFileDevice::ReadGroup |
+                                QFileDevice::ReadOther);
+        const QStringList before = entriesOf(dir.path());
+        const QByteArray collection = contentsOf(dir.filePath(QStringLiteral("Tolvar.qhc")));
+
+        HelpViewer viewer;
+        viewer.WinHelp(nullptr, dir.filePath(QStringLiteral("Tolvar.qhc")), HELP_CONTEXT, 1);
+        QVERIFY(viewer.window());
+        QCOMPARE(topicFile(viewer.window()), QStringLiteral("scoring.html"));
+        QVERIFY(viewer.window()->topic()->toPlainText().contains(QLatin1String("Bullseye!")));
+        viewer.WinHelp(nullptr, QString(), HELP_QUIT, 0);
+
+        // The newer documentation file is read as it is, not registered anew.
+        QCOMPARE(entriesOf(dir.path()), before);
+        QVERIFY(contentsOf(dir.filePath(QStringLiteral("Tolvar.qhc"))) == collection);
+    }
+
+    void badHelpFile_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<bool>("isFolder");
+        QTest::addColumn<quint32>("command");
+        QTest::newRow("missing") << QStringLiteral("Tolvar.qhc") << QByteArray() << false
+                                 << HELP_CONTENTS;
+        QTest::newRow("a folder") << QStringLiteral("Tolvar.qhc") << QByteArray() << true
+                                  << HELP_CONTEXT;
+        QTest::newRow("empty file")
+            << QStringLiteral("Tolvar.qhc") << QByteArrayLiteral("") << false << HELP_PARTIALKEY;
+        QTest::newRow("not a collection")
+            << QStringLiteral("Tolvar.qhc") << QByteArrayLiteral("Tolvar help, but not really\n")
+            << false << HELP_HELPONHELP;
+        // A name that looks like markup is shown as it is.
+        QTest::newRow("markup in the name")
+            << QStringLiteral("<h1>Tolvar &amp; help.qhc") << QByteArrayLiteral("garbage") << false
+            << HELP_CONTENTS;
+    }
+    void badHelpFile()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, content);
+        QFETCH(bool, isFolder);
+        QFETCH(quint32, command);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString path = dir.filePath(name);
+        if (isFolder) {
+            QVERIFY(QDir().mkdir(path));
+        } else if (!content.isNull()) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(content);
+        }
+        const QStringList before = entriesOf(dir.path());
+
+        HelpViewer viewer;
+        QString message;
+        NextModal modal(readMessage(&message));
+        viewer.WinHelp(nullptr, path, command,
+                       command == HELP_PARTIALKEY ? QVariant(QString()) : QVariant(0));
+        QVERIFY(modal.answered());
+
+        QVERIFY2(message.contains(path), qPrintable(message));
+        QVERIFY(!viewer.window());
+        QCOMPARE(visibleHelpWindows(), 0);
+        QCOMPARE(entriesOf(dir.path()), before);
+        if (!isFolder && !content.isNull())
+            QCOMPARE(contentsOf(path), content);
+    }
+
+    void badDocumentationFile_data()
+    {
+        // The collection is sound; the documentation file it registers is not.
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("says");
+        QTest::newRow("missing") << QByteArray() << QStringLiteral("Cannot find the help file");
+        QTest::newRow("not a help file")
+            << QByteArrayLiteral("Tolvar help, but not really\n") << QStringLiteral("damaged");
+        QTest::newRow("empty") << QByteArrayLiteral("") << QStringLiteral("damaged");
+        QTest::newRow("cut short")
+            << contentsOf(QFileInfo(BuiltCollection).absolutePath() + QStringLiteral("/Tolvar.qch"))
+                   .left(4096)
+            << QStringLiteral("damaged");
+    }
+    void badDocumentationFile()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, says);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        QVERIFY(copyBuiltHelp(dir));
+        const QString collection = dir.filePath(QStringLiteral("Tolvar.qhc"));
+        const QString documentation = dir.filePath(QStringLiteral("Tolvar.qch"));
+        QVERIFY(QFile::remove(documentation));
+        if (!content.isNull()) {
+            QFile file(documentation);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(content);
+        }
+
+        HelpViewer viewer;
+        QString message;
+        NextModal modal(readMessage(&message));
+        viewer.WinHelp(nullptr, collection, HELP_CONTENTS, 0);
+        QVERIFY(modal.answered());
+
+        // The message names the file at fault, not the collection that lists it.
+        QVERIFY2(message.contains(documentation), qPrintable(message));
+        QVERIFY2(!message.contains(collection), qPrintable(message));
+        QVERIFY2(message.contains(says), qPrintable(message));
+        QVERIFY(!viewer.window());
+        QCOMPARE(visibleHelpWindows(), 0);
+        if (!content.isNull())
+            QCOMPARE(contentsOf(documentation), content);
+    }
+};
 
 QTEST_MAIN(TestHelpViewer)
 #include "tst_helpviewer.moc"
