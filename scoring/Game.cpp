@@ -30,27 +30,21 @@ private:
 };
 
 // While darts that were already answered for are played again, no dialog
-// is shown, and the players' last reply stays what they really said.
+// is shown. A win played again is answered Yes, as it was the first time.
 class Game::Silence
 {
 public:
-    explicit Silence(Game& game)
-        : game_(game), dialogs_(game.dialogs_), playAgainReply_(game.state_.PlayAgainReply)
+    explicit Silence(Game& game) : game_(game), dialogs_(game.dialogs_)
     {
         game_.dialogs_ = &game_.silentDialogs_;
     }
-    ~Silence()
-    {
-        game_.dialogs_ = dialogs_;
-        game_.state_.PlayAgainReply = playAgainReply_;
-    }
+    ~Silence() { game_.dialogs_ = dialogs_; }
     Silence(const Silence&) = delete;
     Silence& operator=(const Silence&) = delete;
 
 private:
     Game& game_;
     Dialogs* dialogs_;
-    qint16 playAgainReply_;
 };
 
 Game::Game(Scoreboard& board, Dialogs& dialogs, ApplicationInfo& info, QObject* parent)

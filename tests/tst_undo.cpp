@@ -1,0 +1,459 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Tolvar project
+
+// Undo and Redo are judged against one oracle: a fresh game on which only
+// the darts that remain are entered. Board, game state and journal must
+// match it exactly, and no dialog may be shown on the way.
+
+#include "ApplicationInfo.h"
+#include "FakeScoreboard.h"
+#include "Game.h"
+#include "ScriptedDialogs.h"
+
+#include <QRandomGenerator>
+#include <QSignalSpy>
+#include <QTest>
+#include <memory>
+
+namespace {
+
+// Steps are written as in a score sheet: darts S20, D25, T1 or M; "<" is
+// Undo, ">" Redo, "new" a confirmed New Game, "name1=Ann" a renaming.
+struct Table
+{
+    FakeScoreboard board;
+    ScriptedDialogs dialogs;
+    ApplicationInfo info{QStringLiteral("/opt/tolvar"), QStringLiteral("Tolvar"), QString()};
+    Game game{board, dialogs, info};
+
+    Table() { game.SetUpGame(); }
+
+    void step(const QString& token)
+    {
+        if (token == u"<") {
+            game.undo();
+        } else if (token == u">") {
+            game.redo();
+        } else if (token == u"new") {
+            dialogs.replies.enqueue(Reply::Yes);
+            game.newGame();
+        } else if (token.startsWith(u"name")) {
+            dialogs.names.enqueue(token.mid(6));
+            game.renamePlayer(qint16(token.mid(4, 1).toInt()));
+        } else if (token == u"M") {
+            game.enterMiss();
+        } else {
+            const qint16 segment = qint16(token.mid(1).toInt());
+            const DartButton kind = token.startsWith(u'T')   ? DartButton::Triple
+                                    : token.startsWith(u'D') ? DartButton::Double
+                                                             : DartButton::Single;
+            game.enterDart(kind, segment);
+        }
+    }
+    void steps(const QString& tokens)
+    {
+        for (const QString& token : tokens.split(u' ', Qt::SkipEmptyParts))
+            step(token);
+    }
+};
+
+// A fresh game given the same names, with only the remaining steps entered.
+struct Replay : Table
+{
+    Replay(const QString& names, const QString& remaining)
+    {
+        steps(names);
+        steps(remaining);
+    }
+};
+
+QString journalText(const DartJournal& journal)
+{
+    QStringList games;
+    for (const GameRecord& game : journal) {
+        QStringList darts;
+        for (const DartRecord& d : game.darts)
+            darts << QStringLiteral("%1=%2/p%3#%4 from %5 turn %6%7%8")
+                         .arg(dartCode(d))
+                         .arg(d.value)
+                         .arg(d.player)
+                         .arg(d.dartInTurn)
+                         .arg(d.scoreBefore)
+                         .arg(d.turnScore)
+                         .arg(d.bust ? " bust" : "")
+                         .arg(d.win ? " win" : "");
+        games << QStringLiteral("[%1: %2]").arg(int(game.end)).arg(darts.join(u", "));
+    }
+    return games.join(u' ');
+}
+
+// Everything the players can see or the rules will read next; empty when
+// the two games agree, else the first difference.
+QString difference(const Table& got, const Table& want)
+{
+    const auto differ = [](const char* what, const auto& a, const auto& b) {
+        QString out;
+        if (a != b)
+            QDebug(&out) << what << a << "instead of" << b;
+        return out;
+    };
+    QStringList found;
+    for (int p = 1; p <= 2; ++p) {
+        found << differ("name", got.board.playerText[p], want.board.playerText[p])
+              << differ("score", got.board.score[p], want.board.score[p])
+              << differ("name frame", got.board.playerFramed[p], want.board.playerFramed[p])
+              << differ("score frame", got.board.scoreFramed[p], want.board.scoreFramed[p]);
+    }
+    const GameState& g = got.game.state();
+    const GameState& w = want.game.state();
+    found << differ("turn display", got.board.tempScore, want.board.tempScore)
+          << differ("captions", got.board.captions, want.board.captions)
+          << differ("DartCount", g.DartCount, w.DartCount)
+          << differ("CurrentPlayer", g.CurrentPlayer, w.CurrentPlayer)
+          << differ("TurnScore", g.TurnScore, w.TurnScore)
+          << differ("PlayerScore", g.PlayerScore, w.PlayerScore)
+          << differ("ended", got.game.hasEnded(), want.game.hasEnded());
+    if (got.game.journal() != want.game.journal())
+        found << QStringLiteral("journal %1 instead of %2")
+                     .arg(journalText(got.game.journal()), journalText(want.game.journal()));
+    found.removeAll(QString());
+    return found.value(0);
+}
+
+// The menu's name of a dart step, or "New Game".
+QString stepName(const QString& token)
+{
+    if (token == u"new")
+        return QStringLiteral("New Game");
+    if (token == u"M")
+        return QStringLiteral("Miss");
+    if (token == u"S25")
+        return QStringLiteral("Bullseye!");
+    if (token == u"D25")
+        return QStringLiteral("Double Bullseye!");
+    const QString kind = token.startsWith(u'T')   ? QStringLiteral("Triple")
+                         : token.startsWith(u'D') ? QStringLiteral("Double")
+                                                  : QStringLiteral("Single");
+    return kind + u' ' + token.mid(1);
+}
+
+const QString kBust = QStringLiteral("You must get to 0 exactly, You are BUSTED!");
+// Player 1 goes to 121, player 2 misses three times, player 1 needs 121.
+const QString kTo121 = QStringLiteral("T20 T20 T20 M M M");
+// ... and is left with 1 after player 2's next three misses.
+const QString kTo1 = kTo121 + QStringLiteral(" T20 T20 M M M M");
+// Or wins with the third dart of the turn.
+const QString kWin = kTo121 + QStringLiteral(" T20 T20 S1");
+
+} // namespace
+
+class TestUndo : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void steps_data()
+    {
+        QTest::addColumn<QString>("steps");
+        QTest::addColumn<QString>("remaining");
+        QTest::addColumn<QString>("undoText");
+        QTest::addColumn<QString>("redoText");
+
+        QTest::newRow("the only dart") << "T20 <"
+                                       << ""
+                                       << ""
+                                       << "Triple 20";
+        QTest::newRow("the third dart gives the turn back") << "T20 T20 S5 <"
+                                                            << "T20 T20"
+                                                            << "Triple 20"
+                                                            << "Single 5";
+        QTest::newRow("redo the third dart passes the turn again") << "T20 T20 S5 < >"
+                                                                   << "T20 T20 S5"
+                                                                   << "Single 5"
+                                                                   << "";
+        QTest::newRow("back over two turns") << "T20 T20 S5 S1 S2 S3 D4 < < < <"
+                                             << "T20 T20 S5"
+                                             << "Single 5"
+                                             << "Single 1";
+        QTest::newRow("to the start and one more") << "S25 D25 M < < < <"
+                                                   << ""
+                                                   << ""
+                                                   << "Bullseye!";
+        QTest::newRow("names of the bull and a miss") << "S25 D25 M <"
+                                                      << "S25 D25"
+                                                      << "Double Bullseye!"
+                                                      << "Miss";
+        QTest::newRow("several redos in order") << "T1 T2 T3 T4 < < < > >"
+                                                << "T1 T2 T3"
+                                                << "Triple 3"
+                                                << "Triple 4";
+        QTest::newRow("redo with nothing undone") << "T20 >"
+                                                  << "T20"
+                                                  << "Triple 20"
+                                                  << "";
+        QTest::newRow("the busting dart resumes the turn")
+            << kTo121 + " T20 T20 T20 <" << kTo121 + " T20 T20"
+            << "Triple 20"
+            << "Triple 20";
+        QTest::newRow("redo the busting dart")
+            << kTo121 + " T20 T20 T20 < >" << kTo121 + " T20 T20 T20"
+            << "Triple 20"
+            << "";
+        QTest::newRow("a first-dart bust passes the turn at once")
+            << kTo1 + " S2 S1 <" << kTo1 + " S2"
+            << "Single 2"
+            << "Single 1";
+        QTest::newRow("a new dart clears redo") << "T20 S5 < < S1 >"
+                                                << "S1"
+                                                << "Single 1"
+                                                << "";
+        QTest::newRow("the winning dart reopens the game") << kWin + " <" << kTo121 + " T20 T20"
+                                                           << "Triple 20"
+                                                           << "Single 1";
+        QTest::newRow("redo the winning dart begins the new game")
+            << kWin + " < >" << kWin << "Single 1"
+            << "";
+        QTest::newRow("back through the new game into the won one")
+            << kWin + " S5 S7 < < <" << kTo121 + " T20 T20"
+            << "Triple 20"
+            << "Single 1";
+        QTest::newRow("a different dart in place of the win")
+            << kWin + " < M" << kTo121 + " T20 T20 M"
+            << "Miss"
+            << "";
+        QTest::newRow("past a New Game") << "T20 S5 new <"
+                                         << "T20 S5"
+                                         << "Single 5"
+                                         << "New Game";
+        QTest::newRow("redo the New Game") << "T20 S5 new < >"
+                                           << "T20 S5 new"
+                                           << "New Game"
+                                           << "";
+        QTest::newRow("past a New Game and a win") << kWin + " S5 new < < <" << kTo121 + " T20 T20"
+                                                   << "Triple 20"
+                                                   << "Single 1";
+        QTest::newRow("a New Game after undo clears redo") << "T20 S5 < new >"
+                                                           << "T20 new"
+                                                           << "New Game"
+                                                           << "";
+        QTest::newRow("a New Game of an untouched game is no step") << "T20 < new"
+                                                                    << ""
+                                                                    << ""
+                                                                    << "Triple 20";
+        QTest::newRow("names kept through undo and redo") << "name1=Ann T20 S5 name2=Bob < < >"
+                                                          << "T20"
+                                                          << "Triple 20"
+                                                          << "Single 5";
+    }
+    void steps()
+    {
+        QFETCH(QString, steps);
+        QFETCH(QString, remaining);
+        QFETCH(QString, undoText);
+        QFETCH(QString, redoText);
+
+        Table table;
+        QSignalSpy changed(&table.game, &Game::journalChanged);
+        QString names;
+        for (const QString& token : steps.split(u' ', Qt::SkipEmptyParts)) {
+            const bool acts = token == u"<"   ? table.game.canUndo()
+                              : token == u">" ? table.game.canRedo()
+                                              : true;
+            const qsizetype asked = table.dialogs.calls.size();
+            changed.clear();
+            table.step(token);
+            if (token.startsWith(u"name"))
+                names += u' ' + token;
+            if (token == u"<" || token == u">")
+                QCOMPARE(table.dialogs.calls.size(), asked); // no dialog
+            QVERIFY2(changed.size() == (acts ? 1 : 0), qPrintable(token));
+        }
+
+        const Replay want(names, remaining);
+        const QString diff = difference(table, want);
+        QVERIFY2(diff.isEmpty(), qPrintable(diff));
+        QCOMPARE(table.game.undoText(), undoText);
+        QCOMPARE(table.game.redoText(), redoText);
+        QCOMPARE(table.game.canUndo(), !undoText.isEmpty());
+        QCOMPARE(table.game.canRedo(), !redoText.isEmpty());
+    }
+
+    // The journal as the rules wrote it, across a bust, a win and a New Game.
+    void journalRecordsOutcomes()
+    {
+        Table table;
+        table.steps(kTo121 + " T20 T20 T20 D25 M T20 T20 T20 S1 S5 new S20 < < >");
+        const DartJournal& journal = table.game.journal();
+        QCOMPARE(journal.size(), 3);
+        QCOMPARE(journal[0].end, GameRecord::End::Won);
+        QCOMPARE(journal[1].end, GameRecord::End::Abandoned);
+        QCOMPARE(journal[2].end, GameRecord::End::InProgress);
+        QCOMPARE(journal[2].darts.size(), 0);
+
+        const DartRecord& bust = journal[0].darts[8];
+        QCOMPARE(dartCode(bust), QStringLiteral("T20"));
+        QCOMPARE(bust.player, qint16(1));
+        QCOMPARE(bust.dartInTurn, qint16(3));
+        QCOMPARE(bust.scoreBefore, qint16(121));
+        QCOMPARE(bust.turnScore, qint16(180));
+        QVERIFY(bust.bust && !bust.win);
+
+        const DartRecord& firstOfTurn = journal[0].darts[9]; // player 2's D25
+        QCOMPARE(firstOfTurn.player, qint16(2));
+        QCOMPARE(firstOfTurn.dartInTurn, qint16(1));
+        QCOMPARE(firstOfTurn.value, qint16(50));
+        QCOMPARE(firstOfTurn.scoreBefore, qint16(301));
+
+        const DartRecord& win = journal[0].darts.last();
+        QCOMPARE(dartCode(win), QStringLiteral("S1"));
+        QCOMPARE(win.scoreBefore, qint16(121));
+        QCOMPARE(win.turnScore, qint16(121));
+        QVERIFY(win.win && !win.bust);
+        QCOMPARE(journal[1].darts.size(), 1);
+        QCOMPARE(dartCode(journal[1].darts[0]), QStringLiteral("S5"));
+        QCOMPARE(table.game.undoText(), QStringLiteral("New Game"));
+    }
+
+    // After No to another game the program is over: nothing to undo or redo.
+    void nothingToUndoOnceEnded()
+    {
+        Table table;
+        table.steps("T20 <");
+        table.dialogs.replies.enqueue(Reply::No);
+        table.steps(kWin);
+        QVERIFY(table.game.hasEnded());
+        QVERIFY(!table.game.canUndo());
+        QVERIFY(!table.game.canRedo());
+        QCOMPARE(table.game.undoText(), QString());
+        const FakeScoreboard before = table.board;
+        table.steps("< >");
+        QCOMPARE(table.board.tempScore, before.tempScore);
+        QCOMPARE(table.board.score[1], before.score[1]);
+        QCOMPARE(table.game.journal().last().end, GameRecord::End::Won);
+    }
+
+    // While a dart's message is open its handler is still running, and
+    // nothing can be taken back from inside it.
+    void noUndoFromInsideAMessage()
+    {
+        Table table;
+        table.steps(kTo121 + " T20 T20");
+        bool could = true;
+        table.dialogs.whileOpen = [&](const ScriptedDialogs::Call& call) {
+            if (call.text != kBust)
+                return;
+            could = table.game.canUndo() || table.game.canRedo();
+            table.game.undo();
+            table.game.redo();
+        };
+        table.steps("T20");
+        QVERIFY(!could);
+        const QString diff = difference(table, Replay(QString(), kTo121 + " T20 T20 T20"));
+        QVERIFY2(diff.isEmpty(), qPrintable(diff));
+    }
+
+    // Undo and Redo show no dialog, so the players' last replies stand.
+    void repliesKeptThroughUndoAndRedo()
+    {
+        Table table;
+        table.steps(kWin + " S5 new S5");
+        table.dialogs.replies.enqueue(Reply::No);
+        table.game.newGame(); // answered No
+        QCOMPARE(table.game.state().QuitReply, Reply::No);
+        table.steps("< < < < > > > >");
+        QCOMPARE(table.game.state().QuitReply, Reply::No);
+        QCOMPARE(table.game.state().PlayAgainReply, Reply::Yes);
+        QCOMPARE(table.dialogs.calls.size(), 4); // win, play again, two New Games
+    }
+
+    // Thousands of darts, undos, redos, New Games and renamings in a seeded
+    // order; after every step the game must equal a fresh game on which
+    // only the remaining steps were entered, one by one.
+    void randomSteps()
+    {
+        QRandomGenerator random(20261220);
+        Table table;
+        QStringList done;   // the steps that remain, oldest first
+        QStringList undone; // what Redo would put back, latest last
+        QString names;
+        auto want = std::make_unique<Replay>(names, QString());
+        int wins = 0, busts = 0, undoneWins = 0, undoneNewGames = 0;
+
+        for (int i = 0; i < 2500; ++i) {
+            const int roll = int(random.bounded(100));
+            QString token;
+            if (roll < 40) {
+                // Aim at the finish now and then, so games are won often.
+                const GameState& state = want->game.state();
+                const int need =
+                    want->board.score[state.CurrentPlayer].trimmed().toInt() - state.TurnScore;
+                if (random.bounded(3) == 0 && need <= 20)
+                    token = QStringLiteral("S%1").arg(need);
+                else if (random.bounded(3) == 0 && need <= 40 && need % 2 == 0)
+                    token = QStringLiteral("D%1").arg(need / 2);
+                else if (const int pick = int(random.bounded(63)); pick == 62)
+                    token = QStringLiteral("M");
+                else if (pick >= 60)
+                    token = pick == 60 ? QStringLiteral("S25") : QStringLiteral("D25");
+                else
+                    token = QStringLiteral("%1%2").arg(QChar(u"SDT"[pick / 20])).arg(pick % 20 + 1);
+            } else if (roll < 76) {
+                token = QStringLiteral("<");
+            } else if (roll < 95) {
+                token = QStringLiteral(">");
+            } else if (roll < 98) {
+                token = QStringLiteral("new");
+            } else {
+                token = QStringLiteral("name%1=N%2").arg(random.bounded(1, 3)).arg(i);
+            }
+
+            QCOMPARE(table.game.canUndo(), !done.isEmpty());
+            QCOMPARE(table.game.canRedo(), !undone.isEmpty());
+            QCOMPARE(table.game.undoText(), done.isEmpty() ? QString() : stepName(done.last()));
+            QCOMPARE(table.game.redoText(), undone.isEmpty() ? QString() : stepName(undone.last()));
+
+            const qsizetype asked = table.dialogs.calls.size();
+            table.step(token);
+            if (token == u"<" || token == u">") {
+                QCOMPARE(table.dialogs.calls.size(), asked); // no dialog
+                if (token == u"<" && !done.isEmpty()) {
+                    const DartJournal& before = want->game.journal();
+                    undoneNewGames += done.last() == u"new";
+                    undoneWins +=
+                        done.last() != u"new" && before.last().darts.isEmpty() && before.size() > 1;
+                    undone << done.takeLast();
+                } else if (token == u">" && !undone.isEmpty()) {
+                    done << undone.takeLast();
+                }
+                want = std::make_unique<Replay>(names, done.join(u' '));
+            } else {
+                if (token.startsWith(u"name")) {
+                    names += u' ' + token;
+                } else if (token != u"new" || !want->game.journal().last().darts.isEmpty()) {
+                    // A dart, or leaving a game that saw darts (starting over
+                    // an untouched one is no step).
+                    done << token;
+                    undone.clear();
+                }
+                want->step(token);
+                const QStringList shown = table.dialogs.texts().mid(asked);
+                wins += shown.size() == 2;
+                busts += shown == QStringList{kBust};
+            }
+
+            const QString diff = difference(table, *want);
+            QVERIFY2(diff.isEmpty(),
+                     qPrintable(QStringLiteral("step %1 (%2): %3").arg(i).arg(token, diff)));
+        }
+        // The paths that matter most were all taken, many times.
+        QVERIFY2(wins >= 10 && busts >= 10 && undoneWins >= 5 && undoneNewGames >= 5,
+                 qPrintable(QStringLiteral("%1 wins, %2 busts, %3 wins undone, %4 New Games undone")
+                                .arg(wins)
+                                .arg(busts)
+                                .arg(undoneWins)
+                                .arg(undoneNewGames)));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestUndo)
+#include "tst_undo.moc"
