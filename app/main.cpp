@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: the Tolvar project
 
 #include "ApplicationInfo.h"
+#include "DesktopSession.h"
 #include "Form1.h"
 #include "HelpViewer.h"
 #include "Icons.h"
@@ -11,8 +12,16 @@
 
 #include <QApplication>
 
+#include <cstdio>
+
 int main(int argc, char* argv[])
 {
+    // Without a desktop Qt would end in a page about platform plugins.
+    const DesktopSession session(argc, argv);
+    if (!session.hasDisplay()) {
+        std::fprintf(stderr, "%s\n", DesktopSession::noDisplayMessage());
+        return 1;
+    }
     QApplication app(argc, argv);
     // Lets the desktop match the running window to its menu entry.
     QGuiApplication::setDesktopFileName(QStringLiteral(TOLVAR_APP_ID));

@@ -1,38 +1,71 @@
 #!/bin/sh
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: the Tolvar project
-# Installs the Debian packages needed to build, run and test Tolvar.
-# Installs only what is missing, so it is safe to run again.
+# Installs the Debian packages Tolvar needs, and only those still missing,
+# so it is safe to run again.
+#
+#   scripts/install-deps.sh run     what building and running the program need
+#   scripts/install-deps.sh test    that, and what the tests need as well
 set -eu
 
-PACKAGES="
+# Compilers, Qt's headers and tools, and the libraries Qt's CMake files look
+# for (libxkbcommon-dev answers their XKB question).
+BUILD="
 cmake
 g++
 make
 qt6-base-dev
 qt6-tools-dev
 qt6-tools-dev-tools
-qt6-qpa-plugins
-libqt6sql6-sqlite
+qt6-charts-dev
 libgl-dev
+libxkbcommon-dev
+"
+
+# Loaded at run time, so no link names them: the X11 and Wayland platforms,
+# the SQLite driver Qt Help reads its collection with, and the fonts the
+# window asks for.
+RUN="
+qt6-qpa-plugins
+qt6-wayland
+libqt6sql6-sqlite
 fonts-dejavu-core
 fonts-urw-base35
 fonts-comic-neue
+"
+
+# Headless X and Wayland servers, a window manager, the accessibility bus
+# and a screen reader, and the checkers for the installed tree and package.
+TEST="
 xvfb
+xdotool
+libx11-dev
+openbox
+weston
 dbus-daemon
 at-spi2-core
 python3-pyatspi
+orca
 desktop-file-utils
 appstream
 dpkg-dev
 file
-libx11-dev
-xdotool
-openbox
+lintian
+devscripts
+man-db
 "
 
+case "${1:-}" in
+run) WANTED="$BUILD $RUN" ;;
+test) WANTED="$BUILD $RUN $TEST" ;;
+*)
+    echo "usage: $0 run|test" >&2
+    exit 2
+    ;;
+esac
+
 missing=""
-for p in $PACKAGES; do
+for p in $WANTED; do
     if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
         missing="$missing $p"
     fi
@@ -47,4 +80,6 @@ else
 fi
 echo "Installing:$missing"
 $SUDO apt-get update -q
-DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -q $missing
+# The lists name everything used; what the packages merely recommend (a
+# keyring, mail tools, a second settings program) only slows a first run.
+$SUDO env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends $missing

@@ -1,17 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: the Tolvar project
 
-// Installs the build into a temporary prefix and checks what a desktop and
-// a packager see: the tree, the desktop entry and metainfo, the icons, the
-// program started through its bin/ link, its help collection and the
-// Debian package.
+// Installs the build into a temporary prefix and checks what a desktop
+// sees: the tree, the desktop entry and metainfo, the icons, the program
+// started through its games/ link, quietly, and its help collection; and
+// that without a desktop the program says so in one sentence.
+
+#include "RunProgram.h"
 
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QProcess>
-#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
@@ -24,32 +25,6 @@ namespace {
 
 const QString appId = QStringLiteral(TOLVAR_APP_ID);
 const QString buildDir = QStringLiteral(TOLVAR_BUILD_DIR);
-
-struct Result
-{
-    int exitCode = -1;
-    QString output;
-};
-
-Result run(const QString& program, const QStringList& args, const QString& workDir = QString(),
-           int timeoutMs = 120000)
-{
-    QProcess proc;
-    proc.setProcessChannelMode(QProcess::MergedChannels);
-    if (!workDir.isEmpty())
-        proc.setWorkingDirectory(workDir);
-    proc.start(program, args);
-    Result result;
-    if (!proc.waitForFinished(timeoutMs) || proc.exitStatus() != QProcess::NormalExit) {
-        proc.kill();
-        proc.waitForFinished();
-        result.output = QStringLiteral("did not finish: ") + program;
-        return result;
-    }
-    result.exitCode = proc.exitCode();
-    result.output = QString::fromLocal8Bit(proc.readAll());
-    return result;
-}
 
 // Every file and link under root with its size and time, to show that
 // running the program leaves the installed tree as it was.
@@ -99,8 +74,8 @@ private slots:
 
     void startedThroughLinkFromAnotherFolder();
     void helpOpensReadOnlyForAnOrdinaryUser();
-
-    void debianPackage();
+    void refusesWithoutGraphicalSession_data();
+    void refusesWithoutGraphicalSession();
 
 private:
     // Runs as an ordinary user when the tests run as root, as installed
@@ -127,9 +102,9 @@ void TstInstall::initTestCase()
     prefix_ = root_.filePath(QStringLiteral("usr"));
     progDir_ = prefix_ + QStringLiteral("/lib/tolvar");
 
-    const Result install =
-        run(QStringLiteral(CMAKE_COMMAND),
-            {QStringLiteral("--install"), buildDir, QStringLiteral("--prefix"), prefix_});
+    const ProgramResult install =
+        runProgram(QStringLiteral(CMAKE_COMMAND),
+                   {QStringLiteral("--install"), buildDir, QStringLiteral("--prefix"), prefix_});
     QVERIFY2(install.exitCode == 0, qPrintable(install.output));
 
     home_ = root_.filePath(QStringLiteral("home"));
@@ -155,6 +130,9 @@ void TstInstall::installedTree_data()
         << QStringLiteral("share/applications/%1.desktop").arg(appId) << false;
     QTest::newRow("metainfo") << QStringLiteral("share/metainfo/%1.metainfo.xml").arg(appId)
                               << false;
+    QTest::newRow("manual page") << QStringLiteral("share/man/man6/tolvar.6.gz") << false;
+    QTest::newRow("copyright") << QStringLiteral("share/doc/tolvar/copyright") << false;
+    QTest::newRow("changelog") << QStringLiteral("share/doc/tolvar/changelog.gz") << false;
 }
 
 void TstInstall::installedTree()
@@ -172,7 +150,8 @@ void TstInstall::installedTree()
 
 void TstInstall::linkIsRelative()
 {
-    const QFileInfo link(prefix_ + QStringLiteral("/bin/tolvar"));
+    // A game's command goes in games/, as Debian's policy has it.
+    const QFileInfo link(prefix_ + QStringLiteral("/games/tolvar"));
     QVERIFY(link.isSymLink());
     // Relative, so the tree works wherever a package unpacks it.
     QCOMPARE(link.canonicalFilePath(),
@@ -226,7 +205,7 @@ void TstInstall::validators()
     QFETCH(QStringList, args);
     QFETCH(QString, file);
 
-    const Result result = run(program, args << prefix_ + QLatin1Char('/') + file);
+    const ProgramResult result = runProgram(program, args << prefix_ + QLatin1Char('/') + file);
     QVERIFY2(result.exitCode == 0, qPrintable(result.output));
     // desktop-file-validate exits 0 on hints and warnings: it prints nothing
     // for a clean entry.
@@ -245,7 +224,7 @@ void TstInstall::oneApplicationId()
             keys.insert(QString::fromUtf8(line.left(eq)), QString::fromUtf8(line.mid(eq + 1)));
     }
     QCOMPARE(keys.value(QStringLiteral("Icon")), appId);
-    // Found on the PATH through the bin/ link.
+    // Found on the PATH through the games/ link.
     QCOMPARE(keys.value(QStringLiteral("Exec")), QStringLiteral("tolvar"));
 
     QFile metainfo(QStringLiteral("%1/share/metainfo/%2.metainfo.xml").arg(prefix_, appId));
@@ -304,17 +283,25 @@ void TstInstall::startedThroughLinkFromAnotherFolder()
     QVERIFY(xvfb.waitForReadyRead(20000));
     const QString display = QLatin1Char(':') + QString::fromLatin1(xvfb.readLine().trimmed());
 
-    // Started by the name on the PATH from the user's home, as a menu does.
+    // Started by the name on the PATH from the user's home, as a menu does,
+    // in a session with no runtime folder (root's, or a bare login), and a
+    // temporary folder of its own to see what it makes there.
+    const QString tmp = home_ + QStringLiteral("/tmp");
+    QVERIFY(QDir().mkpath(tmp));
+    if (geteuid() == 0)
+        QCOMPARE(chown(QFile::encodeName(tmp).constData(), uid_, gid_), 0);
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("PATH"), prefix_ + QStringLiteral("/bin:/usr/bin:/bin"));
+    env.insert(QStringLiteral("PATH"), prefix_ + QStringLiteral("/games:/usr/bin:/bin"));
     env.insert(QStringLiteral("HOME"), home_);
+    env.insert(QStringLiteral("TMPDIR"), tmp);
     env.insert(QStringLiteral("DISPLAY"), display);
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     env.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
     QProcess proc;
     proc.setProcessEnvironment(env);
     proc.setWorkingDirectory(home_);
-    proc.setProcessChannelMode(QProcess::ForwardedChannels);
+    proc.setProcessChannelMode(QProcess::MergedChannels);
     if (geteuid() == 0)
         proc.start(ordinaryUserProgram(), asOrdinaryUser(QStringLiteral("tolvar"), {}));
     else
@@ -343,6 +330,17 @@ void TstInstall::startedThroughLinkFromAnotherFolder()
     QCOMPARE(QFileInfo(exe).canonicalFilePath(),
              QFileInfo(progDir_ + QStringLiteral("/tolvar")).canonicalFilePath());
 
+    // Qt keeps its runtime files in a folder the program made for itself,
+    // one that only its user may enter.
+    const QFileInfoList made = QDir(tmp).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    QCOMPARE(made.size(), 1);
+    QVERIFY(made.first().isDir());
+    QCOMPARE(made.first().ownerId(), geteuid() == 0 ? uid_ : geteuid());
+    const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup |
+                                            QFileDevice::ExeGroup | QFileDevice::ReadOther |
+                                            QFileDevice::WriteOther | QFileDevice::ExeOther;
+    QCOMPARE(made.first().permissions() & others, QFileDevice::Permissions());
+
     // The help is opened only when asked for, not at start-up; F1 opens
     // the collection beside the executable.
     QVERIFY(!openFiles(proc.processId()).contains(qhc));
@@ -355,7 +353,10 @@ void TstInstall::startedThroughLinkFromAnotherFolder()
     // SIGTERM: the close question is not for this test.
     proc.terminate();
     QVERIFY(proc.waitForFinished(10000));
+    // A quiet start: no warning about the runtime folder, or anything else.
+    QCOMPARE(QString::fromLocal8Bit(proc.readAll()), QString());
 
+    QVERIFY(QDir(tmp).removeRecursively());
     QCOMPARE(treeSnapshot(prefix_), before);
 }
 
@@ -365,51 +366,54 @@ void TstInstall::helpOpensReadOnlyForAnOrdinaryUser()
     const QString helpcheck = QStringLiteral(HELPCHECK_PATH);
     const QString qhc = progDir_ + QStringLiteral("/Tolvar.qhc");
 
-    const Result result = geteuid() == 0
-                              ? run(ordinaryUserProgram(), asOrdinaryUser(helpcheck, {qhc}), home_)
-                              : run(helpcheck, {qhc}, home_);
+    const ProgramResult result =
+        geteuid() == 0 ? runProgram(ordinaryUserProgram(), asOrdinaryUser(helpcheck, {qhc}), home_)
+                       : runProgram(helpcheck, {qhc}, home_);
     QVERIFY2(result.exitCode == 0, qPrintable(result.output));
     qInfo("%s", qPrintable(result.output.trimmed()));
 
     QCOMPARE(treeSnapshot(prefix_), before);
 }
 
-void TstInstall::debianPackage()
+void TstInstall::refusesWithoutGraphicalSession_data()
 {
-    const QString out = root_.filePath(QStringLiteral("package"));
-    const Result cpack = run(
-        QStringLiteral(CPACK_COMMAND),
-        {QStringLiteral("--config"), buildDir + "/CPackConfig.cmake", QStringLiteral("-B"), out},
-        buildDir, 300000);
-    QVERIFY2(cpack.exitCode == 0, qPrintable(cpack.output));
+    QTest::addColumn<QString>("platform");
+    QTest::addColumn<QString>("waylandDisplay");
 
-    const QStringList debs = QDir(out).entryList({QStringLiteral("tolvar_*.deb")}, QDir::Files);
-    QCOMPARE(debs.size(), 1);
-    const QString deb = out + QLatin1Char('/') + debs.first();
+    QTest::newRow("nothing to connect to") << QString() << QString();
+    QTest::newRow("X11 asked for, no X server") << QStringLiteral("xcb") << QString();
+    QTest::newRow("Wayland named, no compositor")
+        << QString() << QStringLiteral("wayland-tolvar-none");
+    QTest::newRow("Wayland asked for, no compositor") << QStringLiteral("wayland") << QString();
+}
 
-    const Result depends =
-        run(QStringLiteral("dpkg-deb"), {QStringLiteral("-f"), deb, QStringLiteral("Depends")});
-    QCOMPARE(depends.exitCode, 0);
-    // From the binary (dpkg-shlibdeps), and what it loads at run time.
-    for (const char* package : {"libqt6widgets6", "libqt6help6", "libc6", "fonts-urw-base35",
-                                "fonts-dejavu-core", "fonts-comic-neue", "libqt6sql6-sqlite"}) {
-        QVERIFY2(depends.output.contains(QRegularExpression(
-                     QStringLiteral("(^|, )%1( |,|$)").arg(QLatin1String(package)))),
-                 qPrintable(QStringLiteral("%1 not in Depends: %2")
-                                .arg(QLatin1String(package), depends.output)));
-    }
+void TstInstall::refusesWithoutGraphicalSession()
+{
+    QFETCH(QString, platform);
+    QFETCH(QString, waylandDisplay);
 
-    const Result contents = run(QStringLiteral("dpkg-deb"), {QStringLiteral("-c"), deb});
-    QCOMPARE(contents.exitCode, 0);
-    for (const QString& entry :
-         {QStringLiteral("./usr/bin/tolvar -> ../lib/tolvar/tolvar"),
-          QStringLiteral("./usr/lib/tolvar/tolvar"), QStringLiteral("./usr/lib/tolvar/Tolvar.qhc"),
-          QStringLiteral("./usr/share/applications/%1.desktop").arg(appId)})
-        QVERIFY2(contents.output.contains(entry), qPrintable(entry));
-    // Nothing outside /usr, so removing the package removes it all.
-    for (const QString& line : contents.output.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
-        QVERIFY2(line.contains(QStringLiteral(" ./usr/")) || line.endsWith(QStringLiteral(" ./")),
-                 qPrintable(line));
+    // An empty runtime folder: no compositor's socket in it.
+    QTemporaryDir runtimeDir;
+    QVERIFY(runtimeDir.isValid());
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "WAYLAND_SOCKET", "QT_QPA_PLATFORM"})
+        env.remove(QLatin1String(name));
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeDir.path());
+    if (!platform.isEmpty())
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
+    if (!waylandDisplay.isEmpty())
+        env.insert(QStringLiteral("WAYLAND_DISPLAY"), waylandDisplay);
+
+    QProcess proc;
+    proc.setProcessEnvironment(env);
+    proc.setProcessChannelMode(QProcess::MergedChannels);
+    proc.start(prefix_ + QStringLiteral("/games/tolvar"), {});
+    QVERIFY(proc.waitForFinished(10000));
+    QCOMPARE(proc.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(proc.exitCode(), 1);
+    // One plain sentence, not Qt's page about platform plugins.
+    QCOMPARE(QString::fromLocal8Bit(proc.readAll()),
+             QStringLiteral("Tolvar needs a graphical session (X11 or Wayland) and found none.\n"));
 }
 
 QTEST_GUILESS_MAIN(TstInstall)

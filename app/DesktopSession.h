@@ -1,0 +1,31 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Tolvar project
+
+#pragma once
+
+#include <QTemporaryDir>
+
+#include <memory>
+
+// What the program needs from the session it starts in, settled before Qt
+// starts: a desktop to show its window on, and a runtime folder of the
+// user's own.
+class DesktopSession
+{
+public:
+    DesktopSession(int argc, char* argv[]);
+
+    // False when the platform Qt would load is X11 or Wayland and there is
+    // neither an X server nor a Wayland compositor to connect to. Other
+    // platforms (offscreen, a VNC server) are Qt's to judge.
+    bool hasDisplay() const { return hasDisplay_; }
+
+    // The one sentence said instead of starting.
+    static const char* noDisplayMessage();
+
+private:
+    bool hasDisplay_ = false;
+    // Made when the session names no runtime folder, so that Qt, which keeps
+    // its sockets there, finds one without a warning; removed on exit.
+    std::unique_ptr<QTemporaryDir> runtimeDir_;
+};

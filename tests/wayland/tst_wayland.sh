@@ -1,0 +1,38 @@
+#!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: the Tolvar project
+# Runs tst_wayland.py against the real program under a headless Wayland
+# compositor (weston) and a private session bus carrying the accessibility
+# bus.
+# usage: tst_wayland.sh <python3 with pyatspi> <tolvar executable>
+set -eu
+PYTHON=$1
+PROGRAM=$2
+HERE=$(cd "$(dirname "$0")" && pwd)
+
+if [ -z "${TOLVAR_WAYLAND_INNER:-}" ]; then
+    export TOLVAR_WAYLAND_INNER=1
+    exec dbus-run-session -- "$0" "$@"
+fi
+
+# The compositor's runtime folder, private as a session's is.
+WORK=$(mktemp -d)
+WESTON_PID=""
+trap '[ -n "$WESTON_PID" ] && kill "$WESTON_PID" 2>/dev/null; rm -rf "$WORK"' EXIT INT TERM
+mkdir -m 700 "$WORK/runtime"
+XDG_RUNTIME_DIR="$WORK/runtime" weston --backend=headless-backend.so --socket=tolvar-test \
+    --idle-time=0 --log="$WORK/weston.log" &
+WESTON_PID=$!
+SOCKET="$WORK/runtime/tolvar-test"
+i=0
+while [ ! -S "$SOCKET" ]; do
+    i=$((i + 1))
+    if [ "$i" -gt 200 ] || ! kill -0 "$WESTON_PID" 2>/dev/null; then
+        echo "weston did not start:" >&2
+        cat "$WORK/weston.log" >&2
+        exit 1
+    fi
+    sleep 0.1
+done
+
+"$PYTHON" "$HERE/tst_wayland.py" "$PROGRAM" "$SOCKET"
