@@ -29,6 +29,7 @@ void TestNextModal::dismissesWhatever_data()
     QTest::newRow("default button by Return") << "Return" << true << int(QMessageBox::Yes);
     QTest::newRow("a check fails first") << "fail" << false << int(QDialog::Rejected);
     QTest::newRow("left open") << "nothing" << false << int(QDialog::Rejected);
+    QTest::newRow("left to the helper") << "look only" << true << int(QDialog::Rejected);
 }
 
 void TestNextModal::dismissesWhatever()
@@ -40,19 +41,23 @@ void TestNextModal::dismissesWhatever()
     QMessageBox box(QMessageBox::Question, QStringLiteral("Leaving?"), QStringLiteral("Sure?"),
                     QMessageBox::Yes | QMessageBox::No);
     box.setDefaultButton(QMessageBox::Yes);
-    NextModal modal([&](QWidget* window) {
-        QCOMPARE(window, &box);
-        if (inspection == "click No") {
-            box.button(QMessageBox::No)->click();
-        } else if (inspection == "Return") {
-            QTest::keyClick(window, Qt::Key_Return);
-        } else if (inspection == "fail") {
-            // Stands for any failed check: it returns before the answer below.
-            QEXPECT_FAIL("", "a check that fails inside the inspection", Abort);
-            QVERIFY(false);
-            box.button(QMessageBox::No)->click();
-        }
-    });
+    const auto closer =
+        inspection == "look only" ? NextModal::Closer::Helper : NextModal::Closer::Inspection;
+    NextModal modal(
+        [&](QWidget* window) {
+            QCOMPARE(window, &box);
+            if (inspection == "click No") {
+                box.button(QMessageBox::No)->click();
+            } else if (inspection == "Return") {
+                QTest::keyClick(window, Qt::Key_Return);
+            } else if (inspection == "fail") {
+                // Stands for any failed check: it returns before the answer below.
+                QEXPECT_FAIL("", "a check that fails inside the inspection", Abort);
+                QVERIFY(false);
+                box.button(QMessageBox::No)->click();
+            }
+        },
+        closer);
     QElapsedTimer clock;
     clock.start();
     QCOMPARE(box.exec(), result);

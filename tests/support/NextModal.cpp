@@ -30,8 +30,10 @@ void dismiss(QPointer<QWidget> window)
 
 } // namespace
 
-NextModal::NextModal(Inspect inspect, std::chrono::milliseconds allowed, std::source_location where)
-    : inspect_(std::move(inspect)), where_(where), alreadyOpen_(QApplication::activeModalWidget())
+NextModal::NextModal(Inspect inspect, Closer closer, std::chrono::milliseconds allowed,
+                     std::source_location where)
+    : inspect_(std::move(inspect)), closer_(closer), where_(where),
+      alreadyOpen_(QApplication::activeModalWidget())
 {
     // Polled rather than posted once: the window may open a few events later.
     poll_.setInterval(10);
@@ -58,6 +60,11 @@ void NextModal::look()
     inspect_(window);
     const bool checksFailed = !failedBefore && QTest::currentTestFailed();
 
+    if (closer_ == Closer::Helper) {
+        answered_ = !checksFailed;
+        dismiss(window);
+        return;
+    }
     bool leftOpen = window && window->isVisible();
     if (leftOpen && !checksFailed)
         leftOpen = !QTest::qWaitFor([&] { return !window || !window->isVisible(); }, kClickGraceMs);

@@ -23,6 +23,9 @@
 //     dialogs.MessageBox(...);
 //     QVERIFY(question.answered());
 //
+// An inspection that only looks can leave the closing to the helper
+// (Closer::Helper); the window is then closed at once.
+//
 // No modal window within the time allowed means the code under test is
 // stuck where it should have asked: the run stops with a message naming
 // where the helper was set up, rather than hang until the test's timeout.
@@ -30,14 +33,23 @@ class NextModal
 {
 public:
     using Inspect = std::function<void(QWidget*)>;
+    // Who is to close the window: inspect itself, by answering it, or the
+    // helper once inspect has looked.
+    enum class Closer
+    {
+        Inspection,
+        Helper
+    };
 
-    explicit NextModal(Inspect inspect, std::chrono::milliseconds allowed = std::chrono::seconds(5),
+    explicit NextModal(Inspect inspect, Closer closer = Closer::Inspection,
+                       std::chrono::milliseconds allowed = std::chrono::seconds(5),
                        std::source_location where = std::source_location::current());
     ~NextModal();
     NextModal(const NextModal&) = delete;
     NextModal& operator=(const NextModal&) = delete;
 
-    // The window came, every check on it passed and inspect closed it itself.
+    // The window came, every check on it passed, and inspect closed it
+    // itself unless that was left to the helper.
     bool answered() const { return answered_; }
     // The window came and inspect ran on it.
     bool seen() const { return seen_; }
@@ -47,6 +59,7 @@ private:
     void watchdog();
 
     Inspect inspect_;
+    Closer closer_;
     std::source_location where_;
     QPointer<QWidget> alreadyOpen_; // a window open before this one is not "the next"
     QTimer poll_;

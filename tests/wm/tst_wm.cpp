@@ -10,6 +10,7 @@
 #include "ApplicationInfo.h"
 #include "Dialogs.h"
 #include "Icons.h"
+#include "NextModal.h"
 #include "QtDialogs.h"
 #include "SystemAboutBox.h"
 #include "frmAboutTolvar.h"
@@ -22,7 +23,6 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 #include <functional>
 
 #include <X11/Xatom.h>
@@ -251,21 +251,18 @@ void press(const QString& keys)
 // checks leave open is then ended.
 void whileShown(const std::function<void()>& show, const std::function<void(QDialog*)>& inspect)
 {
-    bool looked = false;
-    QTimer::singleShot(0, [&] {
-        QPointer<QDialog> dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        if (!dialog)
-            return;
-        const Window window = dialog->winId();
-        if (QTest::qWaitFor([&] { return managed(window) && active(window); }, 10000)) {
-            looked = true;
+    NextModal modal(
+        [&](QWidget* shown) {
+            auto* dialog = qobject_cast<QDialog*>(shown);
+            QVERIFY(dialog);
+            const Window window = dialog->winId();
+            QVERIFY2(QTest::qWaitFor([&] { return managed(window) && active(window); }, 10000),
+                     "the window was not framed and focused by the window manager");
             inspect(dialog);
-        }
-        if (dialog && dialog->isVisible())
-            dialog->done(QDialog::Rejected);
-    });
+        },
+        NextModal::Closer::Helper);
     show();
-    QVERIFY2(looked, "the window was not framed and focused by the window manager");
+    QVERIFY(modal.answered());
 }
 
 } // namespace
