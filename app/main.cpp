@@ -4,8 +4,8 @@
 #include "ApplicationInfo.h"
 #include "DesktopSession.h"
 #include "Form1.h"
-#include "HelpViewer.h"
 #include "Icons.h"
+#include "OnDemandHelpViewer.h"
 #include "QtDialogs.h"
 #include "SystemAboutBox.h"
 #include "modHelpAbout.h"
@@ -33,7 +33,8 @@ int main(int argc, char* argv[])
     info.Directory = QCoreApplication::applicationDirPath();
 
     QtDialogs dialogs(info);
-    HelpViewer viewer;
+    // The viewer, and Qt Help with it, is loaded on the first request.
+    OnDemandHelpViewer viewer(info, QStringLiteral(TOLVAR_HELPVIEWER_PLUGIN));
     SystemAboutBox aboutBox;
     modHelpAbout helpAbout(info, dialogs, viewer, aboutBox);
 
