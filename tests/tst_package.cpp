@@ -11,7 +11,7 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 
@@ -20,171 +20,163 @@ const QString buildDir = QStringLiteral(TOLVAR_BUILD_DIR);
 
 } // namespace
 
-class TstPackage : public QObject
+class TestPackage : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
+    void initTestCase()
+    {
+        QVERIFY(root_.isValid());
+        const QString out = root_.filePath(QStringLiteral("package"));
+        const ProgramResult cpack =
+            runProgram(QStringLiteral(CPACK_COMMAND),
+                       {QStringLiteral("--config"), buildDir + "/CPackConfig.cmake",
+                        QStringLiteral("-B"), out},
+                       buildDir, 300000);
+        QVERIFY2(cpack.exitCode == 0, qPrintable(cpack.output));
 
-    void description();
-    void depends();
-    void contents();
-    void lintianTags();
-    void hardening();
-    void manualPage();
-    void changelogNamesThisVersion();
+        const QStringList debs = QDir(out).entryList({QStringLiteral("tolvar_*.deb")}, QDir::Files);
+        QCOMPARE(debs.size(), 1);
+        deb_ = out + QLatin1Char('/') + debs.first();
+
+        unpacked_ = root_.filePath(QStringLiteral("unpacked"));
+        const ProgramResult unpack =
+            runProgram(QStringLiteral("dpkg-deb"), {QStringLiteral("-x"), deb_, unpacked_});
+        QVERIFY2(unpack.exitCode == 0, qPrintable(unpack.output));
+    }
+
+    void description()
+    {
+        const QStringList lines = field(QStringLiteral("Description")).split(QLatin1Char('\n'));
+        // What the program calls itself, then a few short lines on what a
+        // player gets.
+        QCOMPARE(lines.first(), QStringLiteral("Dart Scoring Utility"));
+        const QStringList extended = lines.mid(1).filter(QRegularExpression(QStringLiteral("\\S")));
+        QVERIFY2(extended.size() >= 2 && extended.size() <= 3, qPrintable(lines.join('\n')));
+        for (const QString& line : extended)
+            QVERIFY2(line.size() <= 80, qPrintable(line));
+    }
+
+    void depends()
+    {
+        const QString depends = field(QStringLiteral("Depends"));
+        // From the binary (dpkg-shlibdeps), and what it loads at run time.
+        for (const char* package :
+             {"libqt6widgets6", "libqt6help6", "libc6", "qt6-qpa-plugins", "qt6-wayland",
+              "fonts-urw-base35", "fonts-dejavu-core", "fonts-comic-neue", "libqt6sql6-sqlite"}) {
+            QVERIFY2(
+                depends.contains(QRegularExpression(
+                    QStringLiteral("(^|, )%1( |,|$)").arg(QLatin1String(package)))),
+                qPrintable(
+                    QStringLiteral("%1 not in Depends: %2").arg(QLatin1String(package), depends)));
+        }
+    }
+
+    void contents()
+    {
+        const ProgramResult contents =
+            runProgram(QStringLiteral("dpkg-deb"), {QStringLiteral("-c"), deb_});
+        QCOMPARE(contents.exitCode, 0);
+        for (const QString& entry :
+             {QStringLiteral("./usr/games/tolvar -> ../lib/tolvar/tolvar"),
+              QStringLiteral("./usr/lib/tolvar/tolvar"),
+              QStringLiteral("./usr/lib/tolvar/Tolvar.qhc"),
+              QStringLiteral("./usr/share/applications/%1.desktop").arg(appId),
+              QStringLiteral("./usr/share/man/man6/tolvar.6.gz"),
+              QStringLiteral("./usr/share/doc/tolvar/copyright"),
+              QStringLiteral("./usr/share/doc/tolvar/changelog.gz")})
+            QVERIFY2(contents.output.contains(entry), qPrintable(entry));
+        // Nothing outside /usr, so removing the package removes it all.
+        for (const QString& line : contents.output.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+            QVERIFY2(line.contains(QStringLiteral(" ./usr/")) ||
+                         line.endsWith(QStringLiteral(" ./")),
+                     qPrintable(line));
+    }
+
+    void lintianTags()
+    {
+        const ProgramResult lintian =
+            runProgram(QStringLiteral("lintian"),
+                       {QStringLiteral("--pedantic"), QStringLiteral("--display-info"),
+                        QStringLiteral("--display-experimental"),
+                        QStringLiteral("--tag-display-limit"), QStringLiteral("0"), deb_},
+                       QString(), 300000);
+        qInfo("%s", qPrintable(lintian.output.trimmed()));
+        // Errors, warnings, notes and pedantic remarks all count; experimental
+        // tags (X:) are lintian's own trials and are only shown.
+        const QRegularExpression tag(QStringLiteral("^[EWIP]: tolvar"),
+                                     QRegularExpression::MultilineOption);
+        QVERIFY2(!lintian.output.contains(tag), qPrintable(lintian.output));
+        QVERIFY2(lintian.exitCode == 0, qPrintable(lintian.output));
+    }
+
+    void hardening()
+    {
+        // Control flow protection needs every object linked in to carry it, and
+        // Debian 12's C start files do not, so no program built on it can.
+        const ProgramResult check =
+            runProgram(QStringLiteral("hardening-check"),
+                       {QStringLiteral("--nocfprotection"),
+                        unpacked_ + QStringLiteral("/usr/lib/tolvar/tolvar")});
+        QVERIFY2(check.exitCode == 0, qPrintable(check.output));
+    }
+
+    void manualPage()
+    {
+        // As lintian formats it: groff's warnings go to the error channel.
+        QProcess man;
+        man.setStandardOutputFile(QProcess::nullDevice());
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+        env.insert(QStringLiteral("MANWIDTH"), QStringLiteral("80"));
+        man.setProcessEnvironment(env);
+        const QString page = unpacked_ + QStringLiteral("/usr/share/man/man6/tolvar.6.gz");
+        man.start(QStringLiteral("man"),
+                  {QStringLiteral("--warnings"), QStringLiteral("-E"), QStringLiteral("UTF-8"),
+                   QStringLiteral("-l"), QStringLiteral("-Tutf8"), QStringLiteral("-Z"), page});
+        QVERIFY(man.waitForFinished(60000));
+        const QString warnings = QString::fromLocal8Bit(man.readAllStandardError());
+        QVERIFY2(warnings.isEmpty(), qPrintable(warnings));
+        QCOMPARE(man.exitCode(), 0);
+
+        // The page opens on what the command is.
+        const ProgramResult text = runProgram(QStringLiteral("man"), {QStringLiteral("-l"), page});
+        QCOMPARE(text.exitCode, 0);
+        QVERIFY2(text.output.contains(QRegularExpression(QStringLiteral("NAME\\s+tolvar - "))),
+                 qPrintable(text.output));
+    }
+
+    void changelogNamesThisVersion()
+    {
+        // A release that bumps the version without a changelog entry ships a
+        // changelog that describes another package.
+        const QString gz = unpacked_ + QStringLiteral("/usr/share/doc/tolvar/changelog.gz");
+        const QString plain = root_.filePath(QStringLiteral("changelog"));
+        QProcess gunzip;
+        gunzip.setStandardOutputFile(plain);
+        gunzip.start(QStringLiteral("gzip"), {QStringLiteral("-dc"), gz});
+        QVERIFY(gunzip.waitForFinished(10000));
+        QCOMPARE(gunzip.exitCode(), 0);
+
+        const ProgramResult parsed = runProgram(
+            QStringLiteral("dpkg-parsechangelog"),
+            {QStringLiteral("-l"), plain, QStringLiteral("-S"), QStringLiteral("Version")});
+        QVERIFY2(parsed.exitCode == 0, qPrintable(parsed.output));
+        QCOMPARE(parsed.output.trimmed(), field(QStringLiteral("Version")).trimmed());
+    }
 
 private:
-    QString field(const QString& name) const;
-
+    QString field(const QString& name) const
+    {
+        const ProgramResult result =
+            runProgram(QStringLiteral("dpkg-deb"), {QStringLiteral("-f"), deb_, name});
+        return result.exitCode == 0 ? result.output : QString();
+    }
     QTemporaryDir root_;
     QString deb_;
     QString unpacked_;
 };
 
-void TstPackage::initTestCase()
-{
-    QVERIFY(root_.isValid());
-    const QString out = root_.filePath(QStringLiteral("package"));
-    const ProgramResult cpack = runProgram(
-        QStringLiteral(CPACK_COMMAND),
-        {QStringLiteral("--config"), buildDir + "/CPackConfig.cmake", QStringLiteral("-B"), out},
-        buildDir, 300000);
-    QVERIFY2(cpack.exitCode == 0, qPrintable(cpack.output));
-
-    const QStringList debs = QDir(out).entryList({QStringLiteral("tolvar_*.deb")}, QDir::Files);
-    QCOMPARE(debs.size(), 1);
-    deb_ = out + QLatin1Char('/') + debs.first();
-
-    unpacked_ = root_.filePath(QStringLiteral("unpacked"));
-    const ProgramResult unpack =
-        runProgram(QStringLiteral("dpkg-deb"), {QStringLiteral("-x"), deb_, unpacked_});
-    QVERIFY2(unpack.exitCode == 0, qPrintable(unpack.output));
-}
-
-QString TstPackage::field(const QString& name) const
-{
-    const ProgramResult result =
-        runProgram(QStringLiteral("dpkg-deb"), {QStringLiteral("-f"), deb_, name});
-    return result.exitCode == 0 ? result.output : QString();
-}
-
-void TstPackage::description()
-{
-    const QStringList lines = field(QStringLiteral("Description")).split(QLatin1Char('\n'));
-    // What the program calls itself, then a few short lines on what a
-    // player gets.
-    QCOMPARE(lines.first(), QStringLiteral("Dart Scoring Utility"));
-    const QStringList extended = lines.mid(1).filter(QRegularExpression(QStringLiteral("\\S")));
-    QVERIFY2(extended.size() >= 2 && extended.size() <= 3, qPrintable(lines.join('\n')));
-    for (const QString& line : extended)
-        QVERIFY2(line.size() <= 80, qPrintable(line));
-}
-
-void TstPackage::depends()
-{
-    const QString depends = field(QStringLiteral("Depends"));
-    // From the binary (dpkg-shlibdeps), and what it loads at run time.
-    for (const char* package :
-         {"libqt6widgets6", "libqt6help6", "libc6", "qt6-qpa-plugins", "qt6-wayland",
-          "fonts-urw-base35", "fonts-dejavu-core", "fonts-comic-neue", "libqt6sql6-sqlite"}) {
-        QVERIFY2(depends.contains(QRegularExpression(
-                     QStringLiteral("(^|, )%1( |,|$)").arg(QLatin1String(package)))),
-                 qPrintable(
-                     QStringLiteral("%1 not in Depends: %2").arg(QLatin1String(package), depends)));
-    }
-}
-
-void TstPackage::contents()
-{
-    const ProgramResult contents =
-        runProgram(QStringLiteral("dpkg-deb"), {QStringLiteral("-c"), deb_});
-    QCOMPARE(contents.exitCode, 0);
-    for (const QString& entry :
-         {QStringLiteral("./usr/games/tolvar -> ../lib/tolvar/tolvar"),
-          QStringLiteral("./usr/lib/tolvar/tolvar"), QStringLiteral("./usr/lib/tolvar/Tolvar.qhc"),
-          QStringLiteral("./usr/share/applications/%1.desktop").arg(appId),
-          QStringLiteral("./usr/share/man/man6/tolvar.6.gz"),
-          QStringLiteral("./usr/share/doc/tolvar/copyright"),
-          QStringLiteral("./usr/share/doc/tolvar/changelog.gz")})
-        QVERIFY2(contents.output.contains(entry), qPrintable(entry));
-    // Nothing outside /usr, so removing the package removes it all.
-    for (const QString& line : contents.output.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
-        QVERIFY2(line.contains(QStringLiteral(" ./usr/")) || line.endsWith(QStringLiteral(" ./")),
-                 qPrintable(line));
-}
-
-void TstPackage::lintianTags()
-{
-    const ProgramResult lintian =
-        runProgram(QStringLiteral("lintian"),
-                   {QStringLiteral("--pedantic"), QStringLiteral("--display-info"),
-                    QStringLiteral("--display-experimental"), QStringLiteral("--tag-display-limit"),
-                    QStringLiteral("0"), deb_},
-                   QString(), 300000);
-    qInfo("%s", qPrintable(lintian.output.trimmed()));
-    // Errors, warnings, notes and pedantic remarks all count; experimental
-    // tags (X:) are lintian's own trials and are only shown.
-    const QRegularExpression tag(QStringLiteral("^[EWIP]: tolvar"),
-                                 QRegularExpression::MultilineOption);
-    QVERIFY2(!lintian.output.contains(tag), qPrintable(lintian.output));
-    QVERIFY2(lintian.exitCode == 0, qPrintable(lintian.output));
-}
-
-void TstPackage::hardening()
-{
-    // Control flow protection needs every object linked in to carry it, and
-    // Debian 12's C start files do not, so no program built on it can.
-    const ProgramResult check = runProgram(
-        QStringLiteral("hardening-check"),
-        {QStringLiteral("--nocfprotection"), unpacked_ + QStringLiteral("/usr/lib/tolvar/tolvar")});
-    QVERIFY2(check.exitCode == 0, qPrintable(check.output));
-}
-
-void TstPackage::manualPage()
-{
-    // As lintian formats it: groff's warnings go to the error channel.
-    QProcess man;
-    man.setStandardOutputFile(QProcess::nullDevice());
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
-    env.insert(QStringLiteral("MANWIDTH"), QStringLiteral("80"));
-    man.setProcessEnvironment(env);
-    const QString page = unpacked_ + QStringLiteral("/usr/share/man/man6/tolvar.6.gz");
-    man.start(QStringLiteral("man"),
-              {QStringLiteral("--warnings"), QStringLiteral("-E"), QStringLiteral("UTF-8"),
-               QStringLiteral("-l"), QStringLiteral("-Tutf8"), QStringLiteral("-Z"), page});
-    QVERIFY(man.waitForFinished(60000));
-    const QString warnings = QString::fromLocal8Bit(man.readAllStandardError());
-    QVERIFY2(warnings.isEmpty(), qPrintable(warnings));
-    QCOMPARE(man.exitCode(), 0);
-
-    // The page opens on what the command is.
-    const ProgramResult text = runProgram(QStringLiteral("man"), {QStringLiteral("-l"), page});
-    QCOMPARE(text.exitCode, 0);
-    QVERIFY2(text.output.contains(QRegularExpression(QStringLiteral("NAME\\s+tolvar - "))),
-             qPrintable(text.output));
-}
-
-void TstPackage::changelogNamesThisVersion()
-{
-    // A release that bumps the version without a changelog entry ships a
-    // changelog that describes another package.
-    const QString gz = unpacked_ + QStringLiteral("/usr/share/doc/tolvar/changelog.gz");
-    const QString plain = root_.filePath(QStringLiteral("changelog"));
-    QProcess gunzip;
-    gunzip.setStandardOutputFile(plain);
-    gunzip.start(QStringLiteral("gzip"), {QStringLiteral("-dc"), gz});
-    QVERIFY(gunzip.waitForFinished(10000));
-    QCOMPARE(gunzip.exitCode(), 0);
-
-    const ProgramResult parsed =
-        runProgram(QStringLiteral("dpkg-parsechangelog"),
-                   {QStringLiteral("-l"), plain, QStringLiteral("-S"), QStringLiteral("Version")});
-    QVERIFY2(parsed.exitCode == 0, qPrintable(parsed.output));
-    QCOMPARE(parsed.output.trimmed(), field(QStringLiteral("Version")).trimmed());
-}
-
-QTEST_GUILESS_MAIN(TstPackage)
+QTEST_GUILESS_MAIN(TestPackage)
 #include "tst_package.moc"
