@@ -4,6 +4,7 @@
 #include "Form1.h"
 
 #include "BoardButton.h"
+#include "DartTyping.h"
 #include "HelpAbout.h"
 #include "HelpContext.h"
 #include "Icons.h"
@@ -46,6 +47,15 @@ Form1::Form1(ApplicationInfo& info, Dialogs& dialogs, HelpAbout& helpAbout, QWid
 
     createMenus();
     connect(game_, &Game::journalChanged, this, &Form1::updateEditMenu);
+
+    // Backspace with nothing typed on the board is Edit -> Undo, when it can.
+    board_->typing().setUndo([this] {
+        auto* undo = findChild<QAction*>(QStringLiteral("mnuEditUndo"));
+        if (!undo || !undo->isEnabled())
+            return false;
+        undo->trigger();
+        return true;
+    });
 
     // The window and everything on it that takes the focus carry help
     // context 1, so F1 anywhere in the window opens that topic.

@@ -6,7 +6,10 @@
 #include "BoardButton.h"
 #include "BoardLabel.h"
 #include "ControlNames.h"
+#include "DartTyping.h"
 #include "Twips.h"
+
+#include <QKeyEvent>
 
 ScoreboardWidget::ScoreboardWidget(QWidget* parent) : QWidget(parent)
 {
@@ -21,6 +24,19 @@ ScoreboardWidget::ScoreboardWidget(QWidget* parent) : QWidget(parent)
     createLabels();
     createDartButtons();
     setTabOrderOfButtons();
+
+    // Every dart, clicked, typed or pressed, ends the code typed for it.
+    typing_ = new DartTyping(*this);
+    connect(this, &ScoreboardWidget::dartClicked, typing_, &DartTyping::startAfresh);
+    connect(this, &ScoreboardWidget::missClicked, typing_, &DartTyping::startAfresh);
+}
+
+void ScoreboardWidget::keyPressEvent(QKeyEvent* event)
+{
+    if (typing_->keyPress(event))
+        event->accept();
+    else
+        QWidget::keyPressEvent(event);
 }
 
 void ScoreboardWidget::createLabels()

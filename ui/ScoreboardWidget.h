@@ -9,6 +9,7 @@
 
 class BoardButton;
 class BoardLabel;
+class DartTyping;
 class QPushButton;
 
 // The main window's client area: the five scoreboard labels and a button
@@ -24,6 +25,8 @@ public:
     // segment is 1 to 20, or 25 for the bull (which has no triple).
     QPushButton* dartButton(DartButton kind, qint16 segment) const;
     QPushButton* missButton() const;
+    // Darts typed from the keyboard while a button here has the focus.
+    DartTyping& typing() const { return *typing_; }
 
     // Scoreboard
     QString scoreText(qint16 player) const override;
@@ -40,6 +43,10 @@ signals:
     // A click on a player's name.
     void playerClicked(qint16 player);
 
+protected:
+    // Keys the focused button leaves alone come here.
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     void createLabels();
     void createDartButtons();
@@ -53,4 +60,5 @@ private:
     BoardButton* cmdDouble_[26] = {};
     BoardButton* cmdTriple_[21] = {};
     BoardButton* cmdMiss_ = nullptr;
+    DartTyping* typing_ = nullptr;
 };

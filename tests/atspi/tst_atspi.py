@@ -142,6 +142,26 @@ def ask_window_manager_close(title):
         xlib.XCloseDisplay(display)
 
 
+# X keysyms of the keys typed below.
+KEYSYMS = {"KP_Enter": 0xFF8D}
+
+
+def type_keys(*keys):
+    """Types on the keyboard through the accessibility bus, as assistive
+    technology does: single characters, or names from KEYSYMS."""
+    for key in keys:
+        for name in ([key] if key in KEYSYMS else list(key)):
+            keysym = KEYSYMS[name] if name in KEYSYMS else ord(name)
+            pyatspi.Registry.generateKeyboardEvent(keysym, None, pyatspi.KEY_SYM)
+
+
+def focused_button(app):
+    for b in by_role(app, pyatspi.ROLE_PUSH_BUTTON):
+        if b.getState().contains(pyatspi.STATE_FOCUSED):
+            return b.name
+    return None
+
+
 def closing_question(app):
     return wait_for("the closing question", lambda: next(
         (n for n in walk(app) if n.getRole() in DIALOG_ROLES and n.name == "Leaving?"),
@@ -194,12 +214,27 @@ def main():
         time.sleep(0.5)
         assert proc.poll() is None, "No to the window manager's close must keep the program running"
         assert " 65" in label_texts(app), label_texts(app)
+
+        # Typing aims, Enter throws: the focus, which a screen reader reads,
+        # follows the typed code. With no window manager the test gives the
+        # window the keyboard itself.
+        subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "^Tolvar$",
+                        "windowfocus", "--sync"], check=True, stdout=subprocess.DEVNULL)
+        wait_for("the window to take the keyboard", lambda: focused_button(app) is not None)
+        type_keys("t1")
+        wait_for("the focus on Triple 1", lambda: focused_button(app) == "Triple  1")
+        type_keys("9")
+        wait_for("the focus on Triple 19", lambda: focused_button(app) == "Triple  19")
+        type_keys("KP_Enter")  # the turn's third dart: 60 + 5 + 57
+        wait_for("the turn to pass", lambda: " 179" in label_texts(app))
+        assert label_texts(app).count("0") == 1, label_texts(app)
+
         ask_window_manager_close("Tolvar")
         press(button(closing_question(app), "Yes"))
         PROCESS = None  # the program is meant to end now
         assert proc.wait(timeout=20) == 0, proc.returncode
         print("AT-SPI: buttons found and pressed by caption, labels and dialogs read, "
-              "the window manager's close request confirmed")
+              "the window manager's close request confirmed, a dart typed")
     finally:
         proc.kill()
         proc.wait()

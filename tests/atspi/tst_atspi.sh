@@ -18,5 +18,7 @@ fi
 WORK=$(mktemp -d)
 trap 'kill "$XVFB_PID" 2>/dev/null || true; rm -rf "$WORK"' EXIT INT TERM
 start_xvfb "$WORK" 800x600x24
+# The accessibility bus starts on demand; its key synthesis needs the display.
+dbus-update-activation-environment DISPLAY
 
 "$PYTHON" "$HERE/tst_atspi.py" "$PROGRAM"

@@ -1,0 +1,479 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Tolvar project
+
+#include "ApplicationInfo.h"
+#include "DartCode.h"
+#include "DartTyping.h"
+#include "Form1.h"
+#include "NextModal.h"
+#include "QtDialogs.h"
+#include "RecordingHelpAbout.h"
+#include "ScoreboardWidget.h"
+#include "ScriptedDialogs.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+#include <list>
+
+namespace {
+
+// The code as a short text: "T20", "D25", "S5", "Miss"; "T-" for a kind
+// still waiting for its number, "" for nothing typed.
+QString describe(const DartCode& code)
+{
+    auto letter = [](DartButton kind) {
+        return kind == DartButton::Single ? u'S' : kind == DartButton::Double ? u'D' : u'T';
+    };
+    if (const auto button = code.button()) {
+        if (button->miss)
+            return QStringLiteral("Miss");
+        return letter(button->kind) + QString::number(button->segment);
+    }
+    if (const auto kind = code.kind())
+        return letter(*kind) + QStringLiteral("-");
+    return QString();
+}
+
+// A shown main window: the darts counted by their beeps, the dialogs
+// answered from a script unless real ones are asked for.
+struct Fixture
+{
+    ScriptedDialogs scripted;
+    RecordingHelpAbout help;
+    ApplicationInfo info{QStringLiteral("/opt/tolvar"), QStringLiteral("Tolvar"), QString()};
+    std::unique_ptr<QtDialogs> real;
+    std::unique_ptr<Form1> form;
+    int beeps = 0;
+    // Real boxes that opened with nothing set to answer them: noted and
+    // closed, so a wrong turn fails the test rather than hang it.
+    QStringList unexpected;
+    QTimer unanswered;
+
+    explicit Fixture(bool realDialogs = false)
+    {
+        Dialogs* dialogs = &scripted;
+        if (realDialogs) {
+            real = std::make_unique<QtDialogs>(info);
+            dialogs = real.get();
+        }
+        form = std::make_unique<Form1>(info, *dialogs, help);
+        if (real) {
+            real->setOwner(form.get());
+            unanswered.setInterval(2000);
+            QObject::connect(&unanswered, &QTimer::timeout, [this] {
+                if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                    unexpected << box->text();
+                    box->done(QMessageBox::Yes);
+                }
+            });
+            unanswered.start();
+        }
+        form->board().typing().setBeep([this] { ++beeps; });
+        form->show();
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    }
+
+    QWindow* window() const { return form->windowHandle(); }
+    template <typename T = QPushButton> T* find(const QString& name) const
+    {
+        T* child = form->findChild<T*>(name);
+        if (!child)
+            qFatal("no control %s", qPrintable(name));
+        return child;
+    }
+    QString text(const char* label) const { return find<QLabel>(label)->text(); }
+    QString focused() const
+    {
+        return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : "none";
+    }
+
+    // Types as the keyboard does, through the window: characters as they
+    // are, and <Return> <Enter> (the number pad's) <Space> <Tab> <Escape>
+    // <Backspace>, <KP/> <KP*> <KP0> to <KP9> on the number pad, <Alt+c>
+    // and <Ctrl+c>, and <click NAME> for a mouse click. A refused key must
+    // leave the focus.
+    void type(const QString& keys)
+    {
+        static const QHash<QString, Qt::Key> named{
+            {"Return", Qt::Key_Return}, {"Enter", Qt::Key_Enter},
+            {"Space", Qt::Key_Space},   {"Tab", Qt::Key_Tab},
+            {"Escape", Qt::Key_Escape}, {"Backspace", Qt::Key_Backspace},
+            {"KP/", Qt::Key_Slash},     {"KP*", Qt::Key_Asterisk}};
+        for (qsizetype i = 0; i < keys.size(); ++i) {
+            const QString before = focused();
+            const int beepsBefore = beeps;
+            if (keys[i] != u'<') {
+                QTest::keyClick(window(), keys[i].toLatin1());
+            } else {
+                const qsizetype end = keys.indexOf(u'>', i);
+                const QString token = keys.mid(i + 1, end - i - 1);
+                i = end;
+                if (token.startsWith("click "))
+                    QTest::mouseClick(find(token.mid(6)), Qt::LeftButton);
+                else if (token.startsWith("Alt+") || token.startsWith("Ctrl+"))
+                    QTest::keyClick(window(), token.back().toLatin1(),
+                                    token.startsWith("Alt") ? Qt::AltModifier
+                                                            : Qt::ControlModifier);
+                else if (token.startsWith("KP") && token.size() == 3 && token[2].isDigit())
+                    QTest::keyClick(window(), Qt::Key(Qt::Key_0 + token[2].digitValue()),
+                                    Qt::KeypadModifier);
+                else if (named.contains(token))
+                    QTest::keyClick(window(), named[token],
+                                    token.startsWith("KP") || token == "Enter" ? Qt::KeypadModifier
+                                                                               : Qt::NoModifier);
+                else
+                    qFatal("unknown key <%s>", qPrintable(token));
+            }
+            if (beeps != beepsBefore && focused() != before)
+                qFatal("a refused key moved the focus from %s to %s", qPrintable(before),
+                       qPrintable(focused()));
+        }
+    }
+};
+
+// A key held down as the desktop sends it: one press, then the repeats as
+// release and press pairs marked as repeats, then the release.
+void holdKey(QWindow* window, Qt::Key key, const QString& text, int repeats,
+             Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    qt_handleKeyEvent(window, QEvent::KeyPress, key, modifiers, text, false);
+    for (int i = 0; i < repeats; ++i) {
+        qt_handleKeyEvent(window, QEvent::KeyRelease, key, modifiers, text, true);
+        qt_handleKeyEvent(window, QEvent::KeyPress, key, modifiers, text, true);
+    }
+    qt_handleKeyEvent(window, QEvent::KeyRelease, key, modifiers, text, false);
+    QCoreApplication::processEvents();
+}
+
+// Answers the next count message boxes with Enter, one after the other,
+// after look has seen each.
+void answerBoxes(std::list<NextModal>& helpers, int count,
+                 const std::function<void(QWidget*)>& look)
+{
+    if (count == 0)
+        return;
+    helpers.emplace_back([&helpers, count, look](QWidget* box) {
+        look(box);
+        // The next box opens once this one has gone.
+        answerBoxes(helpers, count - 1, look);
+        QTest::keyClick(box->windowHandle(), Qt::Key_Return);
+    });
+}
+
+} // namespace
+
+class TestTyping : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // The code alone, key by key; "\b" erases the last key.
+    void code_data()
+    {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("names");    // what the code names at the end
+        QTest::addColumn<QString>("accepted"); // the keys it kept
+
+        struct Row
+        {
+            const char* name;
+            const char* keys;
+            const char* names;
+            const char* accepted;
+        };
+        const Row rows[] = {
+            {"kind first", "t20", "T20", "t20"},
+            {"kind after", "20t", "T20", "20t"},
+            {"kind between the digits", "2t0", "T20", "2t0"},
+            {"capitals", "T20D", "D20", "T20D"},
+            {"number pad kinds", "*19/", "D19", "*19/"},
+            {"no kind is single", "7", "S7", "7"},
+            {"no segment 26: a new number", "26", "S6", "26"},
+            {"111 is 1", "111", "S1", "111"},
+            {"a new number keeps the kind", "t205", "T5", "t205"},
+            {"bullseye", "25", "S25", "25"},
+            {"double bullseye", "50", "D25", "50"},
+            {"50 with d", "50d", "D25", "50d"},
+            {"d then 25", "d25", "D25", "d25"},
+            {"d after 25", "25d", "D25", "25d"},
+            {"s after 25", "25s", "S25", "25s"},
+            {"b then d", "bd", "D25", "bd"},
+            {"b after a number", "7b", "S25", "7b"},
+            {"0 is a miss", "0", "Miss", "0"},
+            {"00 is a miss", "00", "Miss", "00"},
+            {"m", "m", "Miss", "m"},
+            {"m then a digit", "m5", "S5", "m5"},
+            {"20 then 0 is a miss", "200", "Miss", "200"},
+            {"kind alone", "t", "T-", "t"},
+            {"refused: t after 25", "25t", "S25", "25"},
+            {"refused: 25 after t", "t25", "T2", "t2"},
+            {"refused: t then b", "tb", "T-", "t"},
+            {"refused: t then 50", "t50", "T5", "t5"},
+            {"refused: s after 50", "50s", "D25", "50"},
+            {"refused: s then 50", "s50", "S5", "s5"},
+            {"refused: kind of a miss", "0t", "Miss", "0"},
+            {"refused: d then m", "dm", "D-", "d"},
+            {"refused: m then d", "md", "Miss", "m"},
+            {"not a key", "x2,", "S2", "2"},
+            {"erase", "t20\b", "T2", "t2"},
+            {"erase types the rest again", "26\b", "S2", "2"},
+            {"erase 50", "50\b", "S5", "5"},
+            {"erase the kind", "20t\b", "S20", "20"},
+            {"erase everything", "t\b\b", "", ""},
+        };
+        for (const Row& row : rows)
+            QTest::newRow(row.name)
+                << QString(row.keys) << QString(row.names) << QString(row.accepted);
+    }
+
+    void code()
+    {
+        QFETCH(QString, keys);
+        QFETCH(QString, names);
+        QFETCH(QString, accepted);
+        DartCode code;
+        for (QChar key : keys) {
+            if (key == u'\b') {
+                code.erase();
+                continue;
+            }
+            const std::string before = code.keys();
+            const auto result = code.type(key.toLatin1());
+            // Only an accepted key changes the code.
+            QCOMPARE(result == DartCode::Result::Accepted, code.keys() != before);
+        }
+        QCOMPARE(describe(code), names);
+        QCOMPARE(QString::fromStdString(code.keys()), accepted);
+    }
+
+    // Typing in the window, from a new game with the focus on "Single  1":
+    // where the focus goes, how many keys were refused, and the turn
+    // display once Enter enters the focused button.
+    void typedKeys_data()
+    {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<int>("beeps");
+        QTest::addColumn<QString>("turn");
+
+        QTest::newRow("t20") << "t20"
+                             << "cmdTriple_20" << 0 << " 60";
+        QTest::newRow("20t, Space throws") << "20t<Space>"
+                                           << "cmdTriple_20" << 0 << " 120";
+        QTest::newRow("19, keypad Enter throws") << "19<Enter>"
+                                                 << "cmdSingle_19" << 0 << " 38";
+        QTest::newRow("50") << "50"
+                            << "cmdDouble_25" << 0 << " 50";
+        QTest::newRow("0") << "0"
+                           << "cmdMiss" << 0 << " 0";
+        QTest::newRow("b") << "b"
+                           << "cmdSingle_25" << 0 << " 25";
+        QTest::newRow("number pad") << "<KP*><KP1><KP9>"
+                                    << "cmdTriple_19" << 0 << " 57";
+        QTest::newRow("number pad double") << "<KP/><KP8>"
+                                           << "cmdDouble_8" << 0 << " 16";
+        QTest::newRow("slash off the pad is no kind") << "/8"
+                                                      << "cmdSingle_8" << 0 << " 8";
+        QTest::newRow("kind moves along the row") << "d"
+                                                  << "cmdDouble_1" << 0 << " 2";
+        QTest::newRow("kind along the row Tab reached") << "<Tab><Tab><Tab>t"
+                                                        << "cmdTriple_2" << 0 << " 6";
+        QTest::newRow("kind the bull's row lacks waits for the number")
+            << "25<Return>t19"
+            << "cmdTriple_19" << 0 << " 82";
+
+        QTest::newRow("keys with Alt or Ctrl are not typed") << "<Alt+2><Ctrl+5><Alt+t>"
+                                                             << "cmdSingle_1" << 0 << " 1";
+        QTest::newRow("backspace") << "t20<Backspace>"
+                                   << "cmdTriple_2" << 0 << " 6";
+        QTest::newRow("backspace to where typing began") << "t<Backspace>"
+                                                         << "cmdSingle_1" << 0 << " 1";
+        QTest::newRow("backspace after a dart erases") << "2<Return>5<Backspace>"
+                                                       << "cmdSingle_2" << 0 << " 4";
+        QTest::newRow("backspace with nothing typed undoes") << "2<Return><Backspace>"
+                                                             << "cmdSingle_2" << 0 << " 2";
+        QTest::newRow("backspace with nothing to undo") << "<Backspace>"
+                                                        << "cmdSingle_1" << 1 << " 1";
+        QTest::newRow("escape") << "t20<Escape>"
+                                << "cmdSingle_1" << 0 << " 1";
+        QTest::newRow("escape with nothing typed") << "<Escape>"
+                                                   << "cmdSingle_1" << 0 << " 1";
+        QTest::newRow("escape, then a new code") << "t2<Escape>0"
+                                                 << "cmdMiss" << 0 << " 0";
+
+        QTest::newRow("Tab starts afresh") << "2<Tab>0"
+                                           << "cmdMiss" << 0 << " 0";
+        QTest::newRow("a dart starts afresh") << "2<Return>0"
+                                              << "cmdMiss" << 0 << " 2";
+        QTest::newRow("a click starts afresh") << "2<click cmdTriple_5>0"
+                                               << "cmdMiss" << 0 << " 15";
+
+        QTest::newRow("refused: t after 25") << "25t"
+                                             << "cmdSingle_25" << 1 << " 25";
+        QTest::newRow("refused: 25 after t") << "t25"
+                                             << "cmdTriple_2" << 1 << " 6";
+        QTest::newRow("refused: s after 50") << "50s"
+                                             << "cmdDouble_25" << 1 << " 50";
+        QTest::newRow("refused: d then m") << "dm"
+                                           << "cmdDouble_1" << 1 << " 2";
+        QTest::newRow("refused key is not erased") << "t25<Backspace>"
+                                                   << "cmdTriple_1" << 1 << " 3";
+    }
+    void typedKeys()
+    {
+        QFETCH(QString, keys);
+        QFETCH(QString, focus);
+        QFETCH(int, beeps);
+        QFETCH(QString, turn);
+        Fixture f;
+        f.type(keys);
+        QCOMPARE(f.focused(), focus);
+        QCOMPARE(f.beeps, beeps);
+        QCOMPARE(f.scripted.calls.size(), 0); // typing asks nothing
+        QVERIFY(f.form->isVisible());
+        f.type("<Return>");
+        QCOMPARE(f.text("lblTempScore"), turn);
+    }
+
+    // A held key enters one dart, types one key, or undoes one dart.
+    void heldKeys_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("keypad");
+        QTest::addColumn<QString>("after"); // then typed
+        QTest::addColumn<QString>("turn");
+        QTest::addColumn<int>("darts");
+        QTest::addColumn<int>("beeps");
+
+        QTest::newRow("Return") << "t20" << int(Qt::Key_Return) << "\r" << false << ""
+                                << " 60" << 1 << 0;
+        QTest::newRow("keypad Enter") << "t20" << int(Qt::Key_Enter) << "\r" << true << ""
+                                      << " 60" << 1 << 0;
+        QTest::newRow("Space") << "t20" << int(Qt::Key_Space) << " " << false << ""
+                               << " 60" << 1 << 0;
+        // Typed six times, "1" would make 11.
+        QTest::newRow("a digit") << "5" << int(Qt::Key_1) << "1" << false << "<Return>"
+                                 << " 1" << 1 << 0;
+        QTest::newRow("a refused key") << "25" << int(Qt::Key_T) << "t" << false << "<Return>"
+                                       << " 25" << 1 << 1;
+        QTest::newRow("Backspace")
+            << "t20<Return>5<Return>" << int(Qt::Key_Backspace) << "\b" << false << ""
+            << " 60" << 1 << 0;
+    }
+    void heldKeys()
+    {
+        QFETCH(QString, before);
+        QFETCH(int, key);
+        QFETCH(QString, text);
+        QFETCH(bool, keypad);
+        QFETCH(QString, after);
+        QFETCH(QString, turn);
+        QFETCH(int, darts);
+        QFETCH(int, beeps);
+        Fixture f;
+        f.type(before);
+        holdKey(f.window(), Qt::Key(key), text, 5, keypad ? Qt::KeypadModifier : Qt::NoModifier);
+        f.type(after);
+        QCOMPARE(f.text("lblTempScore"), turn);
+        QCOMPARE(int(f.form->game().state().DartCount), darts);
+        QCOMPARE(f.beeps, beeps);
+    }
+
+    // While a message box is open every key goes to it: none moves the
+    // board's focus, starts a code or beeps, not even one aimed at the
+    // main window behind it.
+    void keysDuringAMessageBoxStayInIt()
+    {
+        Fixture f(true);
+        f.form->board().setScoreText(1, QStringLiteral("10"));
+        QString seen;
+        NextModal bust([&](QWidget* box) {
+            for (QWindow* target : {box->windowHandle(), f.window()}) {
+                for (char key : QByteArray("t20dm5b"))
+                    QTest::keyClick(target, key);
+                QTest::keyClick(target, Qt::Key_Backspace);
+            }
+            seen = QStringLiteral("%1|%2|%3|%4")
+                       .arg(qobject_cast<QMessageBox*>(box)->text(),
+                            f.form->focusWidget()->objectName())
+                       .arg(f.beeps)
+                       .arg(box->isVisible());
+            QTest::keyClick(box->windowHandle(), Qt::Key_Return);
+        });
+        f.type("t4<Return>");
+        QVERIFY(bust.answered());
+        QCOMPARE(seen,
+                 QStringLiteral("You must get to 0 exactly, You are BUSTED!|cmdTriple_4|0|1"));
+        QVERIFY(f.form->board().typing().code().isEmpty());
+        f.type("0<Return>"); // a fresh code for player 2
+        QCOMPARE(f.text("lblTempScore"), QStringLiteral(" 0"));
+        QCOMPARE(f.unexpected, QStringList());
+    }
+
+    // An open menu takes its own letters and digits.
+    void keysInAnOpenMenuStayInIt()
+    {
+        Fixture f;
+        QTest::keyClick(f.window(), Qt::Key_P, Qt::AltModifier);
+        QTRY_VERIFY(QApplication::activePopupWidget());
+        QTest::keyClick(QApplication::activePopupWidget()->windowHandle(), '2');
+        QTRY_COMPARE(f.scripted.texts(), QStringList{"Enter the new name of Player  2"});
+        QCOMPARE(f.form->focusWidget()->objectName(), QStringLiteral("cmdSingle_1"));
+        QVERIFY(f.form->board().typing().code().isEmpty());
+        QCOMPARE(f.beeps, 0);
+    }
+
+    // A whole game in the real window, every dart typed and every message
+    // box answered with Enter: a bust, a win, and Yes to another game.
+    void wholeGameByTypedKeys()
+    {
+        Fixture f(true);
+        QStringList boxes; // each box's text, with the scoreboard behind it
+        auto look = [&](QWidget* box) {
+            boxes << QStringLiteral("%1|%2|%3|%4")
+                         .arg(qobject_cast<QMessageBox*>(box)->text(), f.text("lblScore_1"),
+                              f.text("lblScore_2"), f.text("lblTempScore"));
+        };
+        std::list<NextModal> answers;
+        const QList<QPair<QString, int>> turns{
+            // The keys of a turn, and the message boxes they open.
+            {"t20<Return>t20<Return>t20<Return>", 0}, // 180, 121 left
+            {"20t<Return>20t<Return>t20<Space>", 0},  // 180, 121 left
+            {"t20<Return>t19<Return>m<Return>", 0},   // 117, 4 left
+            {"0<Return>0<Return>0<Return>", 0},       // nothing
+            {"t2<Return>", 1},                        // 6 busts 4
+            {"25<Return>50<Return>b<Return>", 0},     // 100, 21 left
+            {"<KP/><KP2><Enter>", 2},                 // 4 wins; play again
+        };
+        QStringList scores;
+        for (const auto& [keys, boxCount] : turns) {
+            answerBoxes(answers, boxCount, look);
+            f.type(keys);
+            scores << f.text("lblScore_1") + "," + f.text("lblScore_2");
+        }
+        for (const NextModal& answer : answers)
+            QVERIFY(answer.answered());
+        QCOMPARE(scores, QStringList({" 121,301", " 121, 121", " 4, 121", " 4, 121", " 4, 121",
+                                      " 4, 21", "301,301"}));
+        QCOMPARE(boxes, QStringList({"You must get to 0 exactly, You are BUSTED!| 4| 121| 6",
+                                     "Player  1 has won the game!| 4| 21| 4",
+                                     "Would you like to play again?| 4| 21| 4"}));
+        QCOMPARE(f.text("lblTempScore"), QStringLiteral("0"));
+        QCOMPARE(int(f.form->game().state().CurrentPlayer), 1);
+        QCOMPARE(f.beeps, 0);
+        QCOMPARE(f.unexpected, QStringList());
+        QVERIFY(f.form->isVisible());
+    }
+};
+
+QTEST_MAIN(TestTyping)
+#include "tst_typing.moc"
