@@ -21,7 +21,7 @@
 // - the kind: "s", "d" or "t" (either case), or the number pad's "/" for
 //   Double and "*" for Triple, before or after the number. Without one the
 //   number means its Single. A later kind replaces an earlier one: "t20d"
-//   is Double 20.
+//   is Double 20; a new number keeps the kind: "t205" is Triple 5.
 //
 // A key that would pair a kind and a number no button carries is refused
 // and leaves the code as it was, whichever of the two is typed second: a
