@@ -4,6 +4,7 @@
 #include "AccessibleTree.h"
 #include "ControlNames.h"
 #include "EventLoop.h"
+#include "GameTexts.h"
 #include "NumberText.h"
 #include "ScoreboardWidget.h"
 #include "ShownMainWindow.h"

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: the Tolvar project
 
 #include "GameOnFakeBoard.h"
+#include "GameTexts.h"
 #include "NumberText.h"
 
 #include <QRandomGenerator>

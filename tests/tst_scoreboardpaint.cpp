@@ -5,13 +5,10 @@
 // whole inside its label and clear of the frame, long names cut with "…",
 // and the button with the focus marked from the moment the window opens.
 
-#include "ApplicationInfo.h"
 #include "BoardLabel.h"
-#include "Form1.h"
 #include "NumberText.h"
-#include "RecordingHelpAbout.h"
 #include "ScoreboardWidget.h"
-#include "ScriptedDialogs.h"
+#include "ShownMainWindow.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -104,20 +101,8 @@ QStringList numbers(int from, int to)
 }
 
 // A shown main window, as the program opens it.
-struct Window
+struct Window : ShownMainWindow
 {
-    ScriptedDialogs dialogs;
-    RecordingHelpAbout help;
-    ApplicationInfo info{QStringLiteral("/opt/tolvar"), QStringLiteral("Tolvar"), QString()};
-    Form1 form{info, dialogs, help};
-
-    Window()
-    {
-        form.show();
-        form.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&form));
-    }
-
     QPushButton* button(const QString& name) const { return form.findChild<QPushButton*>(name); }
     // The buttons that wear the focus mark in a picture of the whole window.
     QStringList marked(const QImage& window) const;

@@ -5,10 +5,7 @@
 // the darts that remain are entered. Board, game state and journal must
 // match it exactly, and no dialog may be shown on the way.
 
-#include "ApplicationInfo.h"
-#include "FakeScoreboard.h"
-#include "Game.h"
-#include "ScriptedDialogs.h"
+#include "GameOnFakeBoard.h"
 
 #include <QRandomGenerator>
 #include <QSignalSpy>
@@ -19,15 +16,8 @@ namespace {
 
 // Steps are written as in a score sheet: darts S20, D25, T1 or M; "<" is
 // Undo, ">" Redo, "new" a confirmed New Game, "name1=Ann" a renaming.
-struct Table
+struct Table : GameOnFakeBoard
 {
-    FakeScoreboard board;
-    ScriptedDialogs dialogs;
-    ApplicationInfo info{QStringLiteral("/opt/tolvar"), QStringLiteral("Tolvar"), QString()};
-    Game game{board, dialogs, info};
-
-    Table() { game.SetUpGame(); }
-
     void step(const QString& token)
     {
         if (token == u"<") {
@@ -40,14 +30,8 @@ struct Table
         } else if (token.startsWith(u"name")) {
             dialogs.names.enqueue(token.mid(6));
             game.renamePlayer(qint16(token.mid(4, 1).toInt()));
-        } else if (token == u"M") {
-            game.enterMiss();
         } else {
-            const qint16 segment = qint16(token.mid(1).toInt());
-            const DartButton kind = token.startsWith(u'T')   ? DartButton::Triple
-                                    : token.startsWith(u'D') ? DartButton::Double
-                                                             : DartButton::Single;
-            game.enterDart(kind, segment);
+            throwDart(token);
         }
     }
     void steps(const QString& tokens)

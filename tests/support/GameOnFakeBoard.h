@@ -5,18 +5,15 @@
 
 #include "FakeScoreboard.h"
 #include "Game.h"
-#include "GameTexts.h"
-#include "ScriptedDialogs.h"
+#include "ScriptedProgram.h"
 
 #include <QStringList>
 
 // A game on a fake scoreboard with scripted dialogs, set up as the
 // window's Load does.
-struct GameOnFakeBoard
+struct GameOnFakeBoard : ScriptedProgram
 {
     FakeScoreboard board;
-    ScriptedDialogs dialogs;
-    ApplicationInfo info = installedInfo();
     Game game{board, dialogs, info};
 
     GameOnFakeBoard() { game.SetUpGame(); }

@@ -3,8 +3,6 @@
 
 #pragma once
 
-#include "ApplicationInfo.h"
-
 #include <QString>
 
 // What the tests expect the program to say, written once.
@@ -15,9 +13,3 @@ inline const QString PlayAgain = QStringLiteral("Would you like to play again?")
 inline const QString Bust = QStringLiteral("You must get to 0 exactly, You are BUSTED!");
 inline const QString Quit = QStringLiteral("Are you sure you want to quit the current game?");
 } // namespace GameText
-
-// The program as if installed in /opt/tolvar, before its first game.
-inline ApplicationInfo installedInfo()
-{
-    return {QStringLiteral("/opt/tolvar"), QStringLiteral("Tolvar"), QString()};
-}

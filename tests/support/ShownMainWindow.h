@@ -4,9 +4,8 @@
 #pragma once
 
 #include "Form1.h"
-#include "GameTexts.h"
 #include "RecordingHelpAbout.h"
-#include "ScriptedDialogs.h"
+#include "ScriptedProgram.h"
 
 #include <QAction>
 #include <QLabel>
@@ -15,18 +14,18 @@
 
 // The main window as the program opens it, shown and active, with
 // scripted dialogs and a recording Help.
-struct ShownMainWindow
+struct ShownMainWindow : ScriptedProgram
 {
-    ScriptedDialogs dialogs;
     RecordingHelpAbout help;
-    ApplicationInfo info = installedInfo();
     Form1 form{info, dialogs, help};
 
     ShownMainWindow()
     {
         form.show();
         form.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&form));
+        // A check here would only leave the constructor: no test can go on.
+        if (!QTest::qWaitForWindowActive(&form))
+            qFatal("the main window did not become active");
     }
 
     // A control by its object name; a missing one ends the run, naming it.
