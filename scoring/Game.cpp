@@ -7,6 +7,7 @@
 #include "Dialogs.h"
 #include "NumberText.h"
 #include "Scoreboard.h"
+#include "ScoreboardBuffer.h"
 
 #include <utility>
 
@@ -30,25 +31,35 @@ private:
 };
 
 // While darts that were already answered for are played again, no dialog
-// is shown. A win played again is answered Yes, as it was the first time.
-class Game::Silence
+// is shown (a win played again is answered Yes, as it was the first time),
+// and the board is told only the outcome, once the darts are played.
+class Game::Replaying
 {
 public:
-    explicit Silence(Game& game) : game_(game), dialogs_(game.dialogs_)
+    explicit Replaying(Game& game)
+        : game_(game), dialogs_(game.dialogs_), board_(game.board_), buffer_(*game.board_)
     {
         game_.dialogs_ = &game_.silentDialogs_;
+        game_.board_ = &buffer_;
     }
-    ~Silence() { game_.dialogs_ = dialogs_; }
-    Silence(const Silence&) = delete;
-    Silence& operator=(const Silence&) = delete;
+    ~Replaying()
+    {
+        game_.dialogs_ = dialogs_;
+        game_.board_ = board_;
+        buffer_.flush();
+    }
+    Replaying(const Replaying&) = delete;
+    Replaying& operator=(const Replaying&) = delete;
 
 private:
     Game& game_;
     Dialogs* dialogs_;
+    Scoreboard* board_;
+    ScoreboardBuffer buffer_;
 };
 
 Game::Game(Scoreboard& board, Dialogs& dialogs, ApplicationInfo& info, QObject* parent)
-    : QObject(parent), board_(board), dialogs_(&dialogs), info_(info)
+    : QObject(parent), board_(&board), dialogs_(&dialogs), info_(info)
 {
 }
 
@@ -71,17 +82,17 @@ void Game::SetUpGame()
 
     for (qint16 i = 1; i <= 20; ++i) {
         // The literal's space plus the sign position: "Single  5".
-        board_.setDartCaption(DartButton::Single, i, QStringLiteral("Single ") + NumberToText(i));
-        board_.setDartCaption(DartButton::Double, i, QStringLiteral("Double ") + NumberToText(i));
-        board_.setDartCaption(DartButton::Triple, i, QStringLiteral("Triple ") + NumberToText(i));
+        board_->setDartCaption(DartButton::Single, i, QStringLiteral("Single ") + NumberToText(i));
+        board_->setDartCaption(DartButton::Double, i, QStringLiteral("Double ") + NumberToText(i));
+        board_->setDartCaption(DartButton::Triple, i, QStringLiteral("Triple ") + NumberToText(i));
     }
-    board_.setDartCaption(DartButton::Single, 25, QStringLiteral("Bullseye!"));
-    board_.setDartCaption(DartButton::Double, 25, QStringLiteral("Double Bullseye!"));
+    board_->setDartCaption(DartButton::Single, 25, QStringLiteral("Bullseye!"));
+    board_->setDartCaption(DartButton::Double, 25, QStringLiteral("Double Bullseye!"));
 
     setFrames(true);
     for (qint16 i = 1; i <= 2; ++i)
-        board_.setScoreText(i, QStringLiteral("301"));
-    board_.setTempScoreText(QStringLiteral("0"));
+        board_->setScoreText(i, QStringLiteral("301"));
+    board_->setTempScoreText(QStringLiteral("0"));
 
     state_.DartCount = 0;
     state_.TurnScore = 0;
@@ -143,8 +154,8 @@ void Game::scoreDart(const DartRecord& entered)
 
     state_.DartCount = static_cast<qint16>(state_.DartCount + 1);
     state_.TurnScore = static_cast<qint16>(state_.TurnScore + entered.value);
-    state_.PlayerScore = ToInteger16(TextToNumber(board_.scoreText(state_.CurrentPlayer)));
-    board_.setTempScoreText(NumberToText(state_.TurnScore));
+    state_.PlayerScore = ToInteger16(TextToNumber(board_->scoreText(state_.CurrentPlayer)));
+    board_->setTempScoreText(NumberToText(state_.TurnScore));
 
     // Written down before the tests below, which mark a win or a bust on it.
     DartRecord dart = entered;
@@ -204,13 +215,13 @@ void Game::Busted()
 void Game::ChangePlayer()
 {
     const qint16 player = state_.CurrentPlayer;
-    const double remaining = TextToNumber(board_.scoreText(player)) - state_.TurnScore;
-    board_.setScoreText(player, NumberToText(remaining));
+    const double remaining = TextToNumber(board_->scoreText(player)) - state_.TurnScore;
+    board_->setScoreText(player, NumberToText(remaining));
 
     setFrames(player != 1);
     state_.CurrentPlayer = player == 1 ? 2 : 1;
 
-    board_.setTempScoreText(QStringLiteral("0"));
+    board_->setTempScoreText(QStringLiteral("0"));
     state_.DartCount = 0;
     state_.TurnScore = 0;
 }
@@ -218,10 +229,10 @@ void Game::ChangePlayer()
 void Game::setFrames(bool playerOneOn)
 {
     // Always name 1, score 1, name 2, score 2.
-    board_.setPlayerFramed(1, playerOneOn);
-    board_.setScoreFramed(1, playerOneOn);
-    board_.setPlayerFramed(2, !playerOneOn);
-    board_.setScoreFramed(2, !playerOneOn);
+    board_->setPlayerFramed(1, playerOneOn);
+    board_->setScoreFramed(1, playerOneOn);
+    board_->setPlayerFramed(2, !playerOneOn);
+    board_->setScoreFramed(2, !playerOneOn);
 }
 
 void Game::newGame()
@@ -246,7 +257,7 @@ void Game::renamePlayer(qint16 index)
         dialogs_->TextPrompt(QStringLiteral("Enter the new name of Player ") + NumberToText(index));
     // Taken as typed: blanks only is a name, the empty string keeps the old one.
     if (!state_.NewPlayerName.isEmpty()) {
-        board_.setPlayerText(index, state_.NewPlayerName);
+        board_->setPlayerText(index, state_.NewPlayerName);
         changed_ = true;
     }
 }
@@ -326,7 +337,7 @@ void Game::redo()
     changed_ = true;
 
     const Step step = redoSteps_.takeLast();
-    Silence silence(*this);
+    Replaying replaying(*this);
     // A winning dart sets up the next game as if the players chose to play
     // again; a New Game leaves the game in play as it was.
     if (step.newGame)
@@ -338,7 +349,7 @@ void Game::redo()
 void Game::replayCurrentGame()
 {
     const QList<DartRecord> darts = std::exchange(journal_.last().darts, {});
-    Silence silence(*this);
+    Replaying replaying(*this);
     SetUpGame();
     for (const DartRecord& dart : darts)
         playDart(dart);

@@ -78,7 +78,7 @@ private:
         DartRecord dart;
     };
     class Change;
-    class Silence;
+    class Replaying;
 
     void playDart(const DartRecord& dart);
     void scoreDart(const DartRecord& dart);
@@ -89,7 +89,7 @@ private:
     void replayCurrentGame();
     qint16 latestScoreBefore() const;
 
-    Scoreboard& board_;
+    Scoreboard* board_; // the window's, or a buffer while darts are played again
     SilentDialogs silentDialogs_;
     Dialogs* dialogs_; // the user's, or the silent ones while darts are played again
     ApplicationInfo& info_;

@@ -41,6 +41,43 @@ struct Table : GameOnFakeBoard
     }
 };
 
+// Counts how often each display and caption is written.
+struct CountingBoard : FakeScoreboard
+{
+    QMap<QString, int> writes;
+
+    void setScoreText(qint16 p, const QString& text) override
+    {
+        ++writes[QStringLiteral("score%1").arg(p)];
+        FakeScoreboard::setScoreText(p, text);
+    }
+    void setScoreFramed(qint16 p, bool on) override
+    {
+        ++writes[QStringLiteral("score frame%1").arg(p)];
+        FakeScoreboard::setScoreFramed(p, on);
+    }
+    void setPlayerText(qint16 p, const QString& name) override
+    {
+        ++writes[QStringLiteral("name%1").arg(p)];
+        FakeScoreboard::setPlayerText(p, name);
+    }
+    void setPlayerFramed(qint16 p, bool on) override
+    {
+        ++writes[QStringLiteral("name frame%1").arg(p)];
+        FakeScoreboard::setPlayerFramed(p, on);
+    }
+    void setTempScoreText(const QString& text) override
+    {
+        ++writes[QStringLiteral("turn")];
+        FakeScoreboard::setTempScoreText(text);
+    }
+    void setDartCaption(DartButton kind, qint16 index, const QString& caption) override
+    {
+        ++writes[QStringLiteral("caption %1 %2").arg(int(kind)).arg(index)];
+        FakeScoreboard::setDartCaption(kind, index, caption);
+    }
+};
+
 // A fresh game given the same names, with only the remaining steps entered.
 struct Replay : Table
 {
@@ -334,6 +371,49 @@ private slots:
         QVERIFY(!could);
         const QString diff = difference(table, Replay(QString(), kTo121 + " T20 T20 T20"));
         QVERIFY2(diff.isEmpty(), qPrintable(diff));
+    }
+
+    // Taking back a dart plays the game again from its start, but the board
+    // is told only the outcome: each display changes once, so a screen
+    // reader hears no total that was only passed through on the way.
+    void undoWritesEachDisplayOnce_data()
+    {
+        QTest::addColumn<QString>("steps");
+        QTest::addColumn<QString>("turnDisplay");
+        QTest::newRow("undo in the second turn") << "T20 T20 S5 S20 S20 <"
+                                                 << " 20";
+        QTest::newRow("undo into the won game") << kWin + " <"
+                                                << " 120";
+        QTest::newRow("redo of the winning dart") << kWin + " < >"
+                                                  << "0";
+    }
+    void undoWritesEachDisplayOnce()
+    {
+        QFETCH(QString, steps);
+        QFETCH(QString, turnDisplay);
+        CountingBoard board;
+        ScriptedDialogs dialogs;
+        ApplicationInfo info;
+        Game game{board, dialogs, info};
+        game.SetUpGame();
+        QStringList tokens = steps.split(u' ');
+        const QString last = tokens.takeLast();
+        for (const QString& dart : tokens) {
+            if (dart == u"<")
+                game.undo();
+            else if (dart == u"M")
+                game.enterMiss();
+            else
+                game.enterDart(dart.startsWith(u'T') ? DartButton::Triple : DartButton::Single,
+                               qint16(dart.mid(1).toInt()));
+        }
+        board.writes.clear();
+        last == u"<" ? game.undo() : game.redo();
+        QCOMPARE(board.tempScore, turnDisplay);
+        QVERIFY(!board.writes.isEmpty());
+        for (auto w = board.writes.cbegin(); w != board.writes.cend(); ++w)
+            QVERIFY2(w.value() == 1,
+                     qPrintable(QStringLiteral("%1 written %2 times").arg(w.key()).arg(w.value())));
     }
 
     // Undo and Redo show no dialog, so the players' last replies stand.
