@@ -7,6 +7,7 @@
 #include "Icons.h"
 #include "OnDemandHelpViewer.h"
 #include "QtDialogs.h"
+#include "ScoresheetWindowHost.h"
 #include "SystemAboutBox.h"
 #include "modHelpAbout.h"
 
@@ -38,7 +39,11 @@ int main(int argc, char* argv[])
     SystemAboutBox aboutBox;
     modHelpAbout helpAbout(info, dialogs, viewer, aboutBox);
 
+    // Makes the scoresheet window only when it is first asked for.
+    ScoresheetWindowHost scoresheet;
+
     Form1 form(info, dialogs, helpAbout);
+    form.setScoresheetHost(&scoresheet);
     dialogs.setOwner(&form);
     form.show();
     return app.exec();

@@ -185,14 +185,15 @@ private slots:
             for (QAction* entry : title->menu()->actions())
                 seen << entry->objectName() + "=" + (entry->isSeparator() ? "-" : entry->text());
         }
-        QCOMPARE(seen, QStringList({"mnuFile=&File", "mnuFileNewGame=&New Game", "mnuFileSep1=-",
-                                    "mnuFileExit=E&xit", "mnuEdit=&Edit", "mnuEditUndo=&Undo",
-                                    "mnuEditRedo=&Redo", "mnuPlayer=&Player",
-                                    "mnuPlayerChange1=Change Player &1",
-                                    "mnuPlayerChange2=Change Player &2", "mnuHelp=&Help",
-                                    "mnuHelpContents=&Contents", "mnuHelpSearch=&Search",
-                                    "mnuHelpHelpOnHelp=Help &on Help", "mnuHelpSep1=-",
-                                    "mnuAbout=&About", "mnuHelpAbout=&About Me"}));
+        QCOMPARE(seen,
+                 QStringList({"mnuFile=&File", "mnuFileNewGame=&New Game", "mnuFileSep1=-",
+                              "mnuFileExit=E&xit", "mnuEdit=&Edit", "mnuEditUndo=&Undo",
+                              "mnuEditRedo=&Redo", "mnuView=&View", "mnuViewScoresheet=&Scoresheet",
+                              "mnuPlayer=&Player", "mnuPlayerChange1=Change Player &1",
+                              "mnuPlayerChange2=Change Player &2", "mnuHelp=&Help",
+                              "mnuHelpContents=&Contents", "mnuHelpSearch=&Search",
+                              "mnuHelpHelpOnHelp=Help &on Help", "mnuHelpSep1=-", "mnuAbout=&About",
+                              "mnuHelpAbout=&About Me"}));
     }
 
     // Each button reaches the game with its own kind and index.

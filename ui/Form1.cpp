@@ -9,6 +9,7 @@
 #include "HelpContext.h"
 #include "Icons.h"
 #include "ScoreboardWidget.h"
+#include "ScoresheetHost.h"
 #include "Twips.h"
 
 #include <QAction>
@@ -47,6 +48,8 @@ Form1::Form1(ApplicationInfo& info, Dialogs& dialogs, HelpAbout& helpAbout, QWid
 
     createMenus();
     connect(game_, &Game::journalChanged, this, &Form1::updateEditMenu);
+    // Every dart, undo, new game and new name shows on the scoresheet at once.
+    connect(game_, &Game::journalChanged, this, &Form1::refreshScoresheet);
 
     // Backspace with nothing typed on the board is Edit -> Undo, when it can.
     board_->typing().setUndo([this] {
@@ -113,6 +116,11 @@ void Form1::createMenus()
     mnuEditRedo_->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
     updateEditMenu();
+
+    QMenu* mnuView = addMenu(QStringLiteral("mnuView"), QStringLiteral("&View"));
+    addMenuEntry(mnuView, QStringLiteral("mnuViewScoresheet"), QStringLiteral("&Scoresheet"),
+                 &Form1::mnuViewScoresheetClick)
+        ->setShortcut(QKeySequence(Qt::Key_F9));
 
     QMenu* mnuPlayer = addMenu(QStringLiteral("mnuPlayer"), QStringLiteral("&Player"));
     addMenuEntry(mnuPlayer, QStringLiteral("mnuPlayerChange1"), QStringLiteral("Change Player &1"),
@@ -215,6 +223,24 @@ void Form1::updateEditMenu()
     mnuEditRedo_->setText(redo.isEmpty() ? QStringLiteral("&Redo")
                                          : QStringLiteral("&Redo ") + redo);
     mnuEditRedo_->setEnabled(game_->canRedo());
+}
+void Form1::mnuViewScoresheetClick()
+{
+    if (scoresheet_)
+        scoresheet_->showFor(this, *this);
+}
+void Form1::refreshScoresheet()
+{
+    if (scoresheet_)
+        scoresheet_->refresh();
+}
+const DartJournal& Form1::journal() const
+{
+    return game_->journal();
+}
+QString Form1::playerName(qint16 player) const
+{
+    return board_->playerText(player);
 }
 void Form1::mnuPlayerChange1Click()
 {

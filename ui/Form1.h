@@ -4,6 +4,7 @@
 #pragma once
 
 #include "Game.h"
+#include "ScoresheetSource.h"
 
 #include <QMainWindow>
 
@@ -12,11 +13,12 @@ class HelpAbout;
 class QAction;
 class QMenu;
 class ScoreboardWidget;
+class ScoresheetHost;
 
 // The main window: the menus, F1, Exit and every way of closing. It holds
 // the scoreboard and the game and wires one to the other; the event
 // handlers keep the names of the controls they serve.
-class Form1 : public QMainWindow
+class Form1 : public QMainWindow, private ScoresheetSource
 {
     Q_OBJECT
 
@@ -25,6 +27,8 @@ public:
 
     const Game& game() const { return *game_; }
     ScoreboardWidget& board() const { return *board_; }
+    // What View -> Scoresheet opens; without one the entry does nothing.
+    void setScoresheetHost(ScoresheetHost* host) { scoresheet_ = host; }
     // Edit -> Undo, for every other way of asking to undo a dart.
     QAction* undoAction() const { return mnuEditUndo_; }
 
@@ -46,6 +50,8 @@ private:
     void mnuEditUndoClick();
     void mnuEditRedoClick();
     void updateEditMenu();
+    void mnuViewScoresheetClick();
+    void refreshScoresheet();
     void mnuPlayerChange1Click();
     void mnuPlayerChange2Click();
     void mnuHelpContentsClick();
@@ -58,6 +64,11 @@ private:
     ScoreboardWidget* board_ = nullptr;
     Game* game_ = nullptr;
     BoardButton* cmdExit_ = nullptr;
+    ScoresheetHost* scoresheet_ = nullptr;
+
+    // ScoresheetSource: the game's journal and the names on the labels.
+    const DartJournal& journal() const override;
+    QString playerName(qint16 player) const override;
     QAction* mnuEditUndo_ = nullptr;
     QAction* mnuEditRedo_ = nullptr;
 };

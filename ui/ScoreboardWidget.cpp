@@ -120,6 +120,11 @@ QPushButton* ScoreboardWidget::missButton() const
     return cmdMiss_;
 }
 
+QString ScoreboardWidget::playerText(qint16 player) const
+{
+    return lblPlayer_[player]->text();
+}
+
 QString ScoreboardWidget::scoreText(qint16 player) const
 {
     return lblScore_[player]->text();

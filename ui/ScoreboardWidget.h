@@ -25,6 +25,8 @@ public:
     // segment is 1 to 20, or 25 for the bull (which has no triple).
     QPushButton* dartButton(DartButton kind, qint16 segment) const;
     QPushButton* missButton() const;
+    // A player's name as the label shows it; the rules never read it back.
+    QString playerText(qint16 player) const;
     // Darts typed from the keyboard while a button here has the focus.
     DartTyping& typing() const { return *typing_; }
 

@@ -1,0 +1,124 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Tolvar project
+
+#include "RaceChart.h"
+
+#include <QChart>
+#include <QLegend>
+#include <QLineSeries>
+#include <QPen>
+#include <QValueAxis>
+
+namespace {
+
+constexpr int kStartScore = 301;
+
+// Blue and orange stay apart for every common kind of colour blindness,
+// and in grey the orange is much the lighter; the dashes tell them apart
+// when even that fails.
+const QColor kColours[2] = {QColor(0x00, 0x72, 0xB2), QColor(0xE6, 0x9F, 0x00)};
+const Qt::PenStyle kStyles[2] = {Qt::SolidLine, Qt::DashLine};
+const char* const kLineWords[2] = {"solid blue line", "dashed orange line"};
+
+QString lineSummary(const QString& name, int index, const QList<QPointF>& points)
+{
+    const int turns = static_cast<int>(points.size()) - 1;
+    QString text = QStringLiteral("%1, %2: ").arg(name, QLatin1String(kLineWords[index]));
+    if (turns == 0)
+        return text + QStringLiteral("no turns yet, %1 left.").arg(kStartScore);
+    return text + QStringLiteral("from %1 down to %2 in %3 %4.")
+                      .arg(kStartScore)
+                      .arg(static_cast<int>(points.last().y()))
+                      .arg(turns)
+                      .arg(turns == 1 ? QStringLiteral("turn") : QStringLiteral("turns"));
+}
+
+} // namespace
+
+RaceChart::RaceChart(QWidget* parent) : QChartView(parent)
+{
+    setObjectName(QStringLiteral("raceChart"));
+    setAccessibleName(QStringLiteral("Chart of the remaining scores"));
+    setRenderHint(QPainter::Antialiasing);
+    setFocusPolicy(Qt::TabFocus);
+    setMinimumHeight(220);
+
+    auto* chart = new QChart;
+    chart->legend()->setVisible(true);
+    chart->legend()->setAlignment(Qt::AlignBottom);
+    chart->setMargins(QMargins(4, 4, 4, 4));
+
+    turnAxis_ = new QValueAxis;
+    turnAxis_->setTitleText(QStringLiteral("Turn"));
+    turnAxis_->setLabelFormat(QStringLiteral("%d"));
+    scoreAxis_ = new QValueAxis;
+    scoreAxis_->setTitleText(QStringLiteral("Remaining"));
+    scoreAxis_->setLabelFormat(QStringLiteral("%d"));
+    scoreAxis_->setRange(0, kStartScore);
+    scoreAxis_->setTickType(QValueAxis::TicksDynamic);
+    scoreAxis_->setTickAnchor(0);
+    scoreAxis_->setTickInterval(50);
+    chart->addAxis(turnAxis_, Qt::AlignBottom);
+    chart->addAxis(scoreAxis_, Qt::AlignLeft);
+
+    for (int p = 0; p < 2; ++p) {
+        auto* series = new QLineSeries;
+        QPen pen(kColours[p], 3);
+        pen.setStyle(kStyles[p]);
+        series->setPen(pen);
+        series->setPointsVisible(true);
+        chart->addSeries(series);
+        series->attachAxis(turnAxis_);
+        series->attachAxis(scoreAxis_);
+        lines_[p] = series;
+    }
+    setChart(chart);
+
+    const QString names[2] = {QStringLiteral("Player"), QStringLiteral("Player")};
+    setGame({}, names, 1);
+}
+
+void RaceChart::setGame(const QList<SheetTurn>& turns, const QString (&names)[2], int gameNumber)
+{
+    QList<QPointF> points[2];
+    for (int p = 0; p < 2; ++p)
+        points[p].append(QPointF(0, kStartScore));
+    // A turn still being thrown has no remaining score yet.
+    for (const SheetTurn& turn : turns) {
+        if (turn.finished)
+            points[turn.player == 2 ? 1 : 0].append(QPointF(turn.number, turn.remaining()));
+    }
+
+    int lastTurn = 1;
+    QStringList summary{
+        QStringLiteral("Remaining score after each turn of game %1.").arg(gameNumber)};
+    for (int p = 0; p < 2; ++p) {
+        lines_[p]->setName(names[p]);
+        lines_[p]->replace(points[p]);
+        lastTurn = qMax(lastTurn, static_cast<int>(points[p].last().x()));
+        summary.append(lineSummary(names[p], p, points[p]));
+    }
+    // Whole turns on the axis, at most about ten ticks.
+    turnAxis_->setRange(0, lastTurn);
+    const int step = (lastTurn + 9) / 10;
+    turnAxis_->setTickType(QValueAxis::TicksDynamic);
+    turnAxis_->setTickAnchor(0);
+    turnAxis_->setTickInterval(step);
+    chart()->setTitle(QStringLiteral("Game %1").arg(gameNumber));
+    setAccessibleDescription(summary.join(u' '));
+}
+
+QLineSeries* RaceChart::line(qint16 player) const
+{
+    return lines_[player == 2 ? 1 : 0];
+}
+
+QColor RaceChart::colour(qint16 player)
+{
+    return kColours[player == 2 ? 1 : 0];
+}
+
+Qt::PenStyle RaceChart::lineStyle(qint16 player)
+{
+    return kStyles[player == 2 ? 1 : 0];
+}

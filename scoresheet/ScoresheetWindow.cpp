@@ -1,0 +1,211 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Tolvar project
+
+#include "ScoresheetWindow.h"
+
+#include "RaceChart.h"
+#include "ScoresheetModel.h"
+#include "ScoresheetSource.h"
+#include "SheetText.h"
+#include "StatisticsModel.h"
+
+#include <QAction>
+#include <QBoxLayout>
+#include <QClipboard>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QTableView>
+
+namespace {
+
+constexpr int kGap = 8; // between the main window and the scoresheet
+
+QTableView* newTable(const QString& name, const QString& accessibleName, QWidget* parent)
+{
+    auto* view = new QTableView(parent);
+    view->setObjectName(name);
+    view->setAccessibleName(accessibleName);
+    view->setSelectionBehavior(QAbstractItemView::SelectRows);
+    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    view->setWordWrap(false);
+    // Tab leaves the table for the next control; the arrows move inside it.
+    view->setTabKeyNavigation(false);
+    return view;
+}
+
+} // namespace
+
+ScoresheetWindow::ScoresheetWindow(const ScoresheetSource& source, QWidget* parent)
+    : QMainWindow(parent), source_(source)
+{
+    setObjectName(QStringLiteral("ScoresheetWindow"));
+    setWindowTitle(QStringLiteral("Scoresheet - Tolvar"));
+    // Closing it is never the end of the program, whatever else is open.
+    setAttribute(Qt::WA_QuitOnClose, false);
+
+    auto* central = new QWidget(this);
+    auto* layout = new QVBoxLayout(central);
+
+    turns_ = new ScoresheetModel(this);
+    turnsView_ = newTable(QStringLiteral("turnsView"), QStringLiteral("Turns"), central);
+    turnsView_->setModel(turns_);
+    turnsView_->setAlternatingRowColors(true);
+    turnsView_->verticalHeader()->hide();
+    QHeaderView* header = turnsView_->horizontalHeader();
+    header->setSectionResizeMode(QHeaderView::ResizeToContents);
+    header->setSectionResizeMode(ScoresheetModel::PlayerColumn, QHeaderView::Stretch);
+    header->setSectionResizeMode(ScoresheetModel::DartsColumn, QHeaderView::Stretch);
+    layout->addWidget(turnsView_, 3);
+
+    auto* chooserRow = new QHBoxLayout;
+    auto* chooserLabel = new QLabel(QStringLiteral("Figures and chart for &game:"), central);
+    gameChooser_ = new QComboBox(central);
+    gameChooser_->setObjectName(QStringLiteral("gameChooser"));
+    chooserLabel->setBuddy(gameChooser_);
+    chooserRow->addWidget(chooserLabel);
+    chooserRow->addWidget(gameChooser_);
+    chooserRow->addStretch();
+    layout->addLayout(chooserRow);
+
+    statistics_ = new StatisticsModel(this);
+    statisticsView_ =
+        newTable(QStringLiteral("statisticsView"), QStringLiteral("Statistics"), central);
+    statisticsView_->setModel(statistics_);
+    statisticsView_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    statisticsView_->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    statisticsView_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    statisticsView_->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    statisticsView_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    layout->addWidget(statisticsView_);
+
+    chart_ = new RaceChart(central);
+    layout->addWidget(chart_, 2);
+
+    setCentralWidget(central);
+    createMenus();
+    connect(gameChooser_, &QComboBox::currentIndexChanged, this, &ScoresheetWindow::showChosenGame);
+    resize(480, 600);
+    refresh();
+}
+
+void ScoresheetWindow::createMenus()
+{
+    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+    file->setObjectName(QStringLiteral("mnuSheetFile"));
+    QAction* saveAs =
+        file->addAction(QStringLiteral("Save &As..."), this, &ScoresheetWindow::saveAs);
+    saveAs->setObjectName(QStringLiteral("mnuSheetFileSaveAs"));
+    saveAs->setShortcut(QKeySequence::SaveAs);
+    file->addSeparator();
+    QAction* close = file->addAction(QStringLiteral("&Close"), this, &QWidget::close);
+    close->setObjectName(QStringLiteral("mnuSheetFileClose"));
+    close->setShortcut(QKeySequence::Close);
+
+    QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
+    edit->setObjectName(QStringLiteral("mnuSheetEdit"));
+    QAction* copy = edit->addAction(QStringLiteral("&Copy"), this, &ScoresheetWindow::copySheet);
+    copy->setObjectName(QStringLiteral("mnuSheetEditCopy"));
+    copy->setShortcut(QKeySequence::Copy);
+}
+
+void ScoresheetWindow::refresh()
+{
+    const DartJournal& journal = source_.journal();
+    const QString names[2] = {source_.playerName(1), source_.playerName(2)};
+    turns_->setJournal(journal, names);
+
+    // The chooser keeps to the newest game unless an older one was picked.
+    const bool following = gameChooser_->currentIndex() == gameChooser_->count() - 1;
+    {
+        const QSignalBlocker quiet(gameChooser_);
+        while (gameChooser_->count() > journal.size())
+            gameChooser_->removeItem(gameChooser_->count() - 1);
+        while (gameChooser_->count() < journal.size())
+            gameChooser_->addItem(QStringLiteral("Game %1").arg(gameChooser_->count() + 1));
+        if (following || gameChooser_->currentIndex() < 0)
+            gameChooser_->setCurrentIndex(gameChooser_->count() - 1);
+    }
+    showChosenGame();
+    turnsView_->scrollToBottom();
+}
+
+void ScoresheetWindow::showChosenGame()
+{
+    const DartJournal& journal = source_.journal();
+    const int chosen = qMax(0, gameChooser_->currentIndex());
+    const GameRecord game = journal.value(chosen);
+    const QString names[2] = {source_.playerName(1), source_.playerName(2)};
+    statistics_->setGame(game, names);
+    chart_->setGame(sheetTurns(game), names, chosen + 1);
+}
+
+QPoint ScoresheetWindow::besidePosition(const QRect& ownerFrame, const QSize& size,
+                                        const QRect& available)
+{
+    QPoint pos(ownerFrame.right() + 1 + kGap, ownerFrame.top());
+    if (pos.x() + size.width() - 1 > available.right()) {
+        const int left = ownerFrame.left() - kGap - size.width();
+        if (left >= available.left())
+            pos.setX(left);
+    }
+    // Whatever happens, the top left corner stays on the screen and as much
+    // of the rest as fits.
+    pos.setX(qBound(available.left(), pos.x(),
+                    qMax(available.left(), available.right() + 1 - size.width())));
+    pos.setY(qBound(available.top(), pos.y(),
+                    qMax(available.top(), available.bottom() + 1 - size.height())));
+    return pos;
+}
+
+void ScoresheetWindow::placeBeside(QWidget* owner)
+{
+    if (!owner)
+        return;
+    QWidget* ownerWindow = owner->window();
+    const QScreen* screen = ownerWindow->screen();
+    const QRect available = screen ? screen->availableGeometry() : QRect();
+    // The frame is not known before the first show; the client area is
+    // close enough to keep clear of the main window.
+    move(besidePosition(ownerWindow->frameGeometry(), frameGeometry().size(), available));
+}
+
+void ScoresheetWindow::showBeside(QWidget* owner)
+{
+    if (!placed_) {
+        placeBeside(owner);
+        placed_ = true;
+    }
+    show();
+    if (isMinimized())
+        setWindowState(windowState() & ~Qt::WindowMinimized);
+    raise();
+    activateWindow();
+}
+
+void ScoresheetWindow::copySheet() const
+{
+    QGuiApplication::clipboard()->setText(SheetText::tabSeparated(*turns_));
+}
+
+void ScoresheetWindow::saveAs()
+{
+    QFileDialog dialog(this, QStringLiteral("Save Scoresheet As"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilter(QStringLiteral("CSV files (*.csv)"));
+    dialog.setDefaultSuffix(QStringLiteral("csv"));
+    dialog.setDirectory(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    dialog.selectFile(QStringLiteral("Scoresheet.csv"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    const QString error = SheetText::saveCsv(*turns_, dialog.selectedFiles().constFirst());
+    if (!error.isEmpty())
+        QMessageBox::warning(this, QStringLiteral("Tolvar"), error);
+}

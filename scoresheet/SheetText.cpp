@@ -1,0 +1,87 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Tolvar project
+
+#include "SheetText.h"
+
+#include <QAbstractItemModel>
+#include <QDir>
+#include <QSaveFile>
+#include <QStringList>
+
+namespace {
+
+QString quoted(const QString& field, QStringView specials)
+{
+    bool needsQuotes = false;
+    for (QChar c : specials)
+        needsQuotes = needsQuotes || field.contains(c);
+    if (!needsQuotes)
+        return field;
+    QString out = field;
+    out.replace(u'"', QStringLiteral("\"\""));
+    return u'"' + out + u'"';
+}
+
+// The header row, then every row, each cell guarded and quoted.
+QString join(const QAbstractItemModel& model, QChar separator, QStringView lineEnd)
+{
+    const QString specials = QString(separator) + QStringLiteral("\"\r\n");
+    QString out;
+    const int columns = model.columnCount();
+    auto addLine = [&](auto cellText) {
+        QStringList fields;
+        for (int c = 0; c < columns; ++c)
+            fields.append(quoted(SheetText::guardFormula(cellText(c)), specials));
+        out += fields.join(separator);
+        out += lineEnd;
+    };
+    addLine([&](int c) { return model.headerData(c, Qt::Horizontal).toString(); });
+    for (int r = 0; r < model.rowCount(); ++r)
+        addLine([&](int c) { return model.data(model.index(r, c)).toString(); });
+    return out;
+}
+
+} // namespace
+
+QString SheetText::guardFormula(const QString& cell)
+{
+    if (cell.isEmpty())
+        return cell;
+    switch (cell.front().unicode()) {
+    case u'=':
+    case u'+':
+    case u'-':
+    case u'@':
+    case u'\t':
+    case u'\r':
+    case u'\'':
+        return u'\'' + cell;
+    default:
+        return cell;
+    }
+}
+
+QByteArray SheetText::csv(const QAbstractItemModel& model)
+{
+    return QByteArrayLiteral("\xEF\xBB\xBF") + join(model, u',', u"\r\n").toUtf8();
+}
+
+QString SheetText::tabSeparated(const QAbstractItemModel& model)
+{
+    return join(model, u'\t', u"\n");
+}
+
+QString SheetText::saveCsv(const QAbstractItemModel& model, const QString& path)
+{
+    const QByteArray text = csv(model);
+    // Until commit() the text goes to the temporary file, which is dropped
+    // when the file goes out of scope uncommitted. commit() does not notice
+    // a write that fails while it empties the buffer (a full disk; Qt's
+    // QTBUG-75077), so the buffer is emptied and checked first.
+    QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly) && file.write(text) == text.size() && file.flush() &&
+        file.commit())
+        return {};
+    return QStringLiteral("The scoresheet could not be saved to \"%1\": %2")
+        .arg(QDir::toNativeSeparators(path), file.errorString());
+}

@@ -1,0 +1,440 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Tolvar project
+
+#include "ApplicationInfo.h"
+#include "FakeScoreboard.h"
+#include "Game.h"
+#include "Scoresheet.h"
+#include "ScoresheetModel.h"
+#include "ScriptedDialogs.h"
+#include "SheetText.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <unistd.h>
+
+namespace {
+
+// A game played through the real rules on a fake board, every question
+// answered Yes (so a win starts the next game), names Ann and Bob.
+struct Played
+{
+    FakeScoreboard board;
+    ScriptedDialogs dialogs;
+    ApplicationInfo info{QStringLiteral("/opt/tolvar"), QStringLiteral("Tolvar"), QString()};
+    Game game{board, dialogs, info};
+    QString names[2] = {QStringLiteral("Ann"), QStringLiteral("Bob")};
+
+    Played() { game.SetUpGame(); }
+
+    // Darts as S20, D25, T1 or M; U undoes, R redoes, N is a confirmed New Game.
+    void step(const QString& token)
+    {
+        const qint16 index = static_cast<qint16>(token.mid(1).toInt());
+        switch (token.at(0).unicode()) {
+        case 'S':
+            return game.enterDart(DartButton::Single, index);
+        case 'D':
+            return game.enterDart(DartButton::Double, index);
+        case 'T':
+            return game.enterDart(DartButton::Triple, index);
+        case 'M':
+            return game.enterMiss();
+        case 'U':
+            return game.undo();
+        case 'R':
+            return game.redo();
+        case 'N':
+            return game.newGame();
+        }
+        qFatal("unknown step %s", qPrintable(token));
+    }
+    static QStringList steps(const QString& script)
+    {
+        return script.split(u' ', Qt::SkipEmptyParts);
+    }
+    void play(const QString& script)
+    {
+        for (const QString& token : steps(script))
+            step(token);
+    }
+};
+
+// Every row of a model as "cell|cell|...".
+QStringList rowTexts(const QAbstractItemModel& model)
+{
+    QStringList rows;
+    for (int r = 0; r < model.rowCount(); ++r) {
+        QStringList cells;
+        for (int c = 0; c < model.columnCount(); ++c)
+            cells << model.index(r, c).data().toString();
+        rows << cells.join(u'|');
+    }
+    return rows;
+}
+
+// The header and every cell, as a reader of the file should get them back.
+QList<QStringList> expectedCells(const QAbstractItemModel& model)
+{
+    QList<QStringList> rows;
+    QStringList header;
+    for (int c = 0; c < model.columnCount(); ++c)
+        header << model.headerData(c, Qt::Horizontal).toString();
+    rows << header;
+    for (int r = 0; r < model.rowCount(); ++r) {
+        QStringList cells;
+        for (int c = 0; c < model.columnCount(); ++c)
+            cells << model.index(r, c).data().toString();
+        rows << cells;
+    }
+    return rows;
+}
+
+// Python's csv module reading the file as a spreadsheet would.
+QList<QStringList> readWithPython(const QString& path, const QString& dialect)
+{
+    const char* script = R"(
+import csv, json, sys
+delimiter = ',' if sys.argv[2] == 'csv' else '\t'
+with open(sys.argv[1], newline='', encoding='utf-8-sig') as f:
+    print(json.dumps(list(csv.reader(f, delimiter=delimiter))))
+)";
+    QProcess python;
+    python.start(QStringLiteral("/usr/bin/python3"),
+                 {QStringLiteral("-c"), QString::fromLatin1(script), path, dialect});
+    if (!python.waitForFinished() || python.exitCode() != 0)
+        qWarning("python: %s", python.readAllStandardError().constData());
+    QList<QStringList> rows;
+    for (const QJsonValue& row : QJsonDocument::fromJson(python.readAllStandardOutput()).array()) {
+        QStringList cells;
+        for (const QJsonValue& cell : row.toArray())
+            cells << cell.toString();
+        rows << cells;
+    }
+    return rows;
+}
+
+QByteArray readFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+class TestScoresheet : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // Figures and rows of hand-counted games, played through the real rules.
+    void statistics_data()
+    {
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<QList<int>>("ann"); // darts, points, best, 100+, 140+, 180
+        QTest::addColumn<QString>("annAverage");
+        QTest::addColumn<QList<int>>("bob");
+        QTest::addColumn<QString>("bobAverage");
+        QTest::addColumn<QStringList>("rows");
+
+        QTest::newRow("a 180") << "T20 T20 T20  S1 S1 S1" << QList<int>{3, 180, 180, 1, 1, 1}
+                               << "180.00" << QList<int>{3, 3, 3, 0, 0, 0} << "3.00"
+                               << QStringList{"1|1|Ann|T20 T20 T20|180|121",
+                                              "1|1|Bob|S1 S1 S1|3|298"};
+        // The busting dart counts as thrown; the turn scores nothing and
+        // leaves the score where it was. Bob's turn is still being thrown.
+        QTest::newRow("a bust on the third dart")
+            << "T20 T20 T20  S20 S20 S20  T20 T20 D1  M" << QList<int>{6, 180, 180, 1, 1, 1}
+            << "90.00" << QList<int>{4, 60, 60, 0, 0, 0} << "45.00"
+            << QStringList{"1|1|Ann|T20 T20 T20|180|121", "1|1|Bob|S20 S20 S20|60|241",
+                           "1|2|Ann|T20 T20 D1|BUST|121", "1|2|Bob|Miss|0|"};
+        QTest::newRow("a bust on the first dart")
+            << "T20 T20 T20  M M M  T20 T20 M  M M M  D1" << QList<int>{7, 300, 180, 2, 1, 1}
+            << "128.57" << QList<int>{6, 0, 0, 0, 0, 0} << "0.00"
+            << QStringList{"1|1|Ann|T20 T20 T20|180|121", "1|1|Bob|Miss Miss Miss|0|301",
+                           "1|2|Ann|T20 T20 Miss|120|1", "1|2|Bob|Miss Miss Miss|0|301",
+                           "1|3|Ann|D1|BUST|1"};
+        const QStringList wonOnFirstDart{"1|1|Ann|T20 T20 T20|180|121",
+                                         "1|1|Bob|Miss Miss Miss|0|301",
+                                         "1|2|Ann|T20 T20 Miss|120|1",
+                                         "1|2|Bob|Miss Miss Miss|0|301",
+                                         "1|3|Ann|S1|1|0",
+                                         "1|Won|Ann|in 7 darts||"};
+        QTest::newRow("a win on the first dart of a turn")
+            << "T20 T20 T20  M M M  T20 T20 M  M M M  S1" << QList<int>{7, 301, 180, 2, 1, 1}
+            << "129.00" << QList<int>{6, 0, 0, 0, 0, 0} << "0.00" << wonOnFirstDart;
+        // A busting third dart and a busting first dart, both taken back:
+        // the sheet is that of the game as it stands.
+        QTest::newRow("a game won after Undo")
+            << "T20 T20 T20  M M M  T20 T20 T20 U M  M M M  D1 U S1"
+            << QList<int>{7, 301, 180, 2, 1, 1} << "129.00" << QList<int>{6, 0, 0, 0, 0, 0}
+            << "0.00" << wonOnFirstDart;
+        // 100 and 140 count, 99 does not; 140 is also 100 or more.
+        QTest::newRow("turns of 99, 100 and 140")
+            << "T20 S20 S20  T19 T14 M  T20 T20 S20  M" << QList<int>{6, 240, 140, 2, 1, 0}
+            << "120.00" << QList<int>{4, 99, 99, 0, 0, 0} << "74.25"
+            << QStringList{"1|1|Ann|T20 S20 S20|100|201", "1|1|Bob|T19 T14 Miss|99|202",
+                           "1|2|Ann|T20 T20 S20|140|61", "1|2|Bob|Miss|0|"};
+        QTest::newRow("no darts yet") << "" << QList<int>{0, 0, 0, 0, 0, 0} << "0.00"
+                                      << QList<int>{0, 0, 0, 0, 0, 0} << "0.00" << QStringList{};
+    }
+    void statistics()
+    {
+        QFETCH(QString, script);
+        QFETCH(QList<int>, ann);
+        QFETCH(QString, annAverage);
+        QFETCH(QList<int>, bob);
+        QFETCH(QString, bobAverage);
+        QFETCH(QStringList, rows);
+
+        Played played;
+        played.play(script);
+        const GameRecord& first = played.game.journal().constFirst();
+        const auto figures = [&](qint16 player) {
+            const PlayerStatistics s = playerStatistics(first, player);
+            return QList<int>{s.darts, s.points, s.bestTurn, s.turns100, s.turns140, s.turns180};
+        };
+        QCOMPARE(figures(1), ann);
+        QCOMPARE(figures(2), bob);
+        QCOMPARE(QString::number(playerStatistics(first, 1).average(), 'f', 2), annAverage);
+        QCOMPARE(QString::number(playerStatistics(first, 2).average(), 'f', 2), bobAverage);
+
+        DartJournal firstOnly{first};
+        ScoresheetModel model;
+        model.setJournal(firstOnly, played.names);
+        QCOMPARE(rowTexts(model), rows);
+    }
+
+    // Games one after the other: a won game, one left by New Game with a turn
+    // half thrown, and the one in play.
+    void gamesOneAfterAnother()
+    {
+        Played played;
+        played.play("T20 T20 T20  M M M  T20 T20 M  M M M  S1  S5 N  S7");
+        ScoresheetModel model;
+        model.setJournal(played.game.journal(), played.names);
+        const QStringList rows = rowTexts(model);
+        QCOMPARE(rows.mid(5),
+                 (QStringList{"1|Won|Ann|in 7 darts||", "2|1|Ann|S5|5|", "3|1|Ann|S7|7|"}));
+        QCOMPARE(model.gameOfRow(5), 0);
+        QCOMPARE(model.gameOfRow(6), 1);
+        QCOMPARE(model.gameOfRow(7), 2);
+        QVERIFY(model.isWinRow(5) && !model.isWinRow(4));
+        // A screen reader hears the darts by their buttons' names.
+        QCOMPARE(model.index(0, ScoresheetModel::DartsColumn).data(Qt::AccessibleTextRole),
+                 QStringLiteral("Triple 20, Triple 20, Triple 20"));
+    }
+
+    // Fed the journal after every step, the model changes rows in place and
+    // ends up as a fresh model would be, so views keep their place.
+    void followsEveryStep()
+    {
+        Played played;
+        ScoresheetModel model;
+        QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
+        model.setJournal(played.game.journal(), played.names);
+        const QString script = "T20 S5 M  T19 U U S1 R  T20 T20 T20  M M M  T20 T20 M  U U U "
+                               "R R R  M M M  S1  S20 N  U  R  D20";
+        for (const QString& token : Played::steps(script)) {
+            played.step(token);
+            model.setJournal(played.game.journal(), played.names);
+            ScoresheetModel fresh;
+            fresh.setJournal(played.game.journal(), played.names);
+            QCOMPARE(rowTexts(model), rowTexts(fresh));
+        }
+        QCOMPARE(resets.count(), 0);
+    }
+
+    void guardFormula_data()
+    {
+        QTest::addColumn<QString>("cell");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("equals") << "=HYPERLINK(\"x\")"
+                                << "'=HYPERLINK(\"x\")";
+        QTest::newRow("plus") << "+1"
+                              << "'+1";
+        QTest::newRow("minus") << "-2+3"
+                               << "'-2+3";
+        QTest::newRow("at") << "@SUM(A1)"
+                            << "'@SUM(A1)";
+        QTest::newRow("tab") << "\t=1"
+                             << "'\t=1";
+        QTest::newRow("carriage return") << "\r=1"
+                                         << "'\r=1";
+        // So that one leading apostrophe can always be taken off again.
+        QTest::newRow("apostrophe") << "'=1"
+                                    << "''=1";
+        QTest::newRow("plain name") << "Ann"
+                                    << "Ann";
+        QTest::newRow("sign inside") << "Ann=Bob-1"
+                                     << "Ann=Bob-1";
+        QTest::newRow("empty") << ""
+                               << "";
+        QTest::newRow("number") << "121"
+                                << "121";
+    }
+    void guardFormula()
+    {
+        QFETCH(QString, cell);
+        QFETCH(QString, written);
+        QCOMPARE(SheetText::guardFormula(cell), written);
+    }
+
+    // Hostile names written out, read back by a real CSV reader, and found
+    // unchanged; no cell starts as a formula.
+    void roundTrip_data()
+    {
+        QTest::addColumn<QString>("dialect");
+        QTest::newRow("file, CSV") << "csv";
+        QTest::newRow("clipboard, tab-separated") << "tsv";
+    }
+    void roundTrip()
+    {
+        QFETCH(QString, dialect);
+        if (!QFile::exists(QStringLiteral("/usr/bin/python3")))
+            QSKIP("needs /usr/bin/python3 for its csv module");
+
+        const QStringList hostile{
+            "=cmd|' /C calc'!A0", "+SUM(1,2)",  "-1",         "@SUM(A1:A9)",
+            "Smith, John",        "Say \"hi\"", "two\nlines", "carriage\r\nreturn",
+            "tab\there",          "'quoted'",   "Zoë ✓ 🎯",    "\t=tabbed",
+            "  spaces  ",         "\"",
+        };
+        QTemporaryDir dir;
+        for (qsizetype i = 0; i + 1 < hostile.size(); i += 2) {
+            Played played;
+            played.names[0] = hostile[i];
+            played.names[1] = hostile[i + 1];
+            played.play("T20 S5 M  D25 S25 M  T20");
+            ScoresheetModel model;
+            model.setJournal(played.game.journal(), played.names);
+
+            const QString path = dir.filePath(QStringLiteral("sheet%1.%2").arg(i).arg(dialect));
+            if (dialect == QLatin1String("csv")) {
+                QCOMPARE(SheetText::saveCsv(model, path), QString());
+            } else {
+                QFile file(path);
+                QVERIFY(file.open(QIODevice::WriteOnly));
+                file.write(SheetText::tabSeparated(model).toUtf8());
+            }
+            QList<QStringList> back = readWithPython(path, dialect);
+            for (QStringList& row : back) {
+                for (QString& cell : row) {
+                    QVERIFY2(!QStringLiteral("=+-@").contains(cell.left(1)) || cell.isEmpty(),
+                             qPrintable(cell));
+                    if (cell.startsWith(u'\''))
+                        cell.remove(0, 1);
+                }
+            }
+            QCOMPARE(back, expectedCells(model));
+        }
+    }
+
+    // UTF-8 with its mark, one header row, CRLF after every record.
+    void csvBytes()
+    {
+        Played played;
+        played.names[0] = QStringLiteral("Zoë");
+        played.play("T20 S5 M");
+        ScoresheetModel model;
+        model.setJournal(played.game.journal(), played.names);
+        const QByteArray csv = SheetText::csv(model);
+        QCOMPARE(csv, QByteArray("\xEF\xBB\xBFGame,Turn,Player,Darts,Score,Remaining\r\n"
+                                 "1,1,Zo\xC3\xAB,T20 S5 Miss,65,236\r\n"));
+    }
+
+    // A failed save names the path, leaves no part of the new file and
+    // keeps the old one as it was.
+    void saveErrors_data()
+    {
+        QTest::addColumn<QString>("failure");
+        QTest::newRow("missing folder") << "missing folder";
+        QTest::newRow("read-only folder") << "read-only folder";
+        QTest::newRow("full disk") << "full disk";
+    }
+    void saveErrors()
+    {
+        QFETCH(QString, failure);
+        if (failure == QLatin1String("read-only folder") && geteuid() == 0)
+            return rerunAsNobody(QStringLiteral("saveErrors:read-only folder"));
+
+        Played played;
+        played.play("T20 T20 T20  S1 S1 S1  T20 S20 S5");
+        ScoresheetModel model;
+        model.setJournal(played.game.journal(), played.names);
+
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QByteArray old = "the sheet saved before\r\n";
+        QString path = dir.filePath(QStringLiteral("sheet.csv"));
+        QStringList left{QStringLiteral("sheet.csv")};
+        if (failure == QLatin1String("missing folder")) {
+            path = dir.filePath(QStringLiteral("no such folder/sheet.csv"));
+            left = {};
+        } else {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(old);
+        }
+
+        QString error;
+        if (failure == QLatin1String("read-only folder")) {
+            QVERIFY(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner));
+            error = SheetText::saveCsv(model, path);
+            QFile::setPermissions(dir.path(),
+                                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        } else if (failure == QLatin1String("full disk")) {
+            // The file size limit fails writes past a few bytes as a full
+            // disk would, for root too.
+            rlimit saved{};
+            QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
+            rlimit tiny = saved;
+            tiny.rlim_cur = 16;
+            const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+            QCOMPARE(setrlimit(RLIMIT_FSIZE, &tiny), 0);
+            error = SheetText::saveCsv(model, path);
+            setrlimit(RLIMIT_FSIZE, &saved);
+            std::signal(SIGXFSZ, oldHandler);
+        } else {
+            error = SheetText::saveCsv(model, path);
+        }
+
+        QVERIFY2(error.contains(QDir::toNativeSeparators(path)), qPrintable(error));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System), left);
+        if (!left.isEmpty())
+            QCOMPARE(readFile(path), old);
+    }
+
+private:
+    // Permissions do not stop root: this case runs again as nobody.
+    void rerunAsNobody(const QString& testCase)
+    {
+        const QString setpriv = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
+        if (setpriv.isEmpty())
+            QSKIP("running as root, and without setpriv to run as nobody");
+        QProcess child;
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        child.start(setpriv, {QStringLiteral("--reuid=nobody"), QStringLiteral("--regid=nogroup"),
+                              QStringLiteral("--clear-groups"), QStringLiteral("--"),
+                              QCoreApplication::applicationFilePath(), testCase});
+        QVERIFY(child.waitForFinished());
+        const QByteArray output = child.readAll();
+        QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0,
+                 output.constData());
+        QVERIFY2(output.contains("PASS   : TestScoresheet::saveErrors(read-only folder)"),
+                 output.constData());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestScoresheet)
+#include "tst_scoresheet.moc"

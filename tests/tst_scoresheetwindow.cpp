@@ -1,0 +1,484 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Tolvar project
+
+#include "ApplicationInfo.h"
+#include "Form1.h"
+#include "HelpContext.h"
+#include "NextModal.h"
+#include "RaceChart.h"
+#include "RecordingHelpAbout.h"
+#include "ScoreboardWidget.h"
+#include "ScoresheetModel.h"
+#include "ScoresheetWindow.h"
+#include "ScoresheetWindowHost.h"
+#include "ScriptedDialogs.h"
+#include "SheetText.h"
+#include "StatisticsModel.h"
+
+#include <QAccessible>
+#include <QAccessibleTableInterface>
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QLegend>
+#include <QLegendMarker>
+#include <QLineSeries>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+// The main window with the scoresheet's host, as the program wires them.
+struct Fixture
+{
+    ScriptedDialogs dialogs;
+    RecordingHelpAbout help;
+    ApplicationInfo info{QStringLiteral("/opt/tolvar"), QStringLiteral("Tolvar"), QString()};
+    ScoresheetWindowHost host;
+    Form1 form{info, dialogs, help};
+
+    Fixture()
+    {
+        form.setScoresheetHost(&host);
+        form.show();
+        activate(&form);
+    }
+
+    static void activate(QWidget* window)
+    {
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+    }
+
+    QAction* action(const char* name) const
+    {
+        auto* found = form.findChild<QAction*>(QLatin1String(name));
+        if (!found)
+            qFatal("no action %s", name);
+        return found;
+    }
+
+    // F9 on the main window.
+    ScoresheetWindow* open()
+    {
+        activate(&form);
+        QTest::keyClick(&form, Qt::Key_F9);
+        return host.window();
+    }
+
+    // Darts as S20, D25, T1 or M, clicked on the board; U and R are Edit ->
+    // Undo and Redo, N a confirmed New Game, "1=Ann" renames player 1.
+    void play(const QString& script)
+    {
+        for (const QString& token : script.split(u' ', Qt::SkipEmptyParts)) {
+            if (token == u"U") {
+                action("mnuEditUndo")->trigger();
+            } else if (token == u"R") {
+                action("mnuEditRedo")->trigger();
+            } else if (token == u"N") {
+                action("mnuFileNewGame")->trigger();
+            } else if (token.contains(u'=')) {
+                dialogs.names.enqueue(token.mid(2));
+                action(token.startsWith(u'1') ? "mnuPlayerChange1" : "mnuPlayerChange2")->trigger();
+            } else if (token == u"M") {
+                form.board().missButton()->click();
+            } else {
+                const DartButton kind = token.startsWith(u'T')   ? DartButton::Triple
+                                        : token.startsWith(u'D') ? DartButton::Double
+                                                                 : DartButton::Single;
+                form.board().dartButton(kind, qint16(token.mid(1).toInt()))->click();
+            }
+        }
+    }
+};
+
+QString rowText(const QAbstractItemModel& model, int row)
+{
+    QStringList cells;
+    for (int c = 0; c < model.columnCount(); ++c)
+        cells << model.index(row, c).data().toString();
+    return cells.join(u'|');
+}
+
+QStringList lastRows(const QAbstractItemModel& model, int count)
+{
+    QStringList rows;
+    for (int r = qMax(0, model.rowCount() - count); r < model.rowCount(); ++r)
+        rows << rowText(model, r);
+    return rows;
+}
+
+int sheetWindows()
+{
+    int count = 0;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        count += qobject_cast<ScoresheetWindow*>(w) != nullptr;
+    return count;
+}
+
+// Pixels within a small distance of a colour.
+int inkOf(const QImage& image, const QColor& colour)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            count += qAbs(c.red() - colour.red()) + qAbs(c.green() - colour.green()) +
+                         qAbs(c.blue() - colour.blue()) <
+                     30;
+        }
+    }
+    return count;
+}
+
+} // namespace
+
+class TestScoresheetWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void viewMenu()
+    {
+        Fixture f;
+        QStringList titles;
+        for (QAction* menu : f.form.menuBar()->actions())
+            titles << menu->text();
+        const qsizetype view = titles.indexOf(QStringLiteral("&View"));
+        QVERIFY2(view > 0, qPrintable(titles.join(u' ')));
+        QCOMPARE(titles.at(view - 1), QStringLiteral("&Edit"));
+        QCOMPARE(titles.at(view + 1), QStringLiteral("&Player"));
+        QCOMPARE(f.form.menuBar()->actions().at(view)->objectName(), QStringLiteral("mnuView"));
+
+        QAction* entry = f.action("mnuViewScoresheet");
+        QCOMPARE(entry->text(), QStringLiteral("&Scoresheet"));
+        QCOMPARE(entry->shortcut(), QKeySequence(Qt::Key_F9));
+        QCOMPARE(entry->property(HelpContext::Property).toInt(), HelpContext::Board);
+    }
+
+    // Nothing of the window exists until it is asked for; then it shows
+    // the game as played so far, as a window of its own.
+    void madeOnFirstRequest()
+    {
+        Fixture f;
+        f.play("1=Ann T20 S5");
+        QVERIFY(!f.host.window());
+        QCOMPARE(sheetWindows(), 0);
+
+        ScoresheetWindow* sheet = f.open();
+        QVERIFY(sheet);
+        QVERIFY(sheet->isVisible());
+        QVERIFY(sheet->isWindow() && !sheet->parent());
+        QCOMPARE(sheet->windowTitle(), QStringLiteral("Scoresheet - Tolvar"));
+        QVERIFY(QTest::qWaitForWindowActive(sheet));
+        QCOMPARE(lastRows(*sheet->turns(), 5), QStringList{"1|1|Ann|T20 S5|65|"});
+    }
+
+    // However often it is asked for, one window, brought to the front.
+    // Closing it asks nothing and is never the end of the program.
+    void oneWindowForManyRequests()
+    {
+        Fixture f;
+        ScoresheetWindow* sheet = f.open();
+        QVERIFY(f.open() == sheet && f.open() == sheet);
+        QCOMPARE(sheetWindows(), 1);
+        QVERIFY(QTest::qWaitForWindowActive(sheet));
+
+        // With the main window out of sight, closing the scoresheet as its
+        // close box does is closing the last window, which ends a running
+        // program unless the window says otherwise. The program's loop runs
+        // for the close; exit code 7 is this test's own end of it.
+        f.form.hide();
+        QSignalSpy lastClosed(qApp, &QGuiApplication::lastWindowClosed);
+        bool closed = false;
+        QMetaObject::invokeMethod(
+            sheet,
+            [&] {
+                closed = sheet->windowHandle()->close();
+                QMetaObject::invokeMethod(
+                    qApp, [] { QCoreApplication::exit(7); }, Qt::QueuedConnection);
+            },
+            Qt::QueuedConnection);
+        QCOMPARE(QApplication::exec(), 7);
+        QCOMPARE(lastClosed.count(), 0);
+        QVERIFY(closed);
+        QVERIFY(!sheet->isVisible());
+        QVERIFY(f.dialogs.calls.isEmpty());
+
+        f.form.show();
+        QCOMPARE(f.open(), sheet);
+        QVERIFY(sheet->isVisible());
+        QVERIFY(QTest::qWaitForWindowActive(sheet));
+        QCOMPARE(sheetWindows(), 1);
+    }
+
+    // The open sheet follows every change to the game at once.
+    void followsTheGame_data()
+    {
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<QStringList>("rows"); // the last rows of the table
+        QTest::addColumn<int>("games");
+        QTest::addColumn<QString>("annFigures"); // of the game shown, the newest
+
+        QTest::newRow("a dart") << "T20" << QStringList{"1|1|Ann|T20|60|"} << 1
+                                << "1|60|180.00|60|0|0|0";
+        QTest::newRow("a turn") << "T20 T20 T20" << QStringList{"1|1|Ann|T20 T20 T20|180|121"} << 1
+                                << "3|180|180.00|180|1|1|1";
+        QTest::newRow("a bust") << "T20 T20 T20  M M M  T20 T20 D1"
+                                << QStringList{"1|1|Bob|Miss Miss Miss|0|301",
+                                               "1|2|Ann|T20 T20 D1|BUST|121"}
+                                << 1 << "6|180|90.00|180|1|1|1";
+        QTest::newRow("a win") << "T20 T20 T20  M M M  T20 T20 M  M M M  S1"
+                               << QStringList{"1|3|Ann|S1|1|0", "1|Won|Ann|in 7 darts||"} << 2
+                               << "0|0|0.00|0|0|0|0";
+        QTest::newRow("New Game") << "T20 S5 N S1"
+                                  << QStringList{"1|1|Ann|T20 S5|65|", "2|1|Ann|S1|1|"} << 2
+                                  << "1|1|3.00|1|0|0|0";
+        QTest::newRow("Undo") << "T20 S5 U" << QStringList{"1|1|Ann|T20|60|"} << 1
+                              << "1|60|180.00|60|0|0|0";
+        QTest::newRow("Undo of a bust")
+            << "T20 T20 T20  M M M  T20 T20 D1 U"
+            << QStringList{"1|1|Bob|Miss Miss Miss|0|301", "1|2|Ann|T20 T20|120|"} << 1
+            << "5|300|180.00|180|2|1|1";
+        QTest::newRow("Undo of a New Game")
+            << "T20 S5 N U" << QStringList{"1|1|Ann|T20 S5|65|"} << 1 << "2|65|97.50|65|0|0|0";
+        QTest::newRow("Redo") << "T20 S5 U U R" << QStringList{"1|1|Ann|T20|60|"} << 1
+                              << "1|60|180.00|60|0|0|0";
+        QTest::newRow("a new name")
+            << "T20 1=Cat" << QStringList{"1|1|Cat|T20|60|"} << 1 << "1|60|180.00|60|0|0|0";
+    }
+    void followsTheGame()
+    {
+        QFETCH(QString, script);
+        QFETCH(QStringList, rows);
+        QFETCH(int, games);
+        QFETCH(QString, annFigures);
+
+        Fixture f;
+        f.play("1=Ann 2=Bob");
+        ScoresheetWindow* sheet = f.open();
+        f.play(script);
+
+        QCOMPARE(lastRows(*sheet->turns(), int(rows.size())), rows);
+        QCOMPARE(sheet->gameChooser()->count(), games);
+        QCOMPARE(sheet->gameChooser()->currentIndex(), games - 1);
+        QCOMPARE(rowText(*sheet->statistics(), 0), annFigures);
+        // The newest row is in view.
+        QTableView* view = sheet->turnsView();
+        const QModelIndex newest = sheet->turns()->index(sheet->turns()->rowCount() - 1, 0);
+        QVERIFY(view->viewport()->rect().contains(view->visualRect(newest)));
+    }
+
+    // A long game keeps its newest turn in view, and an older game picked
+    // for the figures stays picked while play goes on.
+    void keepsNewestTurnInView()
+    {
+        Fixture f;
+        ScoresheetWindow* sheet = f.open();
+        f.play("S1 S1 S1  S1 S1 S1  N");
+        sheet->gameChooser()->setCurrentIndex(0);
+        QCOMPARE(rowText(*sheet->statistics(), 0), QStringLiteral("3|3|3.00|3|0|0|0"));
+        for (int turn = 0; turn < 30; ++turn)
+            f.play("S2 S2 S2");
+        QCOMPARE(sheet->gameChooser()->currentIndex(), 0);
+        QCOMPARE(rowText(*sheet->statistics(), 0), QStringLiteral("3|3|3.00|3|0|0|0"));
+        QTableView* view = sheet->turnsView();
+        const QModelIndex newest = sheet->turns()->index(sheet->turns()->rowCount() - 1, 0);
+        QCOMPARE(newest.data().toString(), QStringLiteral("2"));
+        QVERIFY(view->viewport()->rect().contains(view->visualRect(newest)));
+        QVERIFY(!view->viewport()->rect().contains(view->visualRect(sheet->turns()->index(0, 0))));
+    }
+
+    // Each line holds the start and then exactly the remaining scores the
+    // table shows for that player's finished turns, in order.
+    void chartMatchesTable()
+    {
+        Fixture f;
+        f.play("1=Ann 2=Bob  T20 T20 T20  S20 S20 S20  T20 T20 D1  T19 T19 M  S5");
+        ScoresheetWindow* sheet = f.open();
+        const ScoresheetModel& turns = *sheet->turns();
+        QList<QPointF> expected[2] = {{QPointF(0, 301)}, {QPointF(0, 301)}};
+        for (int r = 0; r < turns.rowCount(); ++r) {
+            const QString remaining =
+                turns.index(r, ScoresheetModel::RemainingColumn).data().toString();
+            if (remaining.isEmpty())
+                continue;
+            const int player =
+                turns.index(r, ScoresheetModel::PlayerColumn).data() == QStringLiteral("Ann") ? 0
+                                                                                              : 1;
+            expected[player].append(QPointF(
+                turns.index(r, ScoresheetModel::TurnColumn).data().toInt(), remaining.toInt()));
+        }
+        QCOMPARE(expected[0].size(), 3);
+        QCOMPARE(expected[1].size(), 3);
+        RaceChart* chart = sheet->chart();
+        for (qint16 p = 1; p <= 2; ++p)
+            QCOMPARE(chart->line(p)->points(), expected[p - 1]);
+
+        // The legend names the players; colour and dashes tell them apart.
+        QStringList legend;
+        for (QLegendMarker* marker : chart->chart()->legend()->markers())
+            legend << marker->label();
+        QCOMPARE(legend, (QStringList{"Ann", "Bob"}));
+        QVERIFY(chart->line(1)->pen().color() != chart->line(2)->pen().color());
+        QVERIFY(chart->line(1)->pen().style() != chart->line(2)->pen().style());
+        QVERIFY(qAbs(qGray(chart->line(1)->pen().color().rgb()) -
+                     qGray(chart->line(2)->pen().color().rgb())) > 40);
+
+        // A screen reader hears what the two lines show.
+        QAccessibleInterface* chartAccess = QAccessible::queryAccessibleInterface(chart);
+        QVERIFY(chartAccess);
+        QCOMPARE(chartAccess->text(QAccessible::Description),
+                 QStringLiteral("Remaining score after each turn of game 1. "
+                                "Ann, solid blue line: from 301 down to 121 in 2 turns. "
+                                "Bob, dashed orange line: from 301 down to 127 in 2 turns."));
+        QVERIFY(!chartAccess->text(QAccessible::Name).isEmpty());
+
+        // Both lines are drawn, each in its own colour.
+        sheet->resize(600, 700);
+        const QImage image = chart->grab().toImage();
+        QVERIFY2(inkOf(image, RaceChart::colour(1)) > 50, "no blue line");
+        QVERIFY2(inkOf(image, RaceChart::colour(2)) > 50, "no orange line");
+    }
+
+    // The tables read to a screen reader cell by cell, with their headers.
+    void readableByScreenReader()
+    {
+        Fixture f;
+        f.play("1=Ann 2=Bob  T20 S5 M");
+        ScoresheetWindow* sheet = f.open();
+
+        QAccessibleInterface* table = QAccessible::queryAccessibleInterface(sheet->turnsView());
+        QVERIFY(table && table->tableInterface());
+        QCOMPARE(table->text(QAccessible::Name), QStringLiteral("Turns"));
+        QAccessibleInterface* darts =
+            table->tableInterface()->cellAt(0, ScoresheetModel::DartsColumn);
+        QVERIFY(darts);
+        QCOMPARE(darts->text(QAccessible::Name), QStringLiteral("Triple 20, Single 5, Miss"));
+        const QList<QAccessibleInterface*> headers =
+            darts->tableCellInterface()->columnHeaderCells();
+        QCOMPARE(headers.size(), 1);
+        QCOMPARE(headers.first()->text(QAccessible::Name), QStringLiteral("Darts"));
+
+        QAccessibleInterface* figures = QAccessible::queryAccessibleInterface(
+            sheet->findChild<QTableView*>(QStringLiteral("statisticsView")));
+        QVERIFY(figures && figures->tableInterface());
+        QAccessibleInterface* points =
+            figures->tableInterface()->cellAt(0, StatisticsModel::PointsColumn);
+        QCOMPARE(points->text(QAccessible::Name), QStringLiteral("65"));
+        QCOMPARE(points->tableCellInterface()->rowHeaderCells().first()->text(QAccessible::Name),
+                 QStringLiteral("Ann"));
+
+        // Every control is reached with Tab.
+        QVERIFY(QTest::qWaitForWindowActive(sheet));
+        sheet->turnsView()->setFocus();
+        QStringList reached;
+        for (int i = 0; i < 8; ++i) {
+            reached << QApplication::focusWidget()->objectName();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        for (const char* name : {"turnsView", "gameChooser", "statisticsView", "raceChart"})
+            QVERIFY2(reached.contains(QLatin1String(name)), name);
+    }
+
+    // Ctrl+C puts the whole sheet on the clipboard, even from inside the table.
+    void copy()
+    {
+        Fixture f;
+        f.play("1=Ann 2=Bob  T20 S5 M  S1");
+        ScoresheetWindow* sheet = f.open();
+        QVERIFY(QTest::qWaitForWindowActive(sheet));
+        QGuiApplication::clipboard()->clear();
+        sheet->turnsView()->setFocus();
+        sheet->turnsView()->setCurrentIndex(sheet->turns()->index(0, 0));
+        QTest::keySequence(sheet, QKeySequence::Copy);
+        QCOMPARE(QGuiApplication::clipboard()->text(), SheetText::tabSeparated(*sheet->turns()));
+        QVERIFY(QGuiApplication::clipboard()->text().startsWith(
+            QStringLiteral("Game\tTurn\tPlayer\tDarts\tScore\tRemaining\n1\t1\tAnn\t")));
+    }
+
+    // File -> Save As... writes the CSV; a failure says where it failed.
+    void saveAs_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("saved");
+        QTest::newRow("saved") << "game.csv" << true;
+        QTest::newRow("missing folder") << "no such folder/game.csv" << false;
+    }
+    void saveAs()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, saved);
+        Fixture f;
+        f.play("1=Ann T20 S5");
+        ScoresheetWindow* sheet = f.open();
+        QTemporaryDir dir;
+        const QString path = dir.filePath(name);
+
+        QString message;
+        std::unique_ptr<NextModal> failure;
+        NextModal chooser([&](QWidget* window) {
+            auto* dialog = qobject_cast<QFileDialog*>(window);
+            QVERIFY(dialog);
+            QCOMPARE(dialog->acceptMode(), QFileDialog::AcceptSave);
+            if (!saved) {
+                failure = std::make_unique<NextModal>([&](QWidget* box) {
+                    QVERIFY(qobject_cast<QMessageBox*>(box));
+                    message = static_cast<QMessageBox*>(box)->text();
+                    static_cast<QMessageBox*>(box)->accept();
+                });
+            }
+            dialog->selectFile(path);
+            static_cast<QDialog*>(dialog)->accept(); // QFileDialog::accept is protected
+        });
+        sheet->findChild<QAction*>(QStringLiteral("mnuSheetFileSaveAs"))->trigger();
+        QVERIFY(chooser.answered());
+        if (saved) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QCOMPARE(file.readAll(), SheetText::csv(*sheet->turns()));
+        } else {
+            QVERIFY(failure && failure->answered());
+            QVERIFY2(message.contains(path), qPrintable(message));
+            QVERIFY(!QFile::exists(path));
+        }
+    }
+
+    void placedBeside_data()
+    {
+        QTest::addColumn<QRect>("owner");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QRect>("screen");
+        QTest::addColumn<QPoint>("position");
+        const QRect screen(0, 0, 1920, 1080);
+        QTest::newRow("room on the right")
+            << QRect(100, 100, 450, 340) << QSize(480, 600) << screen << QPoint(558, 100);
+        QTest::newRow("room only on the left")
+            << QRect(1400, 100, 450, 340) << QSize(480, 600) << screen << QPoint(912, 100);
+        // Neither side: it goes as far right as the screen allows.
+        QTest::newRow("no room either side") << QRect(100, 100, 450, 340) << QSize(480, 600)
+                                             << QRect(0, 0, 800, 600) << QPoint(320, 0);
+        QTest::newRow("low on the screen")
+            << QRect(100, 700, 450, 340) << QSize(480, 600) << screen << QPoint(558, 480);
+        QTest::newRow("second screen") << QRect(2000, 100, 450, 340) << QSize(480, 600)
+                                       << QRect(1920, 0, 1920, 1080) << QPoint(2458, 100);
+    }
+    void placedBeside()
+    {
+        QFETCH(QRect, owner);
+        QFETCH(QSize, size);
+        QFETCH(QRect, screen);
+        QFETCH(QPoint, position);
+        QCOMPARE(ScoresheetWindow::besidePosition(owner, size, screen), position);
+    }
+};
+
+QTEST_MAIN(TestScoresheetWindow)
+#include "tst_scoresheetwindow.moc"
