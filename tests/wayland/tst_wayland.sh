@@ -2,18 +2,13 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: the Tolvar project
 # Runs tst_wayland.py against the real program under a headless Wayland
-# compositor (weston) and a private session bus carrying the accessibility
-# bus.
-# usage: tst_wayland.sh <python3 with pyatspi> <tolvar executable>
+# compositor (weston); run it on a session bus of its own, which carries the
+# accessibility bus:
+#   dbus-run-session -- tst_wayland.sh <python3 with pyatspi> <tolvar executable>
 set -eu
 PYTHON=$1
 PROGRAM=$2
 HERE=$(cd "$(dirname "$0")" && pwd)
-
-if [ -z "${TOLVAR_WAYLAND_INNER:-}" ]; then
-    export TOLVAR_WAYLAND_INNER=1
-    exec dbus-run-session -- "$0" "$@"
-fi
 
 # The compositor's runtime folder, private as a session's is.
 WORK=$(mktemp -d)
