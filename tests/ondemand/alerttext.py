@@ -7,19 +7,14 @@ breaks are kept). Exits 1 when no box comes within 20 seconds.
 
 usage: alerttext.py PID"""
 
+import os
 import sys
 import time
 
-import pyatspi
-from gi.repository import GLib
-
-
-def walk(node):
-    yield node
-    for i in range(node.childCount):
-        child = node.getChildAtIndex(i)
-        if child is not None:
-            yield from walk(child)
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "atspi"))
+import pyatspi  # noqa: E402
+from gi.repository import GLib  # noqa: E402
+from tst_atspi import walk  # noqa: E402
 
 
 def alert_of(pid):

@@ -152,225 +152,211 @@ QStringList mapped(const QString& maps, const QStringList& libraries)
 
 } // namespace
 
-class TstOnDemand : public QObject
+class TestOnDemand : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void unusablePluginIsReported_data();
-    void unusablePluginIsReported();
-    void loadedOnceAndKept();
-    void closingHelpNeedsNoPlugin();
+    void unusablePluginIsReported_data()
+    {
+        QTest::addColumn<QString>("copyOf"); // what to put in the plugin's place, if anything
+        QTest::addColumn<QString>("content");
+        QTest::addColumn<QString>("reason"); // part of why, as Qt or the loader says it
 
-    void programLinksOnlyCoreGuiWidgets();
-    void partLoadsOnFirstUse_data();
-    void partLoadsOnFirstUse();
-    void missingPartIsReported_data();
-    void missingPartIsReported();
-};
-
-void TstOnDemand::unusablePluginIsReported_data()
-{
-    QTest::addColumn<QString>("copyOf"); // what to put in the plugin's place, if anything
-    QTest::addColumn<QString>("content");
-    QTest::addColumn<QString>("reason"); // part of why, as Qt or the loader says it
-
-    QTest::newRow("missing") << QString() << QString() << QStringLiteral("not found");
-    QTest::newRow("not a library") << QString() << QStringLiteral("<b>not</b> a library")
-                                   << QStringLiteral("not a valid ELF object");
-    QTest::newRow("a library, not a plugin")
-        << plainLibrary() << QString() << QStringLiteral("is not a Qt plugin");
-    QTest::newRow("another part's plugin")
-        << programDir + QLatin1Char('/') + helpPlugin << QString()
-        << QStringLiteral("does not provide the interface " OtherFactory_iid);
-}
-
-void TstOnDemand::unusablePluginIsReported()
-{
-    QFETCH(QString, copyOf);
-    QFETCH(QString, content);
-    QFETCH(QString, reason);
-
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    const QString file = dir.filePath(QStringLiteral("part.so"));
-    if (!copyOf.isEmpty())
-        QVERIFY(QFile::copy(copyOf, file));
-    if (!content.isEmpty()) {
-        QFile out(file);
-        QVERIFY(out.open(QIODevice::WriteOnly));
-        out.write(content.toUtf8());
+        QTest::newRow("missing") << QString() << QString() << QStringLiteral("not found");
+        QTest::newRow("not a library") << QString() << QStringLiteral("<b>not</b> a library")
+                                       << QStringLiteral("not a valid ELF object");
+        QTest::newRow("a library, not a plugin")
+            << plainLibrary() << QString() << QStringLiteral("is not a Qt plugin");
+        QTest::newRow("another part's plugin")
+            << programDir + QLatin1Char('/') + helpPlugin << QString()
+            << QStringLiteral("does not provide the interface " OtherFactory_iid);
     }
+    void unusablePluginIsReported()
+    {
+        QFETCH(QString, copyOf);
+        QFETCH(QString, content);
+        QFETCH(QString, reason);
 
-    ApplicationInfo info;
-    info.Directory = dir.path();
-    OnDemandPlugin plugin(info, QStringLiteral("part.so"), QStringLiteral("The test part"));
-    QCOMPARE(plugin.filePath(), file);
-
-    // Every request that fails says so, not only the first.
-    for (int request = 1; request <= 2; ++request) {
-        std::optional<Seen> seen;
-        NextModal box([&seen](QWidget* window) { seen = readAndClose(window); });
-        QVERIFY(!plugin.load<OtherFactory>(nullptr));
-        QVERIFY2(seen, "no message box");
-        QCOMPARE(seen->title, info.Title);
-        // The path and Qt's reason are text from outside, never markup.
-        QCOMPARE(seen->format, Qt::PlainText);
-        QVERIFY2(seen->text.startsWith(
-                     QStringLiteral("The test part could not be loaded from %1:\n").arg(file)),
-                 qPrintable(seen->text));
-        QVERIFY2(seen->text.contains(reason), qPrintable(seen->text));
-    }
-}
-
-void TstOnDemand::loadedOnceAndKept()
-{
-    ApplicationInfo info;
-    info.Directory = programDir;
-    OnDemandPlugin plugin(info, helpPlugin, QStringLiteral("The help viewer"));
-
-    // No message box may come: one would be left open by the helper and
-    // fail the check below.
-    HelpViewerFactory* first = plugin.load<HelpViewerFactory>(nullptr);
-    QVERIFY(first);
-    QVERIFY(!QApplication::activeModalWidget());
-    QCOMPARE(plugin.load<HelpViewerFactory>(nullptr), first);
-    QVERIFY(first->makeViewer());
-}
-
-void TstOnDemand::closingHelpNeedsNoPlugin()
-{
-    ApplicationInfo info;
-    info.Directory = QStringLiteral("/nonexistent");
-    OnDemandHelpViewer viewer(info, helpPlugin);
-
-    // A quit before any help was shown closes nothing and reports nothing;
-    // a box would hold the call until the helper's deadline.
-    bool boxShown = false;
-    QTimer::singleShot(0, [&boxShown] {
-        if (QWidget* modal = QApplication::activeModalWidget()) {
-            boxShown = true;
-            modal->close();
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString file = dir.filePath(QStringLiteral("part.so"));
+        if (!copyOf.isEmpty())
+            QVERIFY(QFile::copy(copyOf, file));
+        if (!content.isEmpty()) {
+            QFile out(file);
+            QVERIFY(out.open(QIODevice::WriteOnly));
+            out.write(content.toUtf8());
         }
-    });
-    viewer.WinHelp(nullptr, QStringLiteral("Tolvar.qhc"), HELP_QUIT, QVariant(0));
-    QCoreApplication::processEvents();
-    QVERIFY(!boxShown);
 
-    // The first real request is the one that finds the plugin missing.
-    NextModal box([](QWidget* window) { QVERIFY(readAndClose(window)); });
-    viewer.WinHelp(nullptr, QStringLiteral("Tolvar.qhc"), HELP_CONTENTS, QVariant(0));
-    QVERIFY(box.answered());
-}
+        ApplicationInfo info;
+        info.Directory = dir.path();
+        OnDemandPlugin plugin(info, QStringLiteral("part.so"), QStringLiteral("The test part"));
+        QCOMPARE(plugin.filePath(), file);
 
-void TstOnDemand::programLinksOnlyCoreGuiWidgets()
-{
-    QProcess readelf;
-    readelf.start(QStringLiteral("readelf"), {QStringLiteral("-d"), program});
-    QVERIFY(readelf.waitForFinished(30000) && readelf.exitCode() == 0);
-    QStringList qtNeeded;
-    static const QRegularExpression needed(QStringLiteral(R"(\(NEEDED\).*\[(libQt6\w+)\.so)"));
-    for (const QString& line : QString::fromLatin1(readelf.readAllStandardOutput()).split('\n')) {
-        const QRegularExpressionMatch match = needed.match(line);
-        if (match.hasMatch())
-            qtNeeded << match.captured(1);
+        // Every request that fails says so, not only the first.
+        for (int request = 1; request <= 2; ++request) {
+            std::optional<Seen> seen;
+            NextModal box([&seen](QWidget* window) { seen = readAndClose(window); });
+            QVERIFY(!plugin.load<OtherFactory>(nullptr));
+            QVERIFY2(seen, "no message box");
+            QCOMPARE(seen->title, info.Title);
+            // The path and Qt's reason are text from outside, never markup.
+            QCOMPARE(seen->format, Qt::PlainText);
+            QVERIFY2(seen->text.startsWith(
+                         QStringLiteral("The test part could not be loaded from %1:\n").arg(file)),
+                     qPrintable(seen->text));
+            QVERIFY2(seen->text.contains(reason), qPrintable(seen->text));
+        }
     }
-    qtNeeded.sort();
-    QCOMPARE(qtNeeded, (QStringList{QStringLiteral("libQt6Core"), QStringLiteral("libQt6Gui"),
-                                    QStringLiteral("libQt6Widgets")}));
 
-    // Nor through the libraries it links.
-    QProcess ldd;
-    ldd.start(QStringLiteral("ldd"), {program});
-    QVERIFY(ldd.waitForFinished(30000) && ldd.exitCode() == 0);
-    const QString libraries = QString::fromLocal8Bit(ldd.readAllStandardOutput());
-    for (const char* name : {"libQt6Help", "libQt6Sql", "libQt6Charts"})
-        QVERIFY2(!libraries.contains(QLatin1String(name)), name);
-}
+    void loadedOnceAndKept()
+    {
+        ApplicationInfo info;
+        info.Directory = programDir;
+        OnDemandPlugin plugin(info, helpPlugin, QStringLiteral("The help viewer"));
 
-void TstOnDemand::partLoadsOnFirstUse_data()
-{
-    QTest::addColumn<QString>("key");
-    QTest::addColumn<QStringList>("loads");
-    QTest::addColumn<QStringList>("leaves");
+        // No message box may come: one would be left open by the helper and
+        // fail the check below.
+        HelpViewerFactory* first = plugin.load<HelpViewerFactory>(nullptr);
+        QVERIFY(first);
+        QVERIFY(!QApplication::activeModalWidget());
+        QCOMPARE(plugin.load<HelpViewerFactory>(nullptr), first);
+        QVERIFY(first->makeViewer());
+    }
 
-    QTest::newRow("help") << QStringLiteral("F1") << helpLibraries << QStringList();
-}
+    void closingHelpNeedsNoPlugin()
+    {
+        ApplicationInfo info;
+        info.Directory = QStringLiteral("/nonexistent");
+        OnDemandHelpViewer viewer(info, helpPlugin);
 
-void TstOnDemand::partLoadsOnFirstUse()
-{
-    QFETCH(QString, key);
-    QFETCH(QStringList, loads);
-    QFETCH(QStringList, leaves);
+        // A quit before any help was shown closes nothing and reports nothing;
+        // a box would hold the call until the helper's deadline.
+        bool boxShown = false;
+        QTimer::singleShot(0, [&boxShown] {
+            if (QWidget* modal = QApplication::activeModalWidget()) {
+                boxShown = true;
+                modal->close();
+            }
+        });
+        viewer.WinHelp(nullptr, QStringLiteral("Tolvar.qhc"), HELP_QUIT, QVariant(0));
+        QCoreApplication::processEvents();
+        QVERIFY(!boxShown);
 
-    RunningProgram tolvar(program);
-    QTRY_COMPARE_WITH_TIMEOUT(tolvar.visibleWindows().size(), 1, 30000);
-    const QString mainWindow = tolvar.visibleWindows().constFirst();
+        // The first real request is the one that finds the plugin missing.
+        NextModal box([](QWidget* window) { QVERIFY(readAndClose(window)); });
+        viewer.WinHelp(nullptr, QStringLiteral("Tolvar.qhc"), HELP_CONTENTS, QVariant(0));
+        QVERIFY(box.answered());
+    }
 
-    // A fresh start maps neither part.
-    QCOMPARE(mapped(tolvar.maps(), loads + leaves), QStringList());
+    void programLinksOnlyCoreGuiWidgets()
+    {
+        QProcess readelf;
+        readelf.start(QStringLiteral("readelf"), {QStringLiteral("-d"), program});
+        QVERIFY(readelf.waitForFinished(30000) && readelf.exitCode() == 0);
+        QStringList qtNeeded;
+        static const QRegularExpression needed(QStringLiteral(R"(\(NEEDED\).*\[(libQt6\w+)\.so)"));
+        for (const QString& line :
+             QString::fromLatin1(readelf.readAllStandardOutput()).split('\n')) {
+            const QRegularExpressionMatch match = needed.match(line);
+            if (match.hasMatch())
+                qtNeeded << match.captured(1);
+        }
+        qtNeeded.sort();
+        QCOMPARE(qtNeeded, (QStringList{QStringLiteral("libQt6Core"), QStringLiteral("libQt6Gui"),
+                                        QStringLiteral("libQt6Widgets")}));
 
-    QVERIFY(RunningProgram::press(mainWindow, key));
-    QTRY_COMPARE_WITH_TIMEOUT(tolvar.visibleWindows().size(), 2, 30000);
-    QCOMPARE(mapped(tolvar.maps(), loads), loads);
-    // The other part stays where it is.
-    QCOMPARE(mapped(tolvar.maps(), leaves), QStringList());
-}
+        // Nor through the libraries it links.
+        QProcess ldd;
+        ldd.start(QStringLiteral("ldd"), {program});
+        QVERIFY(ldd.waitForFinished(30000) && ldd.exitCode() == 0);
+        const QString libraries = QString::fromLocal8Bit(ldd.readAllStandardOutput());
+        for (const char* name : {"libQt6Help", "libQt6Sql", "libQt6Charts"})
+            QVERIFY2(!libraries.contains(QLatin1String(name)), name);
+    }
 
-void TstOnDemand::missingPartIsReported_data()
-{
-    QTest::addColumn<QString>("key");
-    QTest::addColumn<QString>("part");
-    QTest::addColumn<QString>("file");
+    void partLoadsOnFirstUse_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QStringList>("loads");
+        QTest::addColumn<QStringList>("leaves");
 
-    QTest::newRow("help") << QStringLiteral("F1") << QStringLiteral("The help viewer")
-                          << helpPlugin;
-}
+        QTest::newRow("help") << QStringLiteral("F1") << helpLibraries << QStringList();
+    }
+    void partLoadsOnFirstUse()
+    {
+        QFETCH(QString, key);
+        QFETCH(QStringList, loads);
+        QFETCH(QStringList, leaves);
 
-void TstOnDemand::missingPartIsReported()
-{
-    QFETCH(QString, key);
-    QFETCH(QString, part);
-    QFETCH(QString, file);
+        RunningProgram tolvar(program);
+        QTRY_COMPARE_WITH_TIMEOUT(tolvar.visibleWindows().size(), 1, 30000);
+        const QString mainWindow = tolvar.visibleWindows().constFirst();
 
-    // The program alone in a folder of its own, without its plugins.
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    const QString copy = dir.filePath(QStringLiteral("tolvar"));
-    QVERIFY(QFile::copy(program, copy));
-    QVERIFY(QFile::setPermissions(copy, QFile::permissions(program)));
+        // A fresh start maps neither part.
+        QCOMPARE(mapped(tolvar.maps(), loads + leaves), QStringList());
 
-    // Readable on the accessibility bus, as a screen reader reads it.
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("1"));
-    RunningProgram tolvar(copy, env);
-    QTRY_COMPARE_WITH_TIMEOUT(tolvar.visibleWindows().size(), 1, 30000);
-    const QString mainWindow = tolvar.visibleWindows().constFirst();
-
-    // Twice: a request after the first report reports again.
-    for (int request = 1; request <= 2; ++request) {
         QVERIFY(RunningProgram::press(mainWindow, key));
         QTRY_COMPARE_WITH_TIMEOUT(tolvar.visibleWindows().size(), 2, 30000);
-        QStringList windows = tolvar.visibleWindows();
-        windows.removeOne(mainWindow);
-        const QString box = windows.constFirst();
-
-        const QStringList said = tolvar.alertText();
-        QVERIFY2(said.size() >= 2, "no message box on the accessibility bus");
-        QCOMPARE(said.constFirst(), QStringLiteral("Tolvar"));
-        const QString text = said.mid(1).join(QLatin1Char('\n'));
-        QVERIFY2(
-            text.contains(
-                QStringLiteral("%1 could not be loaded from %2:").arg(part, dir.filePath(file))),
-            qPrintable(text));
-        QVERIFY2(text.contains(QStringLiteral("not found")), qPrintable(text));
-
-        // OK closes it and the main window goes on.
-        QVERIFY(RunningProgram::press(box, QStringLiteral("Return")));
-        QTRY_COMPARE_WITH_TIMEOUT(tolvar.visibleWindows(), QStringList{mainWindow}, 10000);
-        QVERIFY(tolvar.running());
+        QCOMPARE(mapped(tolvar.maps(), loads), loads);
+        // The other part stays where it is.
+        QCOMPARE(mapped(tolvar.maps(), leaves), QStringList());
     }
-}
 
-QTEST_MAIN(TstOnDemand)
+    void missingPartIsReported_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("part");
+        QTest::addColumn<QString>("file");
+
+        QTest::newRow("help") << QStringLiteral("F1") << QStringLiteral("The help viewer")
+                              << helpPlugin;
+    }
+    void missingPartIsReported()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, part);
+        QFETCH(QString, file);
+
+        // The program alone in a folder of its own, without its plugins.
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString copy = dir.filePath(QStringLiteral("tolvar"));
+        QVERIFY(QFile::copy(program, copy));
+        QVERIFY(QFile::setPermissions(copy, QFile::permissions(program)));
+
+        // Readable on the accessibility bus, as a screen reader reads it.
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("1"));
+        RunningProgram tolvar(copy, env);
+        QTRY_COMPARE_WITH_TIMEOUT(tolvar.visibleWindows().size(), 1, 30000);
+        const QString mainWindow = tolvar.visibleWindows().constFirst();
+
+        // Twice: a request after the first report reports again.
+        for (int request = 1; request <= 2; ++request) {
+            QVERIFY(RunningProgram::press(mainWindow, key));
+            QTRY_COMPARE_WITH_TIMEOUT(tolvar.visibleWindows().size(), 2, 30000);
+            QStringList windows = tolvar.visibleWindows();
+            windows.removeOne(mainWindow);
+            const QString box = windows.constFirst();
+
+            const QStringList said = tolvar.alertText();
+            QVERIFY2(said.size() >= 2, "no message box on the accessibility bus");
+            QCOMPARE(said.constFirst(), QStringLiteral("Tolvar"));
+            const QString text = said.mid(1).join(QLatin1Char('\n'));
+            QVERIFY2(text.contains(QStringLiteral("%1 could not be loaded from %2:")
+                                       .arg(part, dir.filePath(file))),
+                     qPrintable(text));
+            QVERIFY2(text.contains(QStringLiteral("not found")), qPrintable(text));
+
+            // OK closes it and the main window goes on.
+            QVERIFY(RunningProgram::press(box, QStringLiteral("Return")));
+            QTRY_COMPARE_WITH_TIMEOUT(tolvar.visibleWindows(), QStringList{mainWindow}, 10000);
+            QVERIFY(tolvar.running());
+        }
+    }
+};
+
+QTEST_MAIN(TestOnDemand)
 #include "tst_ondemand.moc"
