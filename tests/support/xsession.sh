@@ -1,0 +1,26 @@
+#!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: the Tolvar project
+# Runs a command on a private X server and a private session bus, which
+# carries the accessibility bus, and stops the server afterwards; exits
+# with the command's status.
+# usage: xsession.sh <screen, as WxHxD> <command> [arguments...]
+set -eu
+
+if [ -z "${TOLVAR_XSESSION_INNER:-}" ]; then
+    export TOLVAR_XSESSION_INNER=1
+    exec dbus-run-session -- "$0" "$@"
+fi
+unset TOLVAR_XSESSION_INNER
+
+HERE=$(cd "$(dirname "$0")" && pwd)
+. "$HERE/../../scripts/xvfb.sh"
+SCREEN=$1
+shift
+WORK=$(mktemp -d)
+trap 'kill "$XVFB_PID" 2>/dev/null || true; rm -rf "$WORK"' EXIT INT TERM
+start_xvfb "$WORK" "$SCREEN"
+# The accessibility bus starts on demand; its key synthesis needs the display.
+dbus-update-activation-environment DISPLAY
+
+"$@"
