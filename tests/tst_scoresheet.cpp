@@ -1,12 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: the Tolvar project
 
-#include "ApplicationInfo.h"
-#include "FakeScoreboard.h"
-#include "Game.h"
+#include "GameOnFakeBoard.h"
 #include "Scoresheet.h"
 #include "ScoresheetModel.h"
-#include "ScriptedDialogs.h"
 #include "SheetText.h"
 
 #include <QDir>
@@ -27,29 +24,19 @@ namespace {
 
 // A game played through the real rules on a fake board, every question
 // answered Yes (so a win starts the next game), names Ann and Bob.
-struct Played
+struct Played : GameOnFakeBoard
 {
-    FakeScoreboard board;
-    ScriptedDialogs dialogs;
-    ApplicationInfo info{QStringLiteral("/opt/tolvar"), QStringLiteral("Tolvar"), QString()};
-    Game game{board, dialogs, info};
     QString names[2] = {QStringLiteral("Ann"), QStringLiteral("Bob")};
-
-    Played() { game.SetUpGame(); }
 
     // Darts as S20, D25, T1 or M; U undoes, R redoes, N is a confirmed New Game.
     void step(const QString& token)
     {
-        const qint16 index = static_cast<qint16>(token.mid(1).toInt());
         switch (token.at(0).unicode()) {
         case 'S':
-            return game.enterDart(DartButton::Single, index);
         case 'D':
-            return game.enterDart(DartButton::Double, index);
         case 'T':
-            return game.enterDart(DartButton::Triple, index);
         case 'M':
-            return game.enterMiss();
+            return throwDart(token);
         case 'U':
             return game.undo();
         case 'R':

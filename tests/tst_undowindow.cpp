@@ -5,11 +5,8 @@
 // shortcuts and access keys, and the labels they leave behind, which must
 // read as in a window where only the remaining darts were clicked.
 
-#include "ApplicationInfo.h"
-#include "Form1.h"
 #include "HelpContext.h"
-#include "RecordingHelpAbout.h"
-#include "ScriptedDialogs.h"
+#include "ShownMainWindow.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -23,30 +20,8 @@
 namespace {
 
 // A shown main window with scripted dialogs (every question answered Yes).
-struct Window
+struct Window : ShownMainWindow
 {
-    ScriptedDialogs dialogs;
-    RecordingHelpAbout help;
-    ApplicationInfo info{QStringLiteral("/opt/tolvar"), QStringLiteral("Tolvar"), QString()};
-    Form1 form{info, dialogs, help};
-
-    Window()
-    {
-        form.show();
-        form.activateWindow();
-        if (!QTest::qWaitForWindowActive(&form))
-            qFatal("the window did not become active");
-    }
-
-    template <typename T> T* find(const QString& name) const
-    {
-        T* child = form.findChild<T*>(name);
-        if (!child)
-            qFatal("no control %s", qPrintable(name));
-        return child;
-    }
-    QAction* action(const QString& name) const { return find<QAction>(name); }
-
     // Button names click that button; ^Z is Ctrl+Z, ^Y Ctrl+Y, ^+Z Ctrl+Shift+Z.
     // Returns how many dialogs the shortcuts opened.
     int play(const QString& steps)
