@@ -6,8 +6,8 @@
 #include "Form1.h"
 #include "Icons.h"
 #include "OnDemandHelpViewer.h"
+#include "OnDemandScoresheet.h"
 #include "QtDialogs.h"
-#include "ScoresheetWindowHost.h"
 #include "SystemAboutBox.h"
 #include "modHelpAbout.h"
 
@@ -39,8 +39,8 @@ int main(int argc, char* argv[])
     SystemAboutBox aboutBox;
     modHelpAbout helpAbout(info, dialogs, viewer, aboutBox);
 
-    // Makes the scoresheet window only when it is first asked for.
-    ScoresheetWindowHost scoresheet;
+    // The scoresheet, and Qt Charts with it, is loaded when first asked for.
+    OnDemandScoresheet scoresheet(info, QStringLiteral(TOLVAR_SCORESHEET_PLUGIN));
 
     Form1 form(info, dialogs, helpAbout);
     form.setScoresheetHost(&scoresheet);
