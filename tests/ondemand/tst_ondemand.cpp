@@ -14,6 +14,8 @@
 #include "NextModal.h"
 #include "OnDemandHelpViewer.h"
 #include "OnDemandPlugin.h"
+#include "OnDemandScoresheet.h"
+#include "ScoresheetSource.h"
 
 #include <QApplication>
 #include <QDir>
@@ -42,11 +44,25 @@ namespace {
 const QString program = QStringLiteral(TOLVAR_PROGRAM);
 const QString programDir = QFileInfo(program).absolutePath();
 const QString helpPlugin = QStringLiteral(TOLVAR_HELPVIEWER_PLUGIN);
+const QString sheetPlugin = QStringLiteral(TOLVAR_SCORESHEET_PLUGIN);
 
 // The libraries only the help viewer needs, and those only the scoresheet
 // needs, as /proc/PID/maps names them.
 const QStringList helpLibraries = {QStringLiteral("/libQt6Help.so"),
                                    QStringLiteral("/libQt6Sql.so"), QLatin1Char('/') + helpPlugin};
+const QStringList sheetLibraries = {QStringLiteral("/libQt6Charts.so"),
+                                    QLatin1Char('/') + sheetPlugin};
+
+// A run with no darts yet, for a scoresheet that is never shown.
+class NoDarts : public ScoresheetSource
+{
+public:
+    const DartJournal& journal() const override { return journal_; }
+    QString playerName(qint16) const override { return QString(); }
+
+private:
+    DartJournal journal_;
+};
 
 QString plainLibrary()
 {
@@ -225,14 +241,27 @@ private slots:
         QVERIFY(first->makeViewer());
     }
 
-    void closingHelpNeedsNoPlugin()
+    void idleRequestLoadsNothing_data()
     {
-        ApplicationInfo info;
-        info.Directory = QStringLiteral("/nonexistent");
-        OnDemandHelpViewer viewer(info, helpPlugin);
+        QTest::addColumn<bool>("help"); // else the scoresheet
 
-        // A quit before any help was shown closes nothing and reports nothing;
-        // a box would hold the call until the helper's deadline.
+        QTest::newRow("closing help never shown") << true;
+        QTest::newRow("refreshing a scoresheet never shown") << false;
+    }
+    void idleRequestLoadsNothing()
+    {
+        QFETCH(bool, help);
+
+        // Neither plugin is here: a request that loads one reports it.
+        QTemporaryDir empty;
+        QVERIFY(empty.isValid());
+        ApplicationInfo info;
+        info.Directory = empty.path();
+        OnDemandHelpViewer viewer(info, helpPlugin);
+        OnDemandScoresheet sheet(info, sheetPlugin);
+        const NoDarts source;
+
+        // A box would hold the call until this closes it.
         bool boxShown = false;
         QTimer::singleShot(0, [&boxShown] {
             if (QWidget* modal = QApplication::activeModalWidget()) {
@@ -240,13 +269,19 @@ private slots:
                 modal->close();
             }
         });
-        viewer.WinHelp(nullptr, QStringLiteral("Tolvar.qhc"), HELP_QUIT, QVariant(0));
+        if (help)
+            viewer.WinHelp(nullptr, QStringLiteral("Tolvar.qhc"), HELP_QUIT, QVariant(0));
+        else
+            sheet.refresh();
         QCoreApplication::processEvents();
         QVERIFY(!boxShown);
 
-        // The first real request is the one that finds the plugin missing.
+        // The first request to show the part is the one that looks for it.
         NextModal box([](QWidget* window) { QVERIFY(readAndClose(window)); });
-        viewer.WinHelp(nullptr, QStringLiteral("Tolvar.qhc"), HELP_CONTENTS, QVariant(0));
+        if (help)
+            viewer.WinHelp(nullptr, QStringLiteral("Tolvar.qhc"), HELP_CONTENTS, QVariant(0));
+        else
+            sheet.showFor(nullptr, source);
         QVERIFY(box.answered());
     }
 
@@ -282,7 +317,8 @@ private slots:
         QTest::addColumn<QStringList>("loads");
         QTest::addColumn<QStringList>("leaves");
 
-        QTest::newRow("help") << QStringLiteral("F1") << helpLibraries << QStringList();
+        QTest::newRow("help") << QStringLiteral("F1") << helpLibraries << sheetLibraries;
+        QTest::newRow("scoresheet") << QStringLiteral("F9") << sheetLibraries << helpLibraries;
     }
     void partLoadsOnFirstUse()
     {
@@ -312,6 +348,8 @@ private slots:
 
         QTest::newRow("help") << QStringLiteral("F1") << QStringLiteral("The help viewer")
                               << helpPlugin;
+        QTest::newRow("scoresheet")
+            << QStringLiteral("F9") << QStringLiteral("The scoresheet") << sheetPlugin;
     }
     void missingPartIsReported()
     {
