@@ -6,6 +6,7 @@
 #include <QChart>
 #include <QLegend>
 #include <QLineSeries>
+#include <QPainter>
 #include <QPen>
 #include <QValueAxis>
 
@@ -18,7 +19,8 @@ constexpr int kStartScore = 301;
 // when even that fails.
 const QColor kColours[2] = {QColor(0x00, 0x72, 0xB2), QColor(0xE6, 0x9F, 0x00)};
 const Qt::PenStyle kStyles[2] = {Qt::SolidLine, Qt::DashLine};
-const char* const kLineWords[2] = {"solid blue line", "dashed orange line"};
+const char* const kLineWords[2] = {"solid blue line with round points",
+                                   "dashed orange line with square points"};
 
 QString lineSummary(const QString& name, int index, const QList<QPointF>& points)
 {
@@ -31,6 +33,23 @@ QString lineSummary(const QString& name, int index, const QList<QPointF>& points
                       .arg(static_cast<int>(points.last().y()))
                       .arg(turns)
                       .arg(turns == 1 ? QStringLiteral("turn") : QStringLiteral("turns"));
+}
+
+// Each player's points have a shape of their own as well: a dot and a
+// square, told apart in any colour.
+QImage pointMarker(int index)
+{
+    QImage image(11, 11, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(Qt::white, 1));
+    painter.setBrush(kColours[index]);
+    if (index == 0)
+        painter.drawEllipse(QRectF(0.5, 0.5, 10, 10));
+    else
+        painter.drawRect(QRectF(1.5, 1.5, 8, 8));
+    return image;
 }
 
 } // namespace
@@ -46,6 +65,8 @@ RaceChart::RaceChart(QWidget* parent) : QChartView(parent)
     auto* chart = new QChart;
     chart->legend()->setVisible(true);
     chart->legend()->setAlignment(Qt::AlignBottom);
+    // The legend shows a piece of each line, dashes and points included.
+    chart->legend()->setMarkerShape(QLegend::MarkerShapeFromSeries);
     chart->setMargins(QMargins(4, 4, 4, 4));
 
     turnAxis_ = new QValueAxis;
@@ -57,7 +78,9 @@ RaceChart::RaceChart(QWidget* parent) : QChartView(parent)
     scoreAxis_->setRange(0, kStartScore);
     scoreAxis_->setTickType(QValueAxis::TicksDynamic);
     scoreAxis_->setTickAnchor(0);
-    scoreAxis_->setTickInterval(50);
+    // Few labels, so that a short chart still has room to print them whole.
+    scoreAxis_->setTickInterval(100);
+    scoreAxis_->setMinorTickCount(1);
     chart->addAxis(turnAxis_, Qt::AlignBottom);
     chart->addAxis(scoreAxis_, Qt::AlignLeft);
 
@@ -66,7 +89,8 @@ RaceChart::RaceChart(QWidget* parent) : QChartView(parent)
         QPen pen(kColours[p], 3);
         pen.setStyle(kStyles[p]);
         series->setPen(pen);
-        series->setPointsVisible(true);
+        series->setLightMarker(pointMarker(p));
+        series->setMarkerSize(11);
         chart->addSeries(series);
         series->attachAxis(turnAxis_);
         series->attachAxis(scoreAxis_);
@@ -104,7 +128,6 @@ void RaceChart::setGame(const QList<SheetTurn>& turns, const QString (&names)[2]
     turnAxis_->setTickType(QValueAxis::TicksDynamic);
     turnAxis_->setTickAnchor(0);
     turnAxis_->setTickInterval(step);
-    chart()->setTitle(QStringLiteral("Game %1").arg(gameNumber));
     setAccessibleDescription(summary.join(u' '));
 }
 

@@ -12,9 +12,9 @@ class QValueAxis;
 
 // The race to zero: each player's remaining score after each of their turns,
 // from 301 at the start, both on one set of axes. The players differ in
-// colour and in line style, so the chart reads in grey and to colour-blind
-// eyes, and the legend names them. Its accessible description says what
-// the two lines show.
+// colour, in line style and in the shape of their points, so the chart
+// reads in grey and to colour-blind eyes, and the legend names them. Its
+// accessible description says what the two lines show.
 class RaceChart : public QChartView
 {
     Q_OBJECT

@@ -38,6 +38,9 @@ QTableView* newTable(const QString& name, const QString& accessibleName, QWidget
     view->setWordWrap(false);
     // Tab leaves the table for the next control; the arrows move inside it.
     view->setTabKeyNavigation(false);
+    // A line of text a row, not the style's roomier default.
+    view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    view->verticalHeader()->setDefaultSectionSize(view->fontMetrics().height() + 6);
     return view;
 }
 
@@ -80,10 +83,12 @@ ScoresheetWindow::ScoresheetWindow(const ScoresheetSource& source, QWidget* pare
         newTable(QStringLiteral("statisticsView"), QStringLiteral("Statistics"), central);
     statisticsView_->setModel(statistics_);
     statisticsView_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    statisticsView_->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     statisticsView_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    statisticsView_->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
-    statisticsView_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    statisticsView_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Exactly its header and the two players' rows.
+    statisticsView_->setFixedHeight(statisticsView_->horizontalHeader()->sizeHint().height() +
+                                    2 * statisticsView_->verticalHeader()->defaultSectionSize() +
+                                    2 * statisticsView_->frameWidth());
     layout->addWidget(statisticsView_);
 
     chart_ = new RaceChart(central);

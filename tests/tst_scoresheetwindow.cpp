@@ -335,10 +335,12 @@ private slots:
         // A screen reader hears what the two lines show.
         QAccessibleInterface* chartAccess = QAccessible::queryAccessibleInterface(chart);
         QVERIFY(chartAccess);
-        QCOMPARE(chartAccess->text(QAccessible::Description),
-                 QStringLiteral("Remaining score after each turn of game 1. "
-                                "Ann, solid blue line: from 301 down to 121 in 2 turns. "
-                                "Bob, dashed orange line: from 301 down to 127 in 2 turns."));
+        QCOMPARE(
+            chartAccess->text(QAccessible::Description),
+            QStringLiteral(
+                "Remaining score after each turn of game 1. "
+                "Ann, solid blue line with round points: from 301 down to 121 in 2 turns. "
+                "Bob, dashed orange line with square points: from 301 down to 127 in 2 turns."));
         QVERIFY(!chartAccess->text(QAccessible::Name).isEmpty());
 
         // Both lines are drawn, each in its own colour.
