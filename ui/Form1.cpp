@@ -3,6 +3,7 @@
 
 #include "Form1.h"
 
+#include "Announcer.h"
 #include "BoardButton.h"
 #include "DartTyping.h"
 #include "HelpAbout.h"
@@ -71,6 +72,9 @@ Form1::Form1(ApplicationInfo& info, Dialogs& dialogs, HelpAbout& helpAbout, QWid
     move(twips(1515), twips(1770));
 
     game_->SetUpGame();
+    // Heard after every dart, from the first one on.
+    announcer_ = new Announcer(
+        *game_, *board_, [this](qint16 player) { return board_->playerText(player); }, this);
     board_->dartButton(DartButton::Single, 1)->setFocus();
 }
 
@@ -121,6 +125,10 @@ void Form1::createMenus()
     addMenuEntry(mnuView, QStringLiteral("mnuViewScoresheet"), QStringLiteral("&Scoresheet"),
                  &Form1::mnuViewScoresheetClick)
         ->setShortcut(QKeySequence(Qt::Key_F9));
+    // For a screen reader: names, scores, whose turn and the turn so far, on request.
+    addMenuEntry(mnuView, QStringLiteral("mnuViewReadScoreboard"),
+                 QStringLiteral("&Read Scoreboard"), &Form1::mnuViewReadScoreboardClick)
+        ->setShortcut(QKeySequence(Qt::Key_F8));
 
     QMenu* mnuPlayer = addMenu(QStringLiteral("mnuPlayer"), QStringLiteral("&Player"));
     addMenuEntry(mnuPlayer, QStringLiteral("mnuPlayerChange1"), QStringLiteral("Change Player &1"),
@@ -228,6 +236,10 @@ void Form1::mnuViewScoresheetClick()
 {
     if (scoresheet_)
         scoresheet_->showFor(this, *this);
+}
+void Form1::mnuViewReadScoreboardClick()
+{
+    announcer_->readScoreboard();
 }
 void Form1::refreshScoresheet()
 {

@@ -8,6 +8,7 @@
 
 #include <QMainWindow>
 
+class Announcer;
 class BoardButton;
 class HelpAbout;
 class QAction;
@@ -31,6 +32,8 @@ public:
     void setScoresheetHost(ScoresheetHost* host) { scoresheet_ = host; }
     // Edit -> Undo, for every other way of asking to undo a dart.
     QAction* undoAction() const { return mnuEditUndo_; }
+    // What a screen reader is told of the game.
+    Announcer& announcer() const { return *announcer_; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -51,6 +54,7 @@ private:
     void mnuEditRedoClick();
     void updateEditMenu();
     void mnuViewScoresheetClick();
+    void mnuViewReadScoreboardClick();
     void refreshScoresheet();
     void mnuPlayerChange1Click();
     void mnuPlayerChange2Click();
@@ -65,6 +69,7 @@ private:
     Game* game_ = nullptr;
     BoardButton* cmdExit_ = nullptr;
     ScoresheetHost* scoresheet_ = nullptr;
+    Announcer* announcer_ = nullptr;
 
     // ScoresheetSource: the game's journal and the names on the labels.
     const DartJournal& journal() const override;

@@ -1,0 +1,195 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Tolvar project
+
+#include "Announcer.h"
+
+#include "Game.h"
+#include "Scoreboard.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QApplication>
+#include <QEvent>
+#include <QWidget>
+#include <utility>
+
+namespace {
+
+qsizetype dartsIn(const DartJournal& journal)
+{
+    qsizetype count = 0;
+    for (const GameRecord& game : journal)
+        count += game.darts.size();
+    return count;
+}
+
+// The two invisible controls that carry the phrases: a notification inside a
+// status bar, which a screen reader speaks whole as it shows, with no role
+// name. Plain widgets, told apart by a property.
+constexpr char kPart[] = "announcementPart";
+
+QAccessibleInterface* announcementAccessible(const QString& className, QObject* object)
+{
+    if (className != QLatin1String("QWidget") || !object->isWidgetType())
+        return nullptr;
+    const QString part = object->property(kPart).toString();
+    if (part == QLatin1String("bar"))
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::StatusBar);
+    if (part == QLatin1String("note"))
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Notification);
+    return nullptr;
+}
+
+} // namespace
+
+Announcer::Announcer(const Game& game, const Scoreboard& board,
+                     std::function<QString(qint16)> playerName, QWidget* window)
+    : QObject(window), game_(game), board_(board), playerName_(std::move(playerName)),
+      window_(window), seen_(game.journal())
+{
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(announcementAccessible);
+        return true;
+    }();
+    Q_UNUSED(factoryInstalled);
+    // Set before either is first looked at, so each gets its role.
+    auto* bar = new QWidget(window);
+    bar->setObjectName(QStringLiteral("announcements"));
+    bar->setProperty(kPart, QStringLiteral("bar"));
+    bar->setGeometry(0, 0, 0, 0);
+    note_ = new QWidget(bar);
+    note_->setObjectName(QStringLiteral("announcement"));
+    note_->setProperty(kPart, QStringLiteral("note"));
+    note_->setGeometry(0, 0, 0, 0);
+    // Shown only to carry a phrase.
+    note_->hide();
+    window->installEventFilter(this);
+    connect(&game, &Game::journalChanged, this, &Announcer::gameChanged);
+}
+
+QString Announcer::nameOf(qint16 player) const
+{
+    // A name of blanks only would be heard as nothing at all, and two players
+    // of the same name (both are "Player" at first) go by their numbers too.
+    const QString name = playerName_(player);
+    if (name.trimmed().isEmpty())
+        return QStringLiteral("Player %1").arg(player);
+    if (name == playerName_(player == 1 ? 2 : 1))
+        return QStringLiteral("%1 %2").arg(name).arg(player);
+    return name;
+}
+
+QString Announcer::scoreOf(qint16 player) const
+{
+    return board_.scoreText(player).trimmed();
+}
+
+QString Announcer::passText(qint16 thrower) const
+{
+    return QStringLiteral("%1 has %2; %3 to throw")
+        .arg(nameOf(thrower), scoreOf(thrower), nameOf(game_.state().CurrentPlayer));
+}
+
+QString Announcer::stateText() const
+{
+    return QStringLiteral("turn %1; %2 to throw")
+        .arg(game_.state().TurnScore)
+        .arg(nameOf(game_.state().CurrentPlayer));
+}
+
+QString Announcer::scoreboardText() const
+{
+    const GameState& state = game_.state();
+    QString darts;
+    switch (state.DartCount) {
+    case 0:
+        darts = QStringLiteral("no darts thrown");
+        break;
+    case 1:
+        darts = QStringLiteral("1 dart thrown");
+        break;
+    default:
+        darts = QStringLiteral("%1 darts thrown").arg(state.DartCount);
+        break;
+    }
+    return QStringLiteral("%1 has %2; %3 has %4; %5 to throw; turn %6; %7")
+        .arg(nameOf(1), scoreOf(1), nameOf(2), scoreOf(2), nameOf(state.CurrentPlayer))
+        .arg(state.TurnScore)
+        .arg(darts);
+}
+
+QString Announcer::changeText(const DartJournal& before) const
+{
+    const DartJournal& after = game_.journal();
+    // The first set-up, and the end of the program, say nothing.
+    if (before.isEmpty() || game_.hasEnded())
+        return QString();
+
+    const qsizetype added = dartsIn(after) - dartsIn(before);
+    if (after.size() > before.size()) {
+        // A winning dart or a New Game: the board starts over.
+        return QStringLiteral("new game; %1 to throw").arg(nameOf(game_.state().CurrentPlayer));
+    }
+    if (after.size() == before.size() && added == 1) {
+        const DartRecord& dart = after.last().darts.last();
+        // A bust scores nothing: only the unchanged score and the next thrower matter.
+        if (dart.bust)
+            return passText(dart.player);
+        const QString turn = QStringLiteral("turn %1").arg(dart.turnScore);
+        return dart.dartInTurn == 3 ? turn + QStringLiteral("; ") + passText(dart.player) : turn;
+    }
+    if (after.size() < before.size()) {
+        // Back into the game before: it lost its winning dart, or was left by New Game.
+        const GameRecord& game = before.at(before.size() - 2);
+        const QString what = game.end == GameRecord::End::Won ? dartName(game.darts.last())
+                                                              : QStringLiteral("New Game");
+        return QStringLiteral("undone %1; %2").arg(what, stateText());
+    }
+    if (added == -1) {
+        return QStringLiteral("undone %1; %2")
+            .arg(dartName(before.last().darts.last()), stateText());
+    }
+    // A new name, or a New Game on an untouched board.
+    return QString();
+}
+
+void Announcer::gameChanged()
+{
+    const QString text = changeText(seen_);
+    seen_ = game_.journal();
+    if (!text.isEmpty())
+        say(text);
+}
+
+void Announcer::readScoreboard()
+{
+    say(scoreboardText());
+}
+
+void Announcer::say(const QString& phrase)
+{
+    if (!note_)
+        return;
+    // Said over a message box, or while the window is still coming back from
+    // one, the phrase would be cut short by the screen reader reading the
+    // window and its focused button again: it waits until they have been read.
+    if (!window_->isActiveWindow() || QApplication::activeModalWidget()) {
+        waiting_ = phrase;
+        return;
+    }
+    waiting_.clear();
+    note_->setAccessibleName(phrase);
+    note_->hide();
+    note_->show();
+    emit said(phrase);
+}
+
+bool Announcer::eventFilter(QObject* watched, QEvent* event)
+{
+    // The window gives its focused control the focus right after this event,
+    // so a phrase waiting for the window is said once that has been done.
+    if (watched == window_ && event->type() == QEvent::WindowActivate && !waiting_.isEmpty())
+        QMetaObject::invokeMethod(
+            this, [this] { say(std::exchange(waiting_, QString())); }, Qt::QueuedConnection);
+    return QObject::eventFilter(watched, event);
+}

@@ -1,0 +1,69 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Tolvar project
+
+#pragma once
+
+#include "DartJournal.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <functional>
+
+class Game;
+class QWidget;
+class Scoreboard;
+
+// Tells a screen reader what a dart did, and reads the whole scoreboard on
+// request, without changing anything a sighted player sees.
+//
+// There is no call for a spoken announcement, so each phrase is carried by
+// an invisible notification inside an invisible status bar of the window:
+// screen readers speak a notification as it shows, whole and without a role
+// name, wherever the focus is. The phrase waits while a message box is open
+// or the window is coming back from one, so that it is heard after the
+// window and its focused button are read again, not cut short by them.
+class Announcer : public QObject
+{
+    Q_OBJECT
+
+public:
+    // window: where the phrases are heard; playerName: a name as its label shows it.
+    Announcer(const Game& game, const Scoreboard& board,
+              std::function<QString(qint16 player)> playerName, QWidget* window);
+
+    // Everything on the board: names, both scores, whose turn, the turn
+    // total and the darts of this turn.
+    QString scoreboardText() const;
+    // What the latest change of the game says; empty when it says nothing.
+    // A new dart gives the turn total, and when the turn passes the
+    // thrower's new score and who throws next.
+    QString changeText(const DartJournal& before) const;
+
+    // Says the whole scoreboard.
+    void readScoreboard();
+    // Says a phrase now, on the focused control of the window.
+    void say(const QString& phrase);
+
+signals:
+    // Every phrase as it is handed to the screen reader.
+    void said(const QString& phrase);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void gameChanged();
+    QString nameOf(qint16 player) const;
+    QString scoreOf(qint16 player) const;
+    QString passText(qint16 thrower) const;
+    QString stateText() const;
+
+    const Game& game_;
+    const Scoreboard& board_;
+    std::function<QString(qint16)> playerName_;
+    QPointer<QWidget> window_;
+    DartJournal seen_;       // the journal as it was at the latest change
+    QPointer<QWidget> note_; // carries the phrases
+    QString waiting_;        // said once the window is back
+};
