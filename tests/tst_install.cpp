@@ -43,6 +43,13 @@ QStringList treeSnapshot(const QString& root)
     return entries;
 }
 
+// The files mapped into a running process: its libraries and plugins.
+QString mappedFiles(qint64 pid)
+{
+    QFile maps(QStringLiteral("/proc/%1/maps").arg(pid));
+    return maps.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(maps.readAll()) : QString();
+}
+
 // The files a running process holds open.
 QStringList openFiles(qint64 pid)
 {
@@ -96,6 +103,8 @@ private slots:
         QTest::newRow("program") << QStringLiteral("lib/tolvar/tolvar") << true;
         QTest::newRow("help collection") << QStringLiteral("lib/tolvar/Tolvar.qhc") << false;
         QTest::newRow("help file") << QStringLiteral("lib/tolvar/Tolvar.qch") << false;
+        QTest::newRow("help viewer plugin") << QStringLiteral("lib/tolvar/helpviewer.so") << false;
+        QTest::newRow("scoresheet plugin") << QStringLiteral("lib/tolvar/scoresheet.so") << false;
         QTest::newRow("desktop entry")
             << QStringLiteral("share/applications/%1.desktop").arg(appId) << false;
         QTest::newRow("metainfo") << QStringLiteral("share/metainfo/%1.metainfo.xml").arg(appId)
@@ -297,13 +306,26 @@ private slots:
         QCOMPARE(made.first().permissions() & others, QFileDevice::Permissions());
 
         // The help is opened only when asked for, not at start-up; F1 opens
-        // the collection beside the executable.
+        // the collection beside the executable, with the viewer's plugin from
+        // there too, and F9 the scoresheet's.
+        const QString helpPlugin =
+            QFileInfo(progDir_ + QStringLiteral("/helpviewer.so")).canonicalFilePath();
+        const QString sheetPlugin =
+            QFileInfo(progDir_ + QStringLiteral("/scoresheet.so")).canonicalFilePath();
+        QVERIFY(!helpPlugin.isEmpty() && !sheetPlugin.isEmpty());
         QVERIFY(!openFiles(proc.processId()).contains(qhc));
         xdotool.start(QStringLiteral("xdotool"),
                       {QStringLiteral("windowfocus"), QStringLiteral("--sync"), window,
                        QStringLiteral("key"), QStringLiteral("F1")});
         QVERIFY(xdotool.waitForFinished(30000) && xdotool.exitCode() == 0);
         QTRY_VERIFY_WITH_TIMEOUT(openFiles(proc.processId()).contains(qhc), 20000);
+        QVERIFY(mappedFiles(proc.processId()).contains(helpPlugin));
+        QVERIFY(!mappedFiles(proc.processId()).contains(sheetPlugin));
+        xdotool.start(QStringLiteral("xdotool"),
+                      {QStringLiteral("windowfocus"), QStringLiteral("--sync"), window,
+                       QStringLiteral("key"), QStringLiteral("F9")});
+        QVERIFY(xdotool.waitForFinished(30000) && xdotool.exitCode() == 0);
+        QTRY_VERIFY_WITH_TIMEOUT(mappedFiles(proc.processId()).contains(sheetPlugin), 20000);
 
         // SIGTERM: the close question is not for this test.
         proc.terminate();

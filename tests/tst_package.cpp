@@ -62,9 +62,9 @@ private slots:
     {
         const QString depends = field(QStringLiteral("Depends"));
         // From the binary (dpkg-shlibdeps), and what it loads at run time.
-        for (const char* package :
-             {"libqt6widgets6", "libqt6help6", "libc6", "qt6-qpa-plugins", "qt6-wayland",
-              "fonts-urw-base35", "fonts-dejavu-core", "fonts-comic-neue", "libqt6sql6-sqlite"}) {
+        for (const char* package : {"libqt6widgets6", "libqt6help6", "libqt6charts6", "libc6",
+                                    "qt6-qpa-plugins", "qt6-wayland", "fonts-urw-base35",
+                                    "fonts-dejavu-core", "fonts-comic-neue", "libqt6sql6-sqlite"}) {
             QVERIFY2(
                 depends.contains(QRegularExpression(
                     QStringLiteral("(^|, )%1( |,|$)").arg(QLatin1String(package)))),
@@ -82,6 +82,8 @@ private slots:
              {QStringLiteral("./usr/games/tolvar -> ../lib/tolvar/tolvar"),
               QStringLiteral("./usr/lib/tolvar/tolvar"),
               QStringLiteral("./usr/lib/tolvar/Tolvar.qhc"),
+              QStringLiteral("./usr/lib/tolvar/helpviewer.so"),
+              QStringLiteral("./usr/lib/tolvar/scoresheet.so"),
               QStringLiteral("./usr/share/applications/%1.desktop").arg(appId),
               QStringLiteral("./usr/share/man/man6/tolvar.6.gz"),
               QStringLiteral("./usr/share/doc/tolvar/copyright"),
@@ -120,6 +122,16 @@ private slots:
                        {QStringLiteral("--nocfprotection"),
                         unpacked_ + QStringLiteral("/usr/lib/tolvar/tolvar")});
         QVERIFY2(check.exitCode == 0, qPrintable(check.output));
+
+        // The plugins it loads are built the same way. The compiler fortifies
+        // only the calls whose buffer sizes it knows, and a plugin may make
+        // none such, so that one check is left out for them.
+        const ProgramResult plugins =
+            runProgram(QStringLiteral("hardening-check"),
+                       {QStringLiteral("--nocfprotection"), QStringLiteral("--nofortify"),
+                        unpacked_ + QStringLiteral("/usr/lib/tolvar/helpviewer.so"),
+                        unpacked_ + QStringLiteral("/usr/lib/tolvar/scoresheet.so")});
+        QVERIFY2(plugins.exitCode == 0, qPrintable(plugins.output));
     }
 
     void manualPage()
