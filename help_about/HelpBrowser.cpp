@@ -15,6 +15,9 @@ HelpBrowser::HelpBrowser(const QHelpEngineCore& engine, QWidget* parent)
     setObjectName(QStringLiteral("topic"));
     setAccessibleName(QStringLiteral("Topic"));
     setOpenExternalLinks(false);
+    // A caret the arrow keys move, so a screen reader reads the topic line by
+    // line; the links are still followed with Tab and Enter.
+    setTextInteractionFlags(textInteractionFlags() | Qt::TextSelectableByKeyboard);
 }
 
 QVariant HelpBrowser::loadResource(int /*type*/, const QUrl& name)

@@ -13,10 +13,12 @@
 #include <QHelpEngine>
 #include <QHelpIndexWidget>
 #include <QHelpLink>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QToolBar>
@@ -287,10 +289,25 @@ void HelpWindow::markTopicInContents(const QUrl& url)
 {
     // A keyword may lead to a part of a topic; the contents list whole topics.
     const QModelIndex at = contents_->indexOf(url.adjusted(QUrl::RemoveFragment));
-    if (at.isValid())
-        contents_->setCurrentIndex(at);
-    else
+    if (!at.isValid()) {
         contents_->clearSelection();
+        return;
+    }
+    if (contents_->hasFocus()) {
+        contents_->setCurrentIndex(at);
+        return;
+    }
+    // The tree view tells a screen reader that the focus went to its new
+    // current title even when the keyboard is elsewhere (in the topic, after
+    // F1), and the reader would then follow the tree while the keys go to
+    // the topic. Marked quietly, the title is still the one read on Tab.
+    QItemSelectionModel* selection = contents_->selectionModel();
+    {
+        const QSignalBlocker quiet(selection);
+        selection->setCurrentIndex(at, QItemSelectionModel::ClearAndSelect);
+    }
+    contents_->scrollTo(at);
+    contents_->viewport()->update();
 }
 
 void HelpWindow::widenContentsToFit()

@@ -198,6 +198,7 @@ def read_help(app, at):
     line = wait_for("a line of the topic", lambda: next(
         (p for p in spoken()[at:] if len(p) > 10 and p.split(".")[0] in words), None))
     assert line, spoken()[at:]
+    assert not any(p.startswith("Contents") for p in spoken()[at:]), spoken()[at:]
     key("Escape")
     return at
 

@@ -1,0 +1,275 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Tolvar project
+
+#include "Announcer.h"
+#include "HelpBrowser.h"
+#include "HelpContext.h"
+#include "HelpWindow.h"
+#include "ScoreboardWidget.h"
+#include "ShownMainWindow.h"
+
+#include <QAccessible>
+#include <QDialog>
+#include <QMenu>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+// Counts the times a widget is shown: each time, a screen reader hears of
+// it, and speaks a notification.
+struct ShowCounter : QObject
+{
+    int shown = 0;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        shown += event->type() == QEvent::Show;
+        return false;
+    }
+};
+
+// The main window and what it says, step by step.
+struct Table : ShownMainWindow
+{
+    QSignalSpy said{&form.announcer(), &Announcer::said};
+
+    // One step: a dart (T20, S5, D25, M), undo, redo, new (New Game, answered
+    // Yes), no (the next question is answered No), renameN=NAME (~ for a
+    // blank) or scoreN=TEXT (the label is written, as no game does).
+    void step(const QString& step)
+    {
+        ScoreboardWidget& board = form.board();
+        if (step == QLatin1String("undo")) {
+            action(QStringLiteral("mnuEditUndo"))->trigger();
+        } else if (step == QLatin1String("redo")) {
+            action(QStringLiteral("mnuEditRedo"))->trigger();
+        } else if (step == QLatin1String("new")) {
+            action(QStringLiteral("mnuFileNewGame"))->trigger();
+        } else if (step == QLatin1String("no")) {
+            dialogs.replies.enqueue(Reply::No);
+        } else if (step.startsWith(QLatin1String("rename"))) {
+            dialogs.names.enqueue(step.section(u'=', 1).replace(u'~', u' '));
+            action(QStringLiteral("mnuPlayerChange") + step.at(6))->trigger();
+        } else if (step.startsWith(QLatin1String("score"))) {
+            board.setScoreText(qint16(step.at(5).digitValue()), step.section(u'=', 1));
+        } else if (step == QLatin1String("M")) {
+            board.missButton()->click();
+        } else {
+            const DartButton kind = step.at(0) == u'T'   ? DartButton::Triple
+                                    : step.at(0) == u'D' ? DartButton::Double
+                                                         : DartButton::Single;
+            board.dartButton(kind, qint16(step.mid(1).toInt()))->click();
+        }
+    }
+
+    // What each step said; empty where it said nothing. A step that said
+    // two things fails the test here.
+    QStringList play(const QString& steps)
+    {
+        QStringList out;
+        for (const QString& s : steps.split(u' ', Qt::SkipEmptyParts)) {
+            said.clear();
+            step(s);
+            if (said.size() > 1)
+                qWarning("%s said %lld phrases", qPrintable(s), qlonglong(said.size()));
+            out << (said.isEmpty() ? QString() : said.last().at(0).toString());
+            if (said.size() > 1)
+                out << QStringLiteral("(said twice)");
+        }
+        return out;
+    }
+};
+
+QWidget* noteOf(const Form1& form)
+{
+    return form.findChild<QWidget*>(QStringLiteral("announcement"));
+}
+
+} // namespace
+
+class TestAnnouncer : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // What is said after each step of a game, in the window's own wiring.
+    void phrases_data()
+    {
+        QTest::addColumn<QString>("steps");
+        QTest::addColumn<QStringList>("expected");
+        const QString none;
+        QTest::newRow("a dart") << "T20" << QStringList{"turn 60"};
+        QTest::newRow("a miss") << "M M" << QStringList{"turn 0", "turn 0"};
+        QTest::newRow("the turn passes")
+            << "T20 T20 S5"
+            << QStringList{"turn 60", "turn 120", "turn 125; Player 1 has 176; Player 2 to throw"};
+        QTest::newRow("player 2's turn")
+            << "M M M T20 T20 T20"
+            << QStringList{"turn 0",  "turn 0",   "turn 0; Player 1 has 301; Player 2 to throw",
+                           "turn 60", "turn 120", "turn 180; Player 2 has 121; Player 1 to throw"};
+        QTest::newRow("a bust") << "score1=10 S5 T2"
+                                << QStringList{none, "turn 5",
+                                               "Player 1 has 10; Player 2 to throw"};
+        QTest::newRow("a bust on the first dart")
+            << "score1=10 T20" << QStringList{none, "Player 1 has 10; Player 2 to throw"};
+        QTest::newRow("a win, and another game")
+            << "score1=40 D20" << QStringList{none, "new game; Player 1 to throw"};
+        QTest::newRow("a win, and no more") << "score1=40 no D20" << QStringList{none, none, none};
+        QTest::newRow("names as the labels show them")
+            << "rename1=Ann T20 T20 T20"
+            << QStringList{none, "turn 60", "turn 120", "turn 180; Ann has 121; Player to throw"};
+        QTest::newRow("two players of one name")
+            << "rename1=Bob rename2=Bob T20 T20 T20"
+            << QStringList{none, none, "turn 60", "turn 120",
+                           "turn 180; Bob 1 has 121; Bob 2 to throw"};
+        QTest::newRow("a name of blanks")
+            << "rename2=~~ M M M"
+            << QStringList{none, "turn 0", "turn 0", "turn 0; Player has 301; Player 2 to throw"};
+        QTest::newRow("a rename in a turn") << "T20 rename2=Ann" << QStringList{"turn 60", none};
+        QTest::newRow("undo") << "T20 T20 undo"
+                              << QStringList{"turn 60", "turn 120",
+                                             "undone Triple 20; turn 60; Player 1 to throw"};
+        QTest::newRow("undo into the turn before")
+            << "T20 T20 S5 undo"
+            << QStringList{"turn 60", "turn 120", "turn 125; Player 1 has 176; Player 2 to throw",
+                           "undone Single 5; turn 120; Player 1 to throw"};
+        QTest::newRow("redo") << "T20 undo redo"
+                              << QStringList{"turn 60",
+                                             "undone Triple 20; turn 0; Player 1 to throw",
+                                             "turn 60"};
+        QTest::newRow("new game") << "T20 new"
+                                  << QStringList{"turn 60", "new game; Player 1 to throw"};
+        QTest::newRow("new game, untouched") << "new" << QStringList{none};
+        QTest::newRow("undo a new game")
+            << "T20 new undo"
+            << QStringList{"turn 60", "new game; Player 1 to throw",
+                           "undone New Game; turn 60; Player 1 to throw"};
+        QTest::newRow("undo a win") << "T20 T20 T20 M M M T20 T20 S1 undo"
+                                    << QStringList{"turn 60",
+                                                   "turn 120",
+                                                   "turn 180; Player 1 has 121; Player 2 to throw",
+                                                   "turn 0",
+                                                   "turn 0",
+                                                   "turn 0; Player 2 has 301; Player 1 to throw",
+                                                   "turn 60",
+                                                   "turn 120",
+                                                   "new game; Player 1 to throw",
+                                                   "undone Single 1; turn 120; Player 1 to throw"};
+    }
+    void phrases()
+    {
+        QFETCH(QString, steps);
+        QFETCH(QStringList, expected);
+        Table t;
+        QCOMPARE(t.play(steps), expected);
+    }
+
+    // The whole board, as F8 reads it.
+    void scoreboard_data()
+    {
+        QTest::addColumn<QString>("steps");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("at the start")
+            << ""
+            << "Player 1 has 301; Player 2 has 301; Player 1 to throw; turn 0; no darts thrown";
+        QTest::newRow("one dart")
+            << "T20"
+            << "Player 1 has 301; Player 2 has 301; Player 1 to throw; turn 60; 1 dart thrown";
+        QTest::newRow("two darts")
+            << "T20 S5"
+            << "Player 1 has 301; Player 2 has 301; Player 1 to throw; turn 65; 2 darts thrown";
+        QTest::newRow("the next turn")
+            << "T20 T20 T20 S1"
+            << "Player 1 has 121; Player 2 has 301; Player 2 to throw; turn 1; 1 dart thrown";
+        QTest::newRow("names") << "rename1=Ann rename2=Bob M M M"
+                               << "Ann has 301; Bob has 301; Bob to throw; turn 0; no darts thrown";
+    }
+    void scoreboard()
+    {
+        QFETCH(QString, steps);
+        QFETCH(QString, expected);
+        Table t;
+        t.play(steps);
+        t.said.clear();
+        // F8 on the focused button: the key is the menu entry's, not a typed dart.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F8);
+        QCOMPARE(t.said.size(), 1);
+        QCOMPARE(t.said.at(0).at(0).toString(), expected);
+    }
+
+    void readScoreboardEntry()
+    {
+        ShownMainWindow f;
+        QAction* entry = f.action(QStringLiteral("mnuViewReadScoreboard"));
+        QCOMPARE(entry->text(), QStringLiteral("&Read Scoreboard"));
+        QCOMPARE(entry->shortcut(), QKeySequence(Qt::Key_F8));
+        QCOMPARE(entry->property(HelpContext::Property).toInt(), HelpContext::Board);
+        QVERIFY(f.find<QMenu>(QStringLiteral("mnuView"))->actions().contains(entry));
+        QSignalSpy said(&f.form.announcer(), &Announcer::said);
+        entry->trigger();
+        QCOMPARE(said.size(), 1);
+    }
+
+    // A phrase reaches a screen reader as a notification in a status bar
+    // showing, once, with the phrase as its name; nothing shows on the screen.
+    void heardAsANotification()
+    {
+        ShownMainWindow f;
+        QWidget* note = noteOf(f.form);
+        QVERIFY(note);
+        QVERIFY(note->isHidden());
+        QAccessibleInterface* noteAccess = QAccessible::queryAccessibleInterface(note);
+        QCOMPARE(noteAccess->role(), QAccessible::Notification);
+        QCOMPARE(noteAccess->parent()->role(), QAccessible::StatusBar);
+
+        const QImage before = f.form.grab().toImage();
+        ShowCounter counter;
+        note->installEventFilter(&counter);
+        f.action(QStringLiteral("mnuViewReadScoreboard"))->trigger();
+        f.form.board().missButton()->click();
+        QCOMPARE(counter.shown, 2);
+        QCOMPARE(noteAccess->text(QAccessible::Name), QStringLiteral("turn 0"));
+        // Neither the bar nor the note takes any room or ink.
+        QCOMPARE(note->size(), QSize(0, 0));
+        QCOMPARE(note->parentWidget()->size(), QSize(0, 0));
+        f.form.board().setTempScoreText(QStringLiteral("0"));
+        QCOMPARE(f.form.grab().toImage(), before);
+    }
+
+    // A phrase that comes while the window is not active waits for it, and is
+    // said once it is back; so does one behind a message box.
+    void waitsForTheWindow()
+    {
+        Table t;
+        QWidget other;
+        other.show();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        t.step(QStringLiteral("T20"));
+        t.step(QStringLiteral("T20"));
+        QCOMPARE(t.said.size(), 0);
+        t.form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&t.form));
+        // Only the latest phrase: the one before it is out of date.
+        QTRY_COMPARE(t.said.size(), 1);
+        QCOMPARE(t.said.at(0).at(0).toString(), QStringLiteral("turn 120"));
+
+        t.said.clear();
+        QDialog box(&t.form);
+        box.open();
+        QVERIFY(QTest::qWaitForWindowActive(&box));
+        t.step(QStringLiteral("S5"));
+        QCOMPARE(t.said.size(), 0);
+        box.accept();
+        t.form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&t.form));
+        QTRY_COMPARE(t.said.size(), 1);
+        QCOMPARE(t.said.at(0).at(0).toString(),
+                 QStringLiteral("turn 125; Player 1 has 176; Player 2 to throw"));
+        QTest::qWait(50);
+        QCOMPARE(t.said.size(), 1);
+    }
+};
+
+QTEST_MAIN(TestAnnouncer)
+#include "tst_announcer.moc"
