@@ -7,6 +7,10 @@
 # from process start to the window first being mapped, of the peak memory
 # (RSS), and their ratios (Tolvar / bare).
 #
+# In the same run, fresh Tolvars open the help (F1) and the scoresheet (F9)
+# for the first time, each loading its plugin then: the medians of the time
+# from the key to that window being mapped, against Tolvar's own start.
+#
 #   bench/run.sh [RUNS]      (default 15; build in build-bench/, or
 #                            $TOLVAR_BENCH_BUILD_DIR)
 set -eu
@@ -16,8 +20,8 @@ BUILD_DIR="${TOLVAR_BENCH_BUILD_DIR:-build-bench}"
 
 cmake -S . -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTOLVAR_BUILD_BENCH=ON \
     -DBUILD_TESTING=OFF >/dev/null
-cmake --build "$BUILD_DIR" --parallel "$(nproc)" --target tolvar tolvar_bare tolvar_waitmap \
-    >/dev/null
+cmake --build "$BUILD_DIR" --parallel "$(nproc)" --target tolvar_runtime tolvar_bare \
+    tolvar_waitmap >/dev/null
 BIN="$BUILD_DIR/bin"
 
 . scripts/xvfb.sh
@@ -25,9 +29,11 @@ WORK=$(mktemp -d)
 trap 'kill "$XVFB_PID" 2>/dev/null || true; rm -rf "$WORK"' EXIT INT TERM
 start_xvfb "$WORK" 1280x1024x24
 
-measure() { # name program
-    timeout 60 "$BIN/tolvar_waitmap" "$2" >>"$WORK/$1" 2>>"$WORK/log" || {
-        echo "$1: no window within a minute" >&2
+measure() { # name [--press KEY] program
+    name=$1
+    shift
+    timeout 60 "$BIN/tolvar_waitmap" "$@" >>"$WORK/$name" 2>>"$WORK/log" || {
+        echo "$name: no window within a minute" >&2
         cat "$WORK/log" >&2
         exit 1
     }
@@ -46,6 +52,8 @@ while [ "$i" -lt "$RUNS" ]; do
         measure bare "$BIN/tolvar_bare"
         measure tolvar "$BIN/tolvar"
     fi
+    measure help --press F1 "$BIN/tolvar"
+    measure scoresheet --press F9 "$BIN/tolvar"
     i=$((i + 1))
 done
 
@@ -58,6 +66,8 @@ T_TOLVAR=$(median "$WORK/tolvar" 1)
 T_BARE=$(median "$WORK/bare" 1)
 M_TOLVAR=$(median "$WORK/tolvar" 2)
 M_BARE=$(median "$WORK/bare" 2)
+T_HELP=$(median "$WORK/help" 3)
+T_SHEET=$(median "$WORK/scoresheet" 3)
 
 echo "runs: $RUNS of each, alternating"
 printf '%-22s %10s %10s %8s\n' "" "Tolvar" "bare" "ratio"
@@ -65,3 +75,9 @@ awk -v t="$T_TOLVAR" -v b="$T_BARE" \
     'BEGIN { printf "%-22s %10.1f %10.1f %8.2f\n", "start to window (ms)", t, b, t / b }'
 awk -v t="$M_TOLVAR" -v b="$M_BARE" \
     'BEGIN { printf "%-22s %10d %10d %8.2f\n", "peak RSS (KiB)", t, b, t / b }'
+echo
+echo "first opened, from the key to its window, against Tolvar's start to window:"
+awk -v h="$T_HELP" -v t="$T_TOLVAR" \
+    'BEGIN { printf "%-22s %10.1f %21.2f\n", "help, F1 (ms)", h, h / t }'
+awk -v s="$T_SHEET" -v t="$T_TOLVAR" \
+    'BEGIN { printf "%-22s %10.1f %21.2f\n", "scoresheet, F9 (ms)", s, s / t }'
