@@ -3,6 +3,7 @@
 
 #include "HelpBrowser.h"
 
+#include <QAccessible>
 #include <QHelpEngineCore>
 
 namespace {
@@ -15,9 +16,10 @@ HelpBrowser::HelpBrowser(const QHelpEngineCore& engine, QWidget* parent)
     setObjectName(QStringLiteral("topic"));
     setAccessibleName(QStringLiteral("Topic"));
     setOpenExternalLinks(false);
-    // A caret the arrow keys move, so a screen reader reads the topic line by
-    // line; the links are still followed with Tab and Enter.
-    setTextInteractionFlags(textInteractionFlags() | Qt::TextSelectableByKeyboard);
+    // For a screen reader, a caret the arrow keys move, so the topic is read
+    // line by line; without one the window stays as it was, caret-less.
+    if (QAccessible::isActive())
+        setTextInteractionFlags(textInteractionFlags() | Qt::TextSelectableByKeyboard);
 }
 
 QVariant HelpBrowser::loadResource(int /*type*/, const QUrl& name)
