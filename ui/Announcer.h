@@ -11,6 +11,7 @@
 #include <functional>
 
 class Game;
+class QEvent;
 class QWidget;
 class Scoreboard;
 
@@ -35,14 +36,10 @@ public:
     // Everything on the board: names, both scores, whose turn, the turn
     // total and the darts of this turn.
     QString scoreboardText() const;
-    // What the latest change of the game says; empty when it says nothing.
-    // A new dart gives the turn total, and when the turn passes the
-    // thrower's new score and who throws next.
-    QString changeText(const DartJournal& before) const;
-
     // Says the whole scoreboard.
     void readScoreboard();
-    // Says a phrase now, on the focused control of the window.
+    // Says a phrase: now, or once the window is back from a message box. A
+    // newer phrase replaces one still waiting.
     void say(const QString& phrase);
 
 signals:
@@ -54,6 +51,10 @@ protected:
 
 private:
     void gameChanged();
+    // What the latest change of the game says; empty when it says nothing.
+    // A new dart gives the turn total, and when the turn passes the
+    // thrower's new score and who throws next.
+    QString changeText(const DartJournal& before) const;
     QString nameOf(qint16 player) const;
     QString scoreOf(qint16 player) const;
     QString passText(qint16 thrower) const;
