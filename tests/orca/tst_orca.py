@@ -204,7 +204,7 @@ def read_help(app, at):
 
 
 def main():
-    env = dict(os.environ, PYTHONPATH=HERE)
+    env = dict(os.environ, PYTHONPATH=HERE, PYTHONDONTWRITEBYTECODE="1")
     orca = subprocess.Popen(
         [sys.executable, os.path.join(HERE, "runorca.py"), "--user-prefs",
          os.path.join(WORK, "orca"), "--debug-file", LOG],
