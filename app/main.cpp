@@ -39,10 +39,10 @@ int main(int argc, char* argv[])
     SystemAboutBox aboutBox;
     modHelpAbout helpAbout(info, dialogs, viewer, aboutBox);
 
-    // The scoresheet, and Qt Charts with it, is loaded when first asked for.
-    OnDemandScoresheet scoresheet(info, QStringLiteral(TOLVAR_SCORESHEET_PLUGIN));
-
     Form1 form(info, dialogs, helpAbout);
+    // The scoresheet, and Qt Charts with it, is loaded when first asked for.
+    // It reads the game through the window, so it goes before the window does.
+    OnDemandScoresheet scoresheet(info, QStringLiteral(TOLVAR_SCORESHEET_PLUGIN));
     form.setScoresheetHost(&scoresheet);
     dialogs.setOwner(&form);
     form.show();

@@ -231,6 +231,9 @@ private slots:
         QFETCH(QString, name);
         QFETCH(bool, cut);
         ScoreboardWidget board;
+        // A label measures its text once it is on screen.
+        board.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&board));
         auto* shown = board.findChild<BoardLabel*>(label);
         const qint16 player = label.endsWith('1') ? 1 : 2;
         if (!before.isEmpty())

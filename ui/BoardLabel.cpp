@@ -146,6 +146,8 @@ BoardLabel::Placement BoardLabel::place() const
 
 void BoardLabel::paintEvent(QPaintEvent*)
 {
+    if (toolTipStale_)
+        updateToolTip();
     QPainter painter(this);
     drawFrame(&painter);
     const Placement placed = place();
@@ -169,6 +171,11 @@ void BoardLabel::changeEvent(QEvent* event)
 
 void BoardLabel::updateToolTip()
 {
+    // Measuring the glyphs loads the face; before the window first shows
+    // that waits for the first paint, so the window appears sooner.
+    toolTipStale_ = !isVisible();
+    if (toolTipStale_)
+        return;
     // A cut name shows whole on hovering; a name that fits needs no tooltip.
     setToolTip(shownText() == text() ? QString() : text());
 }

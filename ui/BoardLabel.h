@@ -53,4 +53,5 @@ private:
     mutable QFont bandFont_;
     mutable QRect numberBand_;
     mutable QRect wordBand_;
+    bool toolTipStale_ = true;
 };
