@@ -99,9 +99,17 @@ void Game::SetUpGame()
     state_.CurrentPlayer = 1;
 }
 
+// A dart's message box is modal, but a screen reader can still press a
+// button behind it; a dart or a New Game arriving then would be scored in
+// the middle of the dart before it, so it is not taken.
+bool Game::isBusy() const
+{
+    return changeDepth_ > 0;
+}
+
 void Game::enterDart(DartButton kind, qint16 segment)
 {
-    if (ended_)
+    if (ended_ || isBusy())
         return;
     Change change(*this);
     // A new dart replaces whatever was undone.
@@ -114,7 +122,7 @@ void Game::enterDart(DartButton kind, qint16 segment)
 
 void Game::enterMiss()
 {
-    if (ended_)
+    if (ended_ || isBusy())
         return;
     Change change(*this);
     redoSteps_.clear();
@@ -237,6 +245,8 @@ void Game::setFrames(bool playerOneOn)
 
 void Game::newGame()
 {
+    if (isBusy())
+        return;
     Change change(*this);
     state_.QuitReply =
         dialogs_->MessageBox(QStringLiteral("Are you sure you want to quit the current game?"),

@@ -80,6 +80,7 @@ private:
     class Change;
     class Replaying;
 
+    bool isBusy() const;
     void playDart(const DartRecord& dart);
     void scoreDart(const DartRecord& dart);
     void Winner();

@@ -178,6 +178,38 @@ private slots:
         QCOMPARE(f.board.tempScore, QStringLiteral("0"));
     }
 
+    // A screen reader can press a button behind an open message box: what
+    // arrives then is not taken, and the dart whose message it is ends as
+    // if nothing had come.
+    void commandsWhileAMessageIsOpenAreNotTaken_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::newRow("a dart") << "dart";
+        QTest::newRow("a miss") << "miss";
+        QTest::newRow("New Game") << "new game";
+    }
+    void commandsWhileAMessageIsOpenAreNotTaken()
+    {
+        QFETCH(QString, command);
+        Fixture f;
+        f.board.score[1] = QStringLiteral("10");
+        f.dialogs.whileOpen = [&](const ScriptedDialogs::Call&) {
+            if (command == "dart")
+                f.game.enterDart(DartButton::Triple, 20);
+            else if (command == "miss")
+                f.game.enterMiss();
+            else
+                f.game.newGame();
+        };
+        f.throwDarts("S5 T2"); // busts on the second dart
+        QCOMPARE(f.dialogs.texts(), QStringList({Bust}));
+        QCOMPARE(f.board.score[1], QStringLiteral(" 10"));
+        QCOMPARE(f.board.tempScore, QStringLiteral("0"));
+        QCOMPARE(int(f.game.state().CurrentPlayer), 2);
+        QCOMPARE(int(f.game.state().DartCount), 0);
+        QCOMPARE(f.game.journal().last().darts.size(), 2);
+    }
+
     // Any dart that makes the turn total equal the remaining score wins.
     void wins_data()
     {
