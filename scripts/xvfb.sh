@@ -1,6 +1,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: the Tolvar project
 # Sourced by scripts that need a private X server.
+XVFB_PID=""
+WM_PID=""
+
 # start_xvfb <scratch folder> <screen, as WxHxD>: starts Xvfb on a display
 # it picks itself (so runs side by side never race for one), exports
 # DISPLAY for Qt's X11 platform and leaves the server's process in XVFB_PID
@@ -12,4 +15,22 @@ start_xvfb() {
     read -r xvfb_display <"$1/display"
     export DISPLAY=":$xvfb_display"
     export QT_QPA_PLATFORM=xcb
+}
+
+# start_openbox <scratch folder> [openbox options...]: starts the openbox
+# window manager on that display, with the scratch folder as its home (it
+# keeps its cache and session files there) and its output in openbox.log
+# there; leaves its process in WM_PID.
+start_openbox() {
+    openbox_home=$1
+    shift
+    HOME="$openbox_home" openbox --sm-disable "$@" >"$openbox_home/openbox.log" 2>&1 &
+    WM_PID=$!
+}
+
+# stop_x: stops the window manager and the X server, those that were started;
+# for the caller's exit trap.
+stop_x() {
+    if [ -n "$WM_PID" ]; then kill "$WM_PID" 2>/dev/null || true; fi
+    if [ -n "$XVFB_PID" ]; then kill "$XVFB_PID" 2>/dev/null || true; fi
 }

@@ -9,67 +9,18 @@ import subprocess
 import sys
 import time
 
-import pyatspi
-from gi.repository import GLib
+sys.dont_write_bytecode = True  # nothing written into the source tree
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+import pyatspi  # noqa: E402
+from atspi_util import WATCHED, by_role, find, find_app, press, wait_for, walk  # noqa: E402
 
 PROGRAM = sys.argv[1]
 # A message box shows as an alert, other dialogs as dialogs.
 DIALOG_ROLES = (pyatspi.ROLE_DIALOG, pyatspi.ROLE_ALERT)
-PROCESS = None
 
 
-def wait_for(what, find, timeout=20.0):
-    deadline = time.monotonic() + timeout
-    while time.monotonic() < deadline:
-        if PROCESS is not None and PROCESS.poll() is not None:
-            raise AssertionError("the program ended while waiting for " + what)
-        try:
-            found = find()
-        except GLib.GError:
-            # A window that is opening or closing can drop an object while
-            # the tree is walked: look again.
-            found = None
-        if found:
-            return found
-        time.sleep(0.1)
-    raise AssertionError("timed out waiting for " + what)
-
-
-def find_app():
-    desktop = pyatspi.Registry.getDesktop(0)
-    for i in range(desktop.childCount):
-        app = desktop.getChildAtIndex(i)
-        if app is not None and app.name == "tolvar":
-            return app
-    return None
-
-
-def walk(node):
-    yield node
-    for i in range(node.childCount):
-        child = node.getChildAtIndex(i)
-        if child is not None:
-            yield from walk(child)
-
-
-def by_role(app, role):
-    return [n for n in walk(app) if n.getRole() == role]
-
-
-def button(app, name):
-    for b in by_role(app, pyatspi.ROLE_PUSH_BUTTON):
-        if b.name == name:
-            return b
-    return None
-
-
-def press(node):
-    actions = node.queryAction()
-    for i in range(actions.nActions):
-        if actions.getName(i) in ("Press", "press", "click"):
-            actions.doAction(i)
-            return
-    raise AssertionError("no press action on " + node.name)
+def button(root, name):
+    return find(root, pyatspi.ROLE_PUSH_BUTTON, name)
 
 
 def label_texts(app):
@@ -175,8 +126,8 @@ def no_dialog_left(app):
 
 def main():
     env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
-    global PROCESS
-    proc = PROCESS = subprocess.Popen([PROGRAM], env=env)
+    proc = subprocess.Popen([PROGRAM], env=env)
+    WATCHED.append(proc)
     try:
         app = wait_for("the program on the accessibility bus", find_app)
         wait_for("the dart buttons", lambda: button(app, "Triple  20"))
@@ -200,7 +151,7 @@ def main():
         # The closing question: its title, text and buttons are all there.
         press(button(app, "Exit"))
         dialog = closing_question(app)
-        texts = [n.name for n in walk(dialog) if n.getRole() == pyatspi.ROLE_LABEL]
+        texts = label_texts(dialog)
         assert "Are you sure you want to quit the current game?" in texts, texts
         press(button(dialog, "No"))
         no_dialog_left(app)
@@ -231,11 +182,12 @@ def main():
 
         ask_window_manager_close("Tolvar")
         press(button(closing_question(app), "Yes"))
-        PROCESS = None  # the program is meant to end now
+        WATCHED.remove(proc)  # the program is meant to end now
         assert proc.wait(timeout=20) == 0, proc.returncode
         print("AT-SPI: buttons found and pressed by caption, labels and dialogs read, "
               "the window manager's close request confirmed, a dart typed")
     finally:
+        WATCHED.clear()
         proc.kill()
         proc.wait()
 

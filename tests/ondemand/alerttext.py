@@ -9,19 +9,16 @@ usage: alerttext.py PID"""
 
 import os
 import sys
-import time
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "atspi"))
+sys.dont_write_bytecode = True  # nothing written into the source tree
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 import pyatspi  # noqa: E402
-from gi.repository import GLib  # noqa: E402
-from tst_atspi import walk  # noqa: E402
+from atspi_util import apps, by_role, wait_for, walk  # noqa: E402
 
 
 def alert_of(pid):
-    desktop = pyatspi.Registry.getDesktop(0)
-    for i in range(desktop.childCount):
-        app = desktop.getChildAtIndex(i)
-        if app is None or app.get_process_id() != pid:
+    for app in apps():
+        if app.get_process_id() != pid:
             continue
         for node in walk(app):
             if node.getRole() == pyatspi.ROLE_ALERT:
@@ -29,23 +26,23 @@ def alert_of(pid):
     return None
 
 
+def alert_lines(pid):
+    alert = alert_of(pid)
+    if alert is None:
+        return None
+    return [alert.name] + [n.name for n in by_role(alert, pyatspi.ROLE_LABEL)]
+
+
 def main():
     pid = int(sys.argv[1])
-    deadline = time.monotonic() + 20.0
-    while time.monotonic() < deadline:
-        try:
-            alert = alert_of(pid)
-            if alert is not None:
-                lines = [alert.name] + [n.name for n in walk(alert)
-                                        if n.getRole() == pyatspi.ROLE_LABEL]
-                print("\n".join(lines))
-                return 0
-        except GLib.GError:
-            # A window that is opening can drop an object mid-walk: look again.
-            pass
-        time.sleep(0.1)
-    print("no message box from process %d" % pid, file=sys.stderr)
-    return 1
+    try:
+        # Read while waiting, so an object the box drops as it opens is looked for again.
+        lines = wait_for("a message box", lambda: alert_lines(pid))
+    except AssertionError:
+        print("no message box from process %d" % pid, file=sys.stderr)
+        return 1
+    print("\n".join(lines))
+    return 0
 
 
 sys.exit(main())

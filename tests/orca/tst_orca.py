@@ -12,8 +12,11 @@ import subprocess
 import sys
 import time
 
-import pyatspi
-from gi.repository import GLib
+sys.dont_write_bytecode = True  # nothing written into the source tree
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+import atspi_util  # noqa: E402
+import pyatspi  # noqa: E402
+from atspi_util import WATCHED, by_role, find, find_app  # noqa: E402
 
 PROGRAM = sys.argv[1]
 WORK = sys.argv[2]
@@ -22,7 +25,6 @@ LOG = os.path.join(WORK, "orca.log")
 # Orca writes each phrase as SPEECH OUTPUT: 'text', then the voice it used;
 # a pause in the phrase ends it with a full stop.
 SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*?)'(?: voice=\w+)? ?\{", re.S)
-PROCESSES = []
 
 
 def spoken():
@@ -34,21 +36,9 @@ def spoken():
     return [p.strip().removesuffix(".") for p in SPOKEN.findall(text)]
 
 
-def wait_for(what, find, timeout=30.0):
-    deadline = time.monotonic() + timeout
-    while time.monotonic() < deadline:
-        for proc in PROCESSES:
-            if proc.poll() is not None:
-                raise AssertionError("%s ended while waiting for %s" % (proc.args, what))
-        try:
-            found = find()
-        except GLib.GError:
-            # A window that opens or closes can drop an object mid-walk.
-            found = None
-        if found:
-            return found
-        time.sleep(0.1)
-    raise AssertionError("timed out waiting for %s; Orca said: %r" % (what, spoken()[-15:]))
+def wait_for(what, find):
+    return atspi_util.wait_for(what, find, 30.0,
+                               lambda: "; Orca said: %r" % spoken()[-15:])
 
 
 def hear(phrase, after=0, exact=True):
@@ -67,37 +57,8 @@ def key(name):
     subprocess.run(["xdotool", "key", name], check=True)
 
 
-def find_app():
-    desktop = pyatspi.Registry.getDesktop(0)
-    for i in range(desktop.childCount):
-        app = desktop.getChildAtIndex(i)
-        if app is not None and app.name == "tolvar":
-            return app
-    return None
-
-
-def walk(node):
-    yield node
-    for i in range(node.childCount):
-        child = node.getChildAtIndex(i)
-        if child is not None:
-            yield from walk(child)
-
-
-def find(root, role, name):
-    for node in walk(root):
-        if node.getRole() == role and node.name == name:
-            return node
-    return None
-
-
 def press(node):
-    actions = node.queryAction()
-    for i in range(actions.nActions):
-        if actions.getName(i).lower() in ("press", "click", "toggle"):
-            actions.doAction(i)
-            return
-    raise AssertionError("no press action on " + node.name)
+    atspi_util.press(node, ("press", "click", "toggle"))
 
 
 def frame(app, title):
@@ -172,7 +133,7 @@ def read_scoresheet(app, at):
     at = hear("Scoresheet - Tolvar frame", at)
     sheet = frame(app, "Scoresheet - Tolvar")
     # Every dart of the game is in a cell's text.
-    cells = [n.name for n in walk(sheet) if n.getRole() == pyatspi.ROLE_TABLE_CELL]
+    cells = [n.name for n in by_role(sheet, pyatspi.ROLE_TABLE_CELL)]
     assert any("Triple 20" in c for c in cells), cells
     assert any("Miss" in c for c in cells), cells
     # Moving through the table reads the cells.
@@ -186,7 +147,7 @@ def read_help(app, at):
     key("F1")
     at = hear("Tolvar Help frame", at)
     help_window = frame(app, "Tolvar Help")
-    titles = [n.name for n in walk(help_window) if n.getRole() == pyatspi.ROLE_TABLE_CELL]
+    titles = [n.name for n in by_role(help_window, pyatspi.ROLE_TABLE_CELL)]
     assert "Playing with a screen reader" in titles, titles
     topic = find(help_window, pyatspi.ROLE_LABEL, "Topic")
     text = topic.queryText()
@@ -209,13 +170,13 @@ def main():
         [sys.executable, os.path.join(HERE, "runorca.py"), "--user-prefs",
          os.path.join(WORK, "orca"), "--debug-file", LOG],
         env=env, stdout=open(os.path.join(WORK, "orca.out"), "w"), stderr=subprocess.STDOUT)
-    PROCESSES.append(orca)
+    WATCHED.append(orca)
     program = None
     try:
         hear("Screen reader on")
         program = subprocess.Popen([PROGRAM],
                                    env=dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1"))
-        PROCESSES.append(program)
+        WATCHED.append(program)
         app = wait_for("the program on the accessibility bus", find_app)
         hear("Single  1 push button")
 
@@ -232,7 +193,7 @@ def main():
             sys.stderr.write(out.read()[-3000:])
         raise
     finally:
-        PROCESSES.clear()
+        WATCHED.clear()
         for proc in (program, orca):
             if proc is not None:
                 proc.terminate()

@@ -19,9 +19,7 @@ fi
 
 . "$HERE/../../scripts/xvfb.sh"
 WORK=$(mktemp -d)
-WM_PID=""
-trap 'if [ -n "$WM_PID" ]; then kill "$WM_PID" 2>/dev/null || true; fi
-      kill "$XVFB_PID" 2>/dev/null || true; rm -rf "$WORK"' EXIT INT TERM
+trap 'stop_x; rm -rf "$WORK"' EXIT INT TERM
 start_xvfb "$WORK" 1024x768x24
 
 # Nothing of the user's is read or written: Orca, openbox and the program
@@ -35,8 +33,7 @@ chmod 700 "$XDG_RUNTIME_DIR"
 
 # A window manager gives the focus back to the main window when a message
 # box closes, as on a desktop; that is when a waiting phrase must be heard.
-openbox --sm-disable >"$WORK/openbox.log" 2>&1 &
-WM_PID=$!
+start_openbox "$WORK"
 
 # Orca's settings: speech on, through the silent server; no braille display.
 cat >"$WORK/orca/user-settings.conf" <<'EOF'

@@ -18,7 +18,7 @@ HERE=$(cd "$(dirname "$0")" && pwd)
 SCREEN=$1
 shift
 WORK=$(mktemp -d)
-trap 'kill "$XVFB_PID" 2>/dev/null || true; rm -rf "$WORK"' EXIT INT TERM
+trap 'stop_x; rm -rf "$WORK"' EXIT INT TERM
 start_xvfb "$WORK" "$SCREEN"
 # The accessibility bus starts on demand; its key synthesis needs the display.
 dbus-update-activation-environment DISPLAY

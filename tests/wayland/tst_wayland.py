@@ -9,9 +9,12 @@ import subprocess
 import sys
 import tempfile
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "atspi"))
+sys.dont_write_bytecode = True  # nothing written into the source tree
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path[:0] = [os.path.join(HERE, "..", "support"), os.path.join(HERE, "..", "atspi")]
 import pyatspi  # noqa: E402
 import tst_atspi as atspi  # noqa: E402
+from atspi_util import WATCHED, find, find_app, press, wait_for  # noqa: E402
 
 PROGRAM = sys.argv[1]
 SOCKET = sys.argv[2]
@@ -25,26 +28,24 @@ def main():
                if k not in ("DISPLAY", "XDG_RUNTIME_DIR", "WAYLAND_DISPLAY")}
         env.update(QT_QPA_PLATFORM="wayland", WAYLAND_DISPLAY=SOCKET, TMPDIR=tmp,
                    QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
-        proc = atspi.PROCESS = subprocess.Popen([PROGRAM], env=env, stderr=subprocess.PIPE)
+        proc = subprocess.Popen([PROGRAM], env=env, stderr=subprocess.PIPE)
+        WATCHED.append(proc)
         try:
-            app = atspi.wait_for("the program on the accessibility bus", atspi.find_app)
-            frame = atspi.wait_for("the main window", lambda: next(
-                (n for n in atspi.by_role(app, pyatspi.ROLE_FRAME) if n.name == "Tolvar"), None))
-            atspi.wait_for("the main window to show", lambda: frame.getState().contains(
+            app = wait_for("the program on the accessibility bus", find_app)
+            frame = wait_for("the main window", lambda: find(app, pyatspi.ROLE_FRAME, "Tolvar"))
+            wait_for("the main window to show", lambda: frame.getState().contains(
                 pyatspi.STATE_SHOWING))
 
-            atspi.press(atspi.wait_for("a dart button", lambda: atspi.button(app, "Triple  20")))
-            atspi.wait_for("the turn total", lambda: " 60" in atspi.label_texts(app))
+            press(wait_for("a dart button", lambda: atspi.button(app, "Triple  20")))
+            wait_for("the turn total", lambda: " 60" in atspi.label_texts(app))
 
-            atspi.press(atspi.button(app, "Exit"))
-            question = atspi.wait_for("the closing question", lambda: next(
-                (n for n in atspi.walk(app)
-                 if n.getRole() in atspi.DIALOG_ROLES and n.name == "Leaving?"), None))
-            atspi.press(atspi.button(question, "Yes"))
-            atspi.PROCESS = None  # the program is meant to end now
+            press(atspi.button(app, "Exit"))
+            press(atspi.button(atspi.closing_question(app), "Yes"))
+            WATCHED.remove(proc)  # the program is meant to end now
             code = proc.wait(timeout=20)
             errors = proc.stderr.read().decode(errors="replace")
         finally:
+            WATCHED.clear()
             if proc.poll() is None:
                 proc.kill()
                 proc.wait()

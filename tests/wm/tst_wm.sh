@@ -10,13 +10,8 @@ HERE=$(cd "$(dirname "$0")" && pwd)
 
 . "$HERE/../../scripts/xvfb.sh"
 WORK=$(mktemp -d)
-WM_PID=""
-trap 'if [ -n "$WM_PID" ]; then kill "$WM_PID" 2>/dev/null || true; fi
-      kill "$XVFB_PID" 2>/dev/null || true; rm -rf "$WORK"' EXIT INT TERM
+trap 'stop_x; rm -rf "$WORK"' EXIT INT TERM
 start_xvfb "$WORK" 1024x768x24
-
-# openbox keeps its cache and session files under the home folder.
-HOME="$WORK" openbox --sm-disable --config-file "$HERE/rc.xml" >"$WORK/openbox.log" 2>&1 &
-WM_PID=$!
+start_openbox "$WORK" --config-file "$HERE/rc.xml"
 
 "$TEST"
