@@ -82,7 +82,13 @@ ScoresheetWindow::ScoresheetWindow(const ScoresheetSource& source, QWidget* pare
     statisticsView_ =
         newTable(QStringLiteral("statisticsView"), QStringLiteral("Statistics"), central);
     statisticsView_->setModel(statistics_);
-    statisticsView_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    // Every figure's heading stays whole; a long name is cut in the row's
+    // heading rather than squeezing the figures.
+    statisticsView_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    statisticsView_->horizontalHeader()->setStretchLastSection(true);
+    statisticsView_->verticalHeader()->setMaximumWidth(
+        statisticsView_->fontMetrics().averageCharWidth() * 16);
+    statisticsView_->verticalHeader()->setTextElideMode(Qt::ElideRight);
     statisticsView_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     statisticsView_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // Exactly its header and the two players' rows.
@@ -97,7 +103,7 @@ ScoresheetWindow::ScoresheetWindow(const ScoresheetSource& source, QWidget* pare
     setCentralWidget(central);
     createMenus();
     connect(gameChooser_, &QComboBox::currentIndexChanged, this, &ScoresheetWindow::showChosenGame);
-    resize(480, 600);
+    resize(540, 600);
     refresh();
 }
 

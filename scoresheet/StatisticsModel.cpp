@@ -64,7 +64,8 @@ QVariant StatisticsModel::data(const QModelIndex& index, int role) const
 QVariant StatisticsModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
     if (orientation == Qt::Vertical) {
-        if (role == Qt::DisplayRole && section >= 0 && section < 2)
+        // The tooltip holds a name too long for the row's heading.
+        if ((role == Qt::DisplayRole || role == Qt::ToolTipRole) && section >= 0 && section < 2)
             return names_[section];
         return QAbstractTableModel::headerData(section, orientation, role);
     }
