@@ -72,6 +72,8 @@ RaceChart::RaceChart(QWidget* parent) : QChartView(parent)
     turnAxis_ = new QValueAxis;
     turnAxis_->setTitleText(QStringLiteral("Turn"));
     turnAxis_->setLabelFormat(QStringLiteral("%d"));
+    turnAxis_->setTickType(QValueAxis::TicksDynamic);
+    turnAxis_->setTickAnchor(0);
     scoreAxis_ = new QValueAxis;
     scoreAxis_->setTitleText(QStringLiteral("Remaining"));
     scoreAxis_->setLabelFormat(QStringLiteral("%d"));
@@ -125,8 +127,6 @@ void RaceChart::setGame(const QList<SheetTurn>& turns, const QString (&names)[2]
     // Whole turns on the axis, at most about ten ticks.
     turnAxis_->setRange(0, lastTurn);
     const int step = (lastTurn + 9) / 10;
-    turnAxis_->setTickType(QValueAxis::TicksDynamic);
-    turnAxis_->setTickAnchor(0);
     turnAxis_->setTickInterval(step);
     setAccessibleDescription(summary.join(u' '));
 }

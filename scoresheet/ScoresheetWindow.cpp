@@ -154,8 +154,9 @@ void ScoresheetWindow::showChosenGame()
     const int chosen = qMax(0, gameChooser_->currentIndex());
     const GameRecord game = journal.value(chosen);
     const QString names[2] = {source_.playerName(1), source_.playerName(2)};
-    statistics_->setGame(game, names);
-    chart_->setGame(sheetTurns(game), names, chosen + 1);
+    const QList<SheetTurn> turns = sheetTurns(game);
+    statistics_->setGame(turns, names);
+    chart_->setGame(turns, names, chosen + 1);
 }
 
 QPoint ScoresheetWindow::besidePosition(const QRect& ownerFrame, const QSize& size,

@@ -14,11 +14,14 @@ void ScoresheetWindowHost::showFor(QWidget* owner, const ScoresheetSource& sourc
     // sit beside it and go behind it.
     if (!window_)
         window_ = std::make_unique<ScoresheetWindow>(source);
+    else if (!window_->isVisible())
+        window_->refresh(); // it was not kept up to date while closed
     window_->showBeside(owner);
 }
 
 void ScoresheetWindowHost::refresh()
 {
-    if (window_)
+    // A closed window catches up when it is shown again.
+    if (window_ && window_->isVisible())
         window_->refresh();
 }

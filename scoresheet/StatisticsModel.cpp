@@ -5,9 +5,8 @@
 
 StatisticsModel::StatisticsModel(QObject* parent) : QAbstractTableModel(parent) {}
 
-void StatisticsModel::setGame(const GameRecord& game, const QString (&names)[2])
+void StatisticsModel::setGame(const QList<SheetTurn>& turns, const QString (&names)[2])
 {
-    const QList<SheetTurn> turns = sheetTurns(game);
     for (qint16 p = 0; p < 2; ++p) {
         stats_[p] = playerStatistics(turns, static_cast<qint16>(p + 1));
         names_[p] = names[p];

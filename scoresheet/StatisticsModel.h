@@ -28,7 +28,7 @@ public:
 
     explicit StatisticsModel(QObject* parent = nullptr);
 
-    void setGame(const GameRecord& game, const QString (&names)[2]);
+    void setGame(const QList<SheetTurn>& turns, const QString (&names)[2]);
     const PlayerStatistics& statistics(qint16 player) const;
 
     int rowCount(const QModelIndex& parent = {}) const override;
