@@ -1,18 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: the Tolvar project
 
-#include "ApplicationInfo.h"
 #include "Form1.h"
 #include "HelpContext.h"
 #include "NextModal.h"
 #include "RaceChart.h"
-#include "RecordingHelpAbout.h"
 #include "ScoreboardWidget.h"
 #include "ScoresheetModel.h"
 #include "ScoresheetWindow.h"
 #include "ScoresheetWindowHost.h"
-#include "ScriptedDialogs.h"
 #include "SheetText.h"
+#include "ShownMainWindow.h"
 #include "StatisticsModel.h"
 
 #include <QAccessible>
@@ -35,40 +33,18 @@
 
 namespace {
 
-// The main window with the scoresheet's host, as the program wires them.
-struct Fixture
+// The main window with the scoresheet's host, as the program wires them:
+// the host goes before the window it reads.
+struct Fixture : ShownMainWindow
 {
-    ScriptedDialogs dialogs;
-    RecordingHelpAbout help;
-    ApplicationInfo info{QStringLiteral("/opt/tolvar"), QStringLiteral("Tolvar"), QString()};
     ScoresheetWindowHost host;
-    Form1 form{info, dialogs, help};
 
-    Fixture()
-    {
-        form.setScoresheetHost(&host);
-        form.show();
-        activate(&form);
-    }
-
-    static void activate(QWidget* window)
-    {
-        window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window));
-    }
-
-    QAction* action(const char* name) const
-    {
-        auto* found = form.findChild<QAction*>(QLatin1String(name));
-        if (!found)
-            qFatal("no action %s", name);
-        return found;
-    }
+    Fixture() { form.setScoresheetHost(&host); }
 
     // F9 on the main window.
     ScoresheetWindow* open()
     {
-        activate(&form);
+        activate();
         QTest::keyClick(&form, Qt::Key_F9);
         return host.window();
     }

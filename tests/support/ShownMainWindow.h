@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "FindControl.h"
 #include "Form1.h"
 #include "RecordingHelpAbout.h"
 #include "ScriptedProgram.h"
@@ -22,8 +23,14 @@ struct ShownMainWindow : ScriptedProgram
     ShownMainWindow()
     {
         form.show();
+        activate();
+    }
+
+    // Brings the main window to the front again. A check here would only
+    // leave this function: no test can go on without it.
+    void activate()
+    {
         form.activateWindow();
-        // A check here would only leave the constructor: no test can go on.
         if (!QTest::qWaitForWindowActive(&form))
             qFatal("the main window did not become active");
     }
@@ -31,10 +38,7 @@ struct ShownMainWindow : ScriptedProgram
     // A control by its object name; a missing one ends the run, naming it.
     template <typename T = QPushButton> T* find(const QString& name) const
     {
-        T* child = form.findChild<T*>(name);
-        if (!child)
-            qFatal("no control %s", qPrintable(name));
-        return child;
+        return findControl<T>(form, name);
     }
     QLabel* label(const QString& name) const { return find<QLabel>(name); }
     QAction* action(const QString& name) const { return find<QAction>(name); }
