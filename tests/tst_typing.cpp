@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: the Tolvar project
 
-#include "ApplicationInfo.h"
 #include "DartCode.h"
 #include "DartTyping.h"
+#include "FindControl.h"
 #include "Form1.h"
 #include "NextModal.h"
 #include "QtDialogs.h"
 #include "RecordingHelpAbout.h"
 #include "ScoreboardWidget.h"
-#include "ScriptedDialogs.h"
+#include "ScriptedProgram.h"
 
 #include <QAction>
 #include <QLabel>
@@ -42,11 +42,9 @@ QString describe(const DartCode& code)
 
 // A shown main window: the darts counted by their beeps, the dialogs
 // answered from a script unless real ones are asked for.
-struct Fixture
+struct Fixture : ScriptedProgram
 {
-    ScriptedDialogs scripted;
     RecordingHelpAbout help;
-    ApplicationInfo info{QStringLiteral("/opt/tolvar"), QStringLiteral("Tolvar"), QString()};
     std::unique_ptr<QtDialogs> real;
     std::unique_ptr<Form1> form;
     int beeps = 0;
@@ -57,12 +55,12 @@ struct Fixture
 
     explicit Fixture(bool realDialogs = false)
     {
-        Dialogs* dialogs = &scripted;
+        Dialogs* asked = &dialogs;
         if (realDialogs) {
             real = std::make_unique<QtDialogs>(info);
-            dialogs = real.get();
+            asked = real.get();
         }
-        form = std::make_unique<Form1>(info, *dialogs, help);
+        form = std::make_unique<Form1>(info, *asked, help);
         if (real) {
             real->setOwner(form.get());
             unanswered.setInterval(2000);
@@ -77,16 +75,15 @@ struct Fixture
         form->board().typing().setBeep([this] { ++beeps; });
         form->show();
         form->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        // A check here would only leave the constructor: no test can go on.
+        if (!QTest::qWaitForWindowActive(form.get()))
+            qFatal("the main window did not become active");
     }
 
     QWindow* window() const { return form->windowHandle(); }
     template <typename T = QPushButton> T* find(const QString& name) const
     {
-        T* child = form->findChild<T*>(name);
-        if (!child)
-            qFatal("no control %s", qPrintable(name));
-        return child;
+        return findControl<T>(*form, name);
     }
     QString text(const char* label) const { return find<QLabel>(label)->text(); }
     QString focused() const
@@ -336,7 +333,7 @@ private slots:
         f.type(keys);
         QCOMPARE(f.focused(), focus);
         QCOMPARE(f.beeps, beeps);
-        QCOMPARE(f.scripted.calls.size(), 0); // typing asks nothing
+        QCOMPARE(f.dialogs.calls.size(), 0); // typing asks nothing
         QVERIFY(f.form->isVisible());
         f.type("<Return>");
         QCOMPARE(f.text("lblTempScore"), turn);
@@ -426,7 +423,7 @@ private slots:
         QTest::keyClick(f.window(), Qt::Key_P, Qt::AltModifier);
         QTRY_VERIFY(QApplication::activePopupWidget());
         QTest::keyClick(QApplication::activePopupWidget()->windowHandle(), '2');
-        QTRY_COMPARE(f.scripted.texts(), QStringList{"Enter the new name of Player  2"});
+        QTRY_COMPARE(f.dialogs.texts(), QStringList{"Enter the new name of Player  2"});
         QCOMPARE(f.form->focusWidget()->objectName(), QStringLiteral("cmdSingle_1"));
         QVERIFY(f.form->board().typing().code().isEmpty());
         QCOMPARE(f.beeps, 0);
