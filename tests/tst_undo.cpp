@@ -401,11 +401,8 @@ private slots:
         for (const QString& dart : tokens) {
             if (dart == u"<")
                 game.undo();
-            else if (dart == u"M")
-                game.enterMiss();
             else
-                game.enterDart(dart.startsWith(u'T') ? DartButton::Triple : DartButton::Single,
-                               qint16(dart.mid(1).toInt()));
+                throwDart(game, dart);
         }
         board.writes.clear();
         last == u"<" ? game.undo() : game.redo();

@@ -9,6 +9,25 @@
 
 #include <QStringList>
 
+// One dart written as S20, D25, T1 or M, entered into the game.
+inline void throwDart(Game& game, const QString& dart)
+{
+    const qint16 segment = static_cast<qint16>(dart.mid(1).toInt());
+    switch (dart.at(0).unicode()) {
+    case 'S':
+        game.enterDart(DartButton::Single, segment);
+        break;
+    case 'D':
+        game.enterDart(DartButton::Double, segment);
+        break;
+    case 'T':
+        game.enterDart(DartButton::Triple, segment);
+        break;
+    default:
+        game.enterMiss();
+    }
+}
+
 // A game on a fake scoreboard with scripted dialogs, set up as the
 // window's Load does.
 struct GameOnFakeBoard : ScriptedProgram
@@ -18,24 +37,7 @@ struct GameOnFakeBoard : ScriptedProgram
 
     GameOnFakeBoard() { game.SetUpGame(); }
 
-    // One dart written as S20, D25, T1 or M.
-    void throwDart(const QString& dart)
-    {
-        const qint16 segment = static_cast<qint16>(dart.mid(1).toInt());
-        switch (dart.at(0).unicode()) {
-        case 'S':
-            game.enterDart(DartButton::Single, segment);
-            break;
-        case 'D':
-            game.enterDart(DartButton::Double, segment);
-            break;
-        case 'T':
-            game.enterDart(DartButton::Triple, segment);
-            break;
-        default:
-            game.enterMiss();
-        }
-    }
+    void throwDart(const QString& dart) { ::throwDart(game, dart); }
 
     // Darts separated by spaces; returns the turn display after each.
     QStringList throwDarts(const QString& darts)
