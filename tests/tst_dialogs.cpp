@@ -3,6 +3,7 @@
 
 #include "AccessibleTree.h"
 #include "ApplicationInfo.h"
+#include "GameTexts.h"
 #include "NextModal.h"
 #include "QtDialogs.h"
 
@@ -112,8 +113,7 @@ private slots:
             QVERIFY(box);
             looked = true;
             QCOMPARE(box->windowTitle(), QStringLiteral("Leaving?"));
-            QCOMPARE(box->text(),
-                     QStringLiteral("Are you sure you want to quit the current game?"));
+            QCOMPARE(box->text(), GameText::Quit);
             QCOMPARE(box->icon(), QMessageBox::Question);
             QCOMPARE(buttonTexts(box), QStringList({"No", "Yes"}));
             QCOMPARE(box->defaultButton(), box->button(QMessageBox::Yes));
@@ -124,8 +124,7 @@ private slots:
                 box->button(QMessageBox::StandardButton(button))->click();
         });
         const qint16 got =
-            dialogs.MessageBox(QStringLiteral("Are you sure you want to quit the current game?"),
-                               Style::YesNoQuestion, QStringLiteral("Leaving?"));
+            dialogs.MessageBox(GameText::Quit, Style::YesNoQuestion, QStringLiteral("Leaving?"));
         QVERIFY(modal.answered());
         QVERIFY(looked);
         QCOMPARE(int(got), reply);
@@ -141,14 +140,13 @@ private slots:
             looked = true;
             // No caption of its own: the program's title.
             QCOMPARE(box->windowTitle(), QStringLiteral("Tolvar"));
-            QCOMPARE(box->text(), QStringLiteral("Player  1 has won the game!"));
+            QCOMPARE(box->text(), GameText::Win1);
             QCOMPARE(box->icon(), QMessageBox::NoIcon);
             QCOMPARE(buttonTexts(box), QStringList{"OK"});
             QCOMPARE(box->textFormat(), Qt::PlainText);
             box->button(QMessageBox::Ok)->click();
         });
-        QCOMPARE(dialogs.MessageBox(QStringLiteral("Player  1 has won the game!"), Style::OkOnly),
-                 Reply::Ok);
+        QCOMPARE(dialogs.MessageBox(GameText::Win1, Style::OkOnly), Reply::Ok);
         QVERIFY(modal.answered());
         QVERIFY(looked);
     }
@@ -180,8 +178,7 @@ private slots:
             stayed = true;
             box->button(QMessageBox::Yes)->click();
         });
-        const qint16 got = dialogs.MessageBox(QStringLiteral("Would you like to play again?"),
-                                              Style::YesNoQuestion,
+        const qint16 got = dialogs.MessageBox(GameText::PlayAgain, Style::YesNoQuestion,
                                               QStringLiteral("Would You Like To Play A Game?"));
         QVERIFY(modal.answered());
         QVERIFY(stayed);
@@ -210,9 +207,7 @@ private slots:
             else
                 QVERIFY(requestClose(w));
         });
-        QCOMPARE(dialogs.MessageBox(QStringLiteral("You must get to 0 exactly, You are BUSTED!"),
-                                    Style::OkOnly),
-                 Reply::Ok);
+        QCOMPARE(dialogs.MessageBox(GameText::Bust, Style::OkOnly), Reply::Ok);
         QVERIFY(modal.answered());
         QVERIFY(looked);
     }
@@ -266,8 +261,7 @@ private slots:
         if (prompt)
             dialogs.TextPrompt(QStringLiteral("Enter the new name of Player  1"));
         else
-            dialogs.MessageBox(QStringLiteral("Are you sure you want to quit the current game?"),
-                               qint16(style), QStringLiteral("Quitting?"));
+            dialogs.MessageBox(GameText::Quit, qint16(style), QStringLiteral("Quitting?"));
         QVERIFY(modal.answered());
         QVERIFY(checked > 0);
     }
@@ -296,7 +290,7 @@ private slots:
             looked = true;
             box->button(QMessageBox::No)->click();
         });
-        dialogs.MessageBox(QStringLiteral("Would you like to play again?"), Style::YesNoQuestion,
+        dialogs.MessageBox(GameText::PlayAgain, Style::YesNoQuestion,
                            QStringLiteral("Would You Like To Play A Game?"));
         QVERIFY(modal.answered());
         QVERIFY(looked);
@@ -385,11 +379,11 @@ private slots:
             }
             static_cast<QMessageBox*>(w)->button(QMessageBox::No)->click();
         });
-        dialogs.MessageBox(QStringLiteral("Would you like to play again?"), Style::YesNoQuestion,
+        dialogs.MessageBox(GameText::PlayAgain, Style::YesNoQuestion,
                            QStringLiteral("Would You Like To Play A Game?"));
         QVERIFY(modal.answered());
         QVERIFY2(names.contains("Would You Like To Play A Game?"), qPrintable(names.join('|')));
-        QVERIFY(names.contains("Would you like to play again?"));
+        QVERIFY(names.contains(GameText::PlayAgain));
         QVERIFY(names.contains("Yes"));
         QVERIFY(names.contains("No"));
     }

@@ -6,6 +6,7 @@
 // match it exactly, and no dialog may be shown on the way.
 
 #include "GameOnFakeBoard.h"
+#include "GameTexts.h"
 
 #include <QRandomGenerator>
 #include <QSignalSpy>
@@ -158,7 +159,6 @@ QString stepName(const QString& token)
     return kind + u' ' + token.mid(1);
 }
 
-const QString kBust = QStringLiteral("You must get to 0 exactly, You are BUSTED!");
 // Player 1 goes to 121, player 2 misses three times, player 1 needs 121.
 const QString kTo121 = QStringLiteral("T20 T20 T20 M M M");
 // ... and is left with 1 after player 2's next three misses.
@@ -361,7 +361,7 @@ private slots:
         table.steps(kTo121 + " T20 T20");
         bool could = true;
         table.dialogs.whileOpen = [&](const ScriptedDialogs::Call& call) {
-            if (call.text != kBust)
+            if (call.text != GameText::Bust)
                 return;
             could = table.game.canUndo() || table.game.canRedo();
             table.game.undo();
@@ -499,7 +499,7 @@ private slots:
                 want->step(token);
                 const QStringList shown = table.dialogs.texts().mid(asked);
                 wins += shown.size() == 2;
-                busts += shown == QStringList{kBust};
+                busts += shown == QStringList{GameText::Bust};
             }
 
             const QString diff = difference(table, *want);

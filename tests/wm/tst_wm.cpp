@@ -9,6 +9,7 @@
 
 #include "ApplicationInfo.h"
 #include "Dialogs.h"
+#include "GameTexts.h"
 #include "Icons.h"
 #include "NextModal.h"
 #include "QtDialogs.h"
@@ -280,14 +281,10 @@ class TestWindowManager : public QObject
     {
         if (kind == "question")
             return [=, this] {
-                dialogs.MessageBox(QStringLiteral("Would you like to play again?"),
-                                   Style::YesNoQuestion, caption);
+                dialogs.MessageBox(GameText::PlayAgain, Style::YesNoQuestion, caption);
             };
         if (kind == "notice")
-            return [=, this] {
-                dialogs.MessageBox(QStringLiteral("Player  1 has won the game!"), Style::OkOnly,
-                                   caption);
-            };
+            return [=, this] { dialogs.MessageBox(GameText::Win1, Style::OkOnly, caption); };
         if (kind == "about form")
             return [] {
                 frmAboutTolvar form(nullptr);
