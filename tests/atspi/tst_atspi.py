@@ -12,19 +12,11 @@ import time
 sys.dont_write_bytecode = True  # nothing written into the source tree
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 import pyatspi  # noqa: E402
-from atspi_util import WATCHED, by_role, find, find_app, press, wait_for, walk  # noqa: E402
+from atspi_util import (  # noqa: E402
+    DIALOG_ROLES, WATCHED, button, by_role, closing_question, find_app, label_texts, press, wait_for,
+    walk)
 
 PROGRAM = sys.argv[1]
-# A message box shows as an alert, other dialogs as dialogs.
-DIALOG_ROLES = (pyatspi.ROLE_DIALOG, pyatspi.ROLE_ALERT)
-
-
-def button(root, name):
-    return find(root, pyatspi.ROLE_PUSH_BUTTON, name)
-
-
-def label_texts(app):
-    return [n.name for n in by_role(app, pyatspi.ROLE_LABEL)]
 
 
 class XClientMessageEvent(ctypes.Structure):
@@ -111,12 +103,6 @@ def focused_button(app):
         if b.getState().contains(pyatspi.STATE_FOCUSED):
             return b.name
     return None
-
-
-def closing_question(app):
-    return wait_for("the closing question", lambda: next(
-        (n for n in walk(app) if n.getRole() in DIALOG_ROLES and n.name == "Leaving?"),
-        None))
 
 
 def no_dialog_left(app):

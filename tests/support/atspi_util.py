@@ -9,6 +9,9 @@ import time
 import pyatspi
 from gi.repository import GLib
 
+# A message box shows as an alert, other dialogs as dialogs.
+DIALOG_ROLES = (pyatspi.ROLE_DIALOG, pyatspi.ROLE_ALERT)
+
 # The processes a wait gives up on as soon as one of them ends.
 WATCHED = []
 
@@ -70,3 +73,18 @@ def press(node, actions=("press", "click")):
             interface.doAction(i)
             return
     raise AssertionError("no press action on " + node.name)
+
+
+def button(root, name):
+    return find(root, pyatspi.ROLE_PUSH_BUTTON, name)
+
+
+def label_texts(app):
+    return [n.name for n in by_role(app, pyatspi.ROLE_LABEL)]
+
+
+def closing_question(app):
+    """The "Leaving?" question, once it shows."""
+    return wait_for("the closing question", lambda: next(
+        (n for n in walk(app) if n.getRole() in DIALOG_ROLES and n.name == "Leaving?"),
+        None))

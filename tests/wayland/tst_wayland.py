@@ -11,10 +11,10 @@ import tempfile
 
 sys.dont_write_bytecode = True  # nothing written into the source tree
 HERE = os.path.dirname(os.path.abspath(__file__))
-sys.path[:0] = [os.path.join(HERE, "..", "support"), os.path.join(HERE, "..", "atspi")]
+sys.path.insert(0, os.path.join(HERE, "..", "support"))
 import pyatspi  # noqa: E402
-import tst_atspi as atspi  # noqa: E402
-from atspi_util import WATCHED, find, find_app, press, wait_for  # noqa: E402
+from atspi_util import (  # noqa: E402
+    WATCHED, button, closing_question, find, find_app, label_texts, press, wait_for)
 
 PROGRAM = sys.argv[1]
 SOCKET = sys.argv[2]
@@ -36,11 +36,11 @@ def main():
             wait_for("the main window to show", lambda: frame.getState().contains(
                 pyatspi.STATE_SHOWING))
 
-            press(wait_for("a dart button", lambda: atspi.button(app, "Triple  20")))
-            wait_for("the turn total", lambda: " 60" in atspi.label_texts(app))
+            press(wait_for("a dart button", lambda: button(app, "Triple  20")))
+            wait_for("the turn total", lambda: " 60" in label_texts(app))
 
-            press(atspi.button(app, "Exit"))
-            press(atspi.button(atspi.closing_question(app), "Yes"))
+            press(button(app, "Exit"))
+            press(button(closing_question(app), "Yes"))
             WATCHED.remove(proc)  # the program is meant to end now
             code = proc.wait(timeout=20)
             errors = proc.stderr.read().decode(errors="replace")
