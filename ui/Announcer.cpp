@@ -15,14 +15,6 @@
 
 namespace {
 
-qsizetype dartsIn(const DartJournal& journal)
-{
-    qsizetype count = 0;
-    for (const GameRecord& game : journal)
-        count += game.darts.size();
-    return count;
-}
-
 // The two invisible controls that carry the phrases: a notification inside a
 // status bar, which a screen reader speaks whole as it shows, with no role
 // name. Plain widgets, told apart by a property.
@@ -45,7 +37,7 @@ QAccessibleInterface* announcementAccessible(const QString& className, QObject* 
 Announcer::Announcer(const Game& game, const Scoreboard& board,
                      std::function<QString(qint16)> playerName, QWidget* window)
     : QObject(window), game_(game), board_(board), playerName_(std::move(playerName)),
-      window_(window), seen_(game.journal())
+      window_(window), seen_(reachOf(game.journal()))
 {
     static const bool factoryInstalled = [] {
         QAccessible::installFactory(announcementAccessible);
@@ -118,37 +110,37 @@ QString Announcer::scoreboardText() const
         .arg(darts);
 }
 
-QString Announcer::changeText(const DartJournal& before) const
+Announcer::Reach Announcer::reachOf(const DartJournal& journal)
 {
-    const DartJournal& after = game_.journal();
+    return {journal.size(), journal.isEmpty() ? 0 : journal.last().darts.size()};
+}
+
+QString Announcer::changeText(const Reach& before) const
+{
+    const DartJournal& journal = game_.journal();
+    const Reach after = reachOf(journal);
     // The first set-up, and the end of the program, say nothing.
-    if (before.isEmpty() || game_.hasEnded())
+    if (before.games == 0 || game_.hasEnded())
         return QString();
 
-    const qsizetype added = dartsIn(after) - dartsIn(before);
-    if (after.size() > before.size()) {
+    if (after.games > before.games) {
         // A winning dart or a New Game: the board starts over.
         return QStringLiteral("new game; %1 to throw").arg(nameOf(game_.state().CurrentPlayer));
     }
-    if (after.size() == before.size() && added == 1) {
-        const DartRecord& dart = after.last().darts.last();
+    const qsizetype added =
+        after.games == before.games ? after.dartsInLast - before.dartsInLast : 0;
+    if (added == 1) {
+        const DartRecord& dart = journal.last().darts.last();
         // A bust scores nothing: only the unchanged score and the next thrower matter.
         if (dart.bust)
             return passText(dart.player);
         const QString turn = QStringLiteral("turn %1").arg(dart.turnScore);
         return dart.dartInTurn == 3 ? turn + QStringLiteral("; ") + passText(dart.player) : turn;
     }
-    if (after.size() < before.size()) {
-        // Back into the game before: it lost its winning dart, or was left by New Game.
-        const GameRecord& game = before.at(before.size() - 2);
-        const QString what = game.end == GameRecord::End::Won ? dartName(game.darts.last())
-                                                              : QStringLiteral("New Game");
-        return QStringLiteral("undone %1; %2").arg(what, stateText());
-    }
-    if (added == -1) {
-        return QStringLiteral("undone %1; %2")
-            .arg(dartName(before.last().darts.last()), stateText());
-    }
+    // Back into the game before (it lost its winning dart, or was left by
+    // New Game), or a dart taken back: what Redo would now put back.
+    if (after.games < before.games || added == -1)
+        return QStringLiteral("undone %1; %2").arg(game_.redoText(), stateText());
     // A new name, or a New Game on an untouched board.
     return QString();
 }
@@ -156,7 +148,7 @@ QString Announcer::changeText(const DartJournal& before) const
 void Announcer::gameChanged()
 {
     const QString text = changeText(seen_);
-    seen_ = game_.journal();
+    seen_ = reachOf(game_.journal());
     if (!text.isEmpty())
         say(text);
 }

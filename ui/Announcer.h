@@ -54,7 +54,15 @@ private:
     // What the latest change of the game says; empty when it says nothing.
     // A new dart gives the turn total, and when the turn passes the
     // thrower's new score and who throws next.
-    QString changeText(const DartJournal& before) const;
+    // How far the journal reached at a change: enough to tell a new dart,
+    // a dart taken back and a game begun or reopened apart.
+    struct Reach
+    {
+        qsizetype games = 0;
+        qsizetype dartsInLast = 0; // darts of the game being played
+    };
+    static Reach reachOf(const DartJournal& journal);
+    QString changeText(const Reach& before) const;
     QString nameOf(qint16 player) const;
     QString scoreOf(qint16 player) const;
     QString passText(qint16 thrower) const;
@@ -64,7 +72,7 @@ private:
     const Scoreboard& board_;
     std::function<QString(qint16)> playerName_;
     QPointer<QWidget> window_;
-    DartJournal seen_;       // the journal as it was at the latest change
+    Reach seen_;             // the journal as it was at the latest change
     QPointer<QWidget> note_; // carries the phrases
     QString waiting_;        // said once the window is back
 };

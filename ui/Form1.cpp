@@ -54,10 +54,9 @@ Form1::Form1(ApplicationInfo& info, Dialogs& dialogs, HelpAbout& helpAbout, QWid
 
     // Backspace with nothing typed on the board is Edit -> Undo, when it can.
     board_->typing().setUndo([this] {
-        auto* undo = findChild<QAction*>(QStringLiteral("mnuEditUndo"));
-        if (!undo || !undo->isEnabled())
+        if (!mnuEditUndo_->isEnabled())
             return false;
-        undo->trigger();
+        mnuEditUndo_->trigger();
         return true;
     });
 
