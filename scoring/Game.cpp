@@ -109,25 +109,26 @@ bool Game::isBusy() const
 
 void Game::enterDart(DartButton kind, qint16 segment)
 {
+    DartRecord dart;
+    dart.kind = kind;
+    dart.segment = segment;
+    enter(dart);
+}
+
+void Game::enterMiss()
+{
+    DartRecord dart;
+    dart.miss = true;
+    enter(dart);
+}
+
+void Game::enter(const DartRecord& dart)
+{
     if (ended_ || isBusy())
         return;
     Change change(*this);
     // A new dart replaces whatever was undone.
     redoSteps_.clear();
-    DartRecord dart;
-    dart.kind = kind;
-    dart.segment = segment;
-    playDart(dart);
-}
-
-void Game::enterMiss()
-{
-    if (ended_ || isBusy())
-        return;
-    Change change(*this);
-    redoSteps_.clear();
-    DartRecord dart;
-    dart.miss = true;
     playDart(dart);
 }
 

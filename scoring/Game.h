@@ -81,6 +81,7 @@ private:
     class Replaying;
 
     bool isBusy() const;
+    void enter(const DartRecord& dart);
     void playDart(const DartRecord& dart);
     void scoreDart(const DartRecord& dart);
     void Winner();
