@@ -4,6 +4,7 @@
 #include "HelpWindow.h"
 
 #include "HelpBrowser.h"
+#include "WindowPlacement.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -250,16 +251,8 @@ void HelpWindow::placeBeside(const QWidget* owner)
 {
     if (!owner)
         return;
-    const QRect beside = owner->window()->frameGeometry();
-    const QRect screen = owner->screen()->availableGeometry();
-    const QSize size = frameGeometry().size();
-    int x = beside.right() + 1;
-    if (x + size.width() > screen.right() + 1)
-        x = beside.left() - size.width() >= screen.left() ? beside.left() - size.width()
-                                                          : screen.right() + 1 - size.width();
-    const int y =
-        qBound(screen.top(), beside.top(), qMax(screen.top(), screen.bottom() + 1 - size.height()));
-    move(qMax(screen.left(), x), y);
+    move(besidePosition(owner->window()->frameGeometry(), frameGeometry().size(),
+                        owner->screen()->availableGeometry(), 0));
 }
 
 QUrl HelpWindow::topicWithId(const QString& id) const

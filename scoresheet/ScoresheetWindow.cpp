@@ -8,6 +8,7 @@
 #include "ScoresheetSource.h"
 #include "SheetText.h"
 #include "StatisticsModel.h"
+#include "WindowPlacement.h"
 
 #include <QAction>
 #include <QBoxLayout>
@@ -162,19 +163,7 @@ void ScoresheetWindow::showChosenGame()
 QPoint ScoresheetWindow::besidePosition(const QRect& ownerFrame, const QSize& size,
                                         const QRect& available)
 {
-    QPoint pos(ownerFrame.right() + 1 + kGap, ownerFrame.top());
-    if (pos.x() + size.width() - 1 > available.right()) {
-        const int left = ownerFrame.left() - kGap - size.width();
-        if (left >= available.left())
-            pos.setX(left);
-    }
-    // Whatever happens, the top left corner stays on the screen and as much
-    // of the rest as fits.
-    pos.setX(qBound(available.left(), pos.x(),
-                    qMax(available.left(), available.right() + 1 - size.width())));
-    pos.setY(qBound(available.top(), pos.y(),
-                    qMax(available.top(), available.bottom() + 1 - size.height())));
-    return pos;
+    return ::besidePosition(ownerFrame, size, available, kGap);
 }
 
 void ScoresheetWindow::placeBeside(QWidget* owner)
