@@ -22,17 +22,8 @@ libgl-dev
 libxkbcommon-dev
 "
 
-# Loaded at run time, so no link names them: the X11 and Wayland platforms,
-# the SQLite driver Qt Help reads its collection with, and the fonts the
-# window asks for.
-RUN="
-qt6-qpa-plugins
-qt6-wayland
-libqt6sql6-sqlite
-fonts-dejavu-core
-fonts-urw-base35
-fonts-comic-neue
-"
+# Loaded at run time; the package's Depends reads the same list.
+RUN=$(grep -v '^#' "$(dirname "$0")/run-packages")
 
 # Headless X and Wayland servers, a window manager, the accessibility bus
 # and a screen reader, and the checkers for the installed tree and package.
