@@ -1,0 +1,144 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Tolvar project
+
+#include "Match.h"
+
+namespace {
+
+bool allowedBy(StartRule rule, const Dart& dart)
+{
+    switch (rule) {
+    case StartRule::Double:
+        return dart.isDouble();
+    case StartRule::Master:
+        return dart.isDouble() || dart.isTriple();
+    case StartRule::Straight:
+        break;
+    }
+    return true;
+}
+
+bool allowedBy(FinishRule rule, const Dart& dart)
+{
+    switch (rule) {
+    case FinishRule::Double:
+        return dart.isDouble();
+    case FinishRule::Master:
+        return dart.isDouble() || dart.isTriple();
+    case FinishRule::Straight:
+        break;
+    }
+    return true;
+}
+
+// The lowest score a finishing dart under the rule can leave behind: with
+// a double or a treble needed, 1 cannot be finished.
+qint16 lowestFinish(FinishRule rule)
+{
+    return rule == FinishRule::Straight ? 1 : 2;
+}
+
+qint16 nextPlace(const MatchSettings& settings, qint16 player)
+{
+    return static_cast<qint16>(player % settings.players + 1);
+}
+
+void startLeg(const MatchSettings& settings, Match& match, qint16 firstThrower)
+{
+    for (MatchPlayer& player : match.players) {
+        player.remaining = settings.startScore;
+        player.turns = 0;
+    }
+    match.legThrower = firstThrower;
+    match.CurrentPlayer = firstThrower;
+    match.turnDarts.clear();
+    match.TurnScore = 0;
+}
+
+} // namespace
+
+Match Match::start(const MatchSettings& settings, const QStringList& names)
+{
+    Match match;
+    for (qint16 p = 0; p < settings.players; ++p) {
+        MatchPlayer player;
+        player.name = p < names.size() ? names.at(p) : QStringLiteral("Player");
+        match.players.append(player);
+    }
+    match.setThrower = settings.firstThrower;
+    startLeg(settings, match, settings.firstThrower);
+    return match;
+}
+
+DartOutcome throwDart(const MatchSettings& settings, const Match& match, const Dart& dart)
+{
+    DartOutcome out;
+    out.dart = dart;
+    out.thrower = match.CurrentPlayer;
+    out.after = match;
+    Match& next = out.after;
+    MatchPlayer& player = next.player(match.CurrentPlayer);
+
+    // Darts before the one that gets a player in count for nothing. A
+    // player who is in has scored, and a bust takes the whole turn back,
+    // the dart that got them in with it.
+    bool in = settings.startRule == StartRule::Straight || player.remaining < settings.startScore;
+    for (const Dart& earlier : match.turnDarts)
+        in = in || allowedBy(settings.startRule, earlier);
+    in = in || allowedBy(settings.startRule, dart);
+    out.points = in ? dart.value() : qint16(0);
+
+    next.turnDarts.append(dart);
+    next.TurnScore = static_cast<qint16>(match.TurnScore + out.points);
+    out.dartInTurn = next.DartCount();
+    out.scoreBefore = player.remaining;
+    out.turnScore = next.TurnScore;
+
+    const int left = player.remaining - next.TurnScore;
+    if (left == 0 && allowedBy(settings.finishRule, dart)) {
+        out.legWon = true;
+    } else if (left < lowestFinish(settings.finishRule)) {
+        // Below zero, or a finish the rule does not allow: the whole turn
+        // counts for nothing and the darts left in it are forfeit.
+        out.bust = true;
+    }
+    out.turnOver = out.legWon || out.bust || next.DartCount() == MatchSettings::DartsPerTurn;
+    if (!out.turnOver)
+        return out;
+
+    if (out.legWon) {
+        player.remaining = 0;
+        player.legs = static_cast<qint16>(player.legs + 1);
+        if (player.legs == settings.legsToWin) {
+            out.setWon = true;
+            player.sets = static_cast<qint16>(player.sets + 1);
+            out.matchWon = player.sets == settings.setsToWin;
+        }
+        if (out.matchWon) {
+            ++player.turns;
+            next.turnDarts.clear();
+            next.TurnScore = 0;
+            next.over = true;
+            return out;
+        }
+        // The first throw moves on by one place each leg, and each set
+        // starts one place on from the set before.
+        qint16 first = nextPlace(settings, next.legThrower);
+        if (out.setWon) {
+            for (MatchPlayer& p : next.players)
+                p.legs = 0;
+            next.setThrower = nextPlace(settings, next.setThrower);
+            first = next.setThrower;
+        }
+        startLeg(settings, next, first);
+        return out;
+    }
+
+    if (!out.bust)
+        player.remaining = static_cast<qint16>(left);
+    ++player.turns;
+    next.CurrentPlayer = nextPlace(settings, match.CurrentPlayer);
+    next.turnDarts.clear();
+    next.TurnScore = 0;
+    return out;
+}

@@ -1,0 +1,40 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Tolvar project
+
+#pragma once
+
+#include <QtGlobal>
+
+// What a player's first scoring dart of a leg must be.
+enum class StartRule
+{
+    Straight, // any dart
+    Double,   // a double
+    Master    // a double or a treble
+};
+
+// What the dart that reaches zero must be.
+enum class FinishRule
+{
+    Straight, // any dart
+    Double,   // a double
+    Master    // a double or a treble
+};
+
+// Everything that makes one match differ from another. The default value
+// is the program's own game: two players, 301, any dart in and out, one
+// leg, player 1 throwing first.
+struct MatchSettings
+{
+    qint16 startScore = 301;
+    StartRule startRule = StartRule::Straight;
+    FinishRule finishRule = FinishRule::Straight;
+    qint16 legsToWin = 1; // legs that win a set
+    qint16 setsToWin = 1; // sets that win the match
+    qint16 players = 2;
+    qint16 firstThrower = 1; // of the first leg; each later leg moves on by one
+
+    static constexpr qint16 DartsPerTurn = 3;
+
+    bool operator==(const MatchSettings&) const = default;
+};
