@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "Scoreboard.h"
+#include "Dart.h"
 
 #include <QList>
 #include <QString>
@@ -18,12 +18,14 @@ struct DartRecord
     qint16 value = 0;         // points of the dart
     qint16 player = 1;        // the thrower, 1 or 2
     qint16 dartInTurn = 1;    // 1 to 3
-    qint16 scoreBefore = 301; // thrower's remaining score before this turn
+    qint16 scoreBefore = 0;   // thrower's remaining score before this turn
     qint16 turnScore = 0;     // the turn's running total after this dart, a busting one included
     bool bust = false;        // this dart bust the turn
     bool win = false;         // this dart won the game
 
     bool operator==(const DartRecord&) const = default;
+    Dart dart() const { return Dart{miss, kind, miss ? qint16(0) : segment}; }
+
 };
 
 // One game of this run: its darts in order, and how it ended.

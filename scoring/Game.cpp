@@ -6,252 +6,227 @@
 #include "ApplicationInfo.h"
 #include "Dialogs.h"
 #include "NumberText.h"
-#include "Scoreboard.h"
-#include "ScoreboardBuffer.h"
 
 #include <utility>
 
-// Marks a handler as running. Handlers call one another (a win sets up the
-// next game, Undo sets up and plays darts), so only the outermost one tells
-// the listeners, once, and only if something changed.
-class Game::Change
-{
-public:
-    explicit Change(Game& game) : game_(game) { ++game_.changeDepth_; }
-    ~Change()
-    {
-        if (--game_.changeDepth_ == 0 && std::exchange(game_.changed_, false))
-            emit game_.journalChanged();
-    }
-    Change(const Change&) = delete;
-    Change& operator=(const Change&) = delete;
-
-private:
-    Game& game_;
-};
-
-// While darts that were already answered for are played again, no dialog
-// is shown (a win played again is answered Yes, as it was the first time),
-// and the board is told only the outcome, once the darts are played.
-class Game::Replaying
-{
-public:
-    explicit Replaying(Game& game)
-        : game_(game), dialogs_(game.dialogs_), board_(game.board_), buffer_(*game.board_)
-    {
-        game_.dialogs_ = &game_.silentDialogs_;
-        game_.board_ = &buffer_;
-    }
-    ~Replaying()
-    {
-        game_.dialogs_ = dialogs_;
-        game_.board_ = board_;
-        buffer_.flush();
-    }
-    Replaying(const Replaying&) = delete;
-    Replaying& operator=(const Replaying&) = delete;
-
-private:
-    Game& game_;
-    Dialogs* dialogs_;
-    Scoreboard* board_;
-    ScoreboardBuffer buffer_;
-};
-
 Game::Game(Scoreboard& board, Dialogs& dialogs, ApplicationInfo& info, QObject* parent)
-    : QObject(parent), board_(&board), dialogs_(&dialogs), info_(info)
+    : QObject(parent), board_(board), dialogs_(dialogs), info_(info),
+      match_(Match::start(settings_, {})), origin_(match_)
 {
+    state_.CurrentPlayer = match_.CurrentPlayer;
+}
+
+qint16 Game::ask(const QString& text, qint16 style, const QString& caption)
+{
+    const bool before = std::exchange(asking_, true);
+    const qint16 reply = dialogs_.MessageBox(text, style, caption);
+    asking_ = before;
+    return reply;
+}
+
+QStringList Game::names() const
+{
+    QStringList out;
+    for (const MatchPlayer& player : match_.players)
+        out << player.name;
+    return out;
 }
 
 void Game::SetUpGame()
 {
-    Change change(*this);
-    changed_ = true;
+    setUp();
+    emit journalChanged();
+}
 
-    // A game that saw darts stays in the journal as it was left; an untouched
-    // one simply goes on being the game in play.
+// A game that saw darts stays in the journal as it was left; an untouched
+// one simply goes on being the game in play.
+void Game::startRecord()
+{
     if (journal_.isEmpty() || journal_.last().end != GameRecord::End::InProgress) {
         journal_.append(GameRecord());
     } else if (!journal_.last().darts.isEmpty()) {
         journal_.last().end = GameRecord::End::Abandoned;
         journal_.append(GameRecord());
     }
+}
+
+void Game::setUp()
+{
+    startRecord();
 
     // No check for a separator already at the end of the folder.
     info_.HelpFile = info_.Directory + QStringLiteral("/Tolvar.qhc");
 
-    for (qint16 i = 1; i <= 20; ++i) {
-        // The literal's space plus the sign position: "Single  5".
-        board_->setDartCaption(DartButton::Single, i, QStringLiteral("Single ") + NumberToText(i));
-        board_->setDartCaption(DartButton::Double, i, QStringLiteral("Double ") + NumberToText(i));
-        board_->setDartCaption(DartButton::Triple, i, QStringLiteral("Triple ") + NumberToText(i));
-    }
-    board_->setDartCaption(DartButton::Single, 25, QStringLiteral("Bullseye!"));
-    board_->setDartCaption(DartButton::Double, 25, QStringLiteral("Double Bullseye!"));
-
-    setFrames(true);
-    for (qint16 i = 1; i <= 2; ++i)
-        board_->setScoreText(i, QStringLiteral("301"));
-    board_->setTempScoreText(QStringLiteral("0"));
+    match_ = origin_ = Match::start(settings_, names());
+    showBoard();
 
     state_.DartCount = 0;
     state_.TurnScore = 0;
-    state_.CurrentPlayer = 1;
+    state_.CurrentPlayer = match_.CurrentPlayer;
+    emit gameStarted();
 }
 
-// A dart's message box is modal, but a screen reader can still press a
-// button behind it; a dart or a New Game arriving then would be scored in
-// the middle of the dart before it, so it is not taken.
-bool Game::isBusy() const
+void Game::restore(const Match& match)
 {
-    return changeDepth_ > 0;
+    startRecord();
+    match_ = origin_ = match;
+    showBoard();
+    state_.DartCount = match_.DartCount();
+    state_.TurnScore = match_.TurnScore;
+    state_.CurrentPlayer = match_.CurrentPlayer;
+    emit journalChanged();
 }
 
 void Game::enterDart(DartButton kind, qint16 segment)
 {
-    DartRecord dart;
-    dart.kind = kind;
-    dart.segment = segment;
-    enter(dart);
+    if (const std::optional<Dart> dart = Dart::hit(kind, segment))
+        enter(*dart);
 }
 
 void Game::enterMiss()
 {
-    DartRecord dart;
-    dart.miss = true;
-    enter(dart);
+    enter(Dart::missed());
 }
 
-void Game::enter(const DartRecord& dart)
+void Game::enter(const Dart& dart)
 {
-    if (ended_ || isBusy())
+    // A dart's message box is modal, but a screen reader can still press a
+    // button behind it; a dart arriving then would be scored in the middle
+    // of the dart before it, so it is not taken.
+    if (ended_ || asking_)
         return;
-    Change change(*this);
     // A new dart replaces whatever was undone.
     redoSteps_.clear();
-    playDart(dart);
-}
 
-void Game::playDart(const DartRecord& entered)
-{
-    DartRecord dart = entered;
-    // The bull has no treble; its double is 50.
-    if (dart.miss) {
-        dart.value = 0;
+    const DartOutcome outcome = record(dart);
+    state_.DartCount = outcome.dartInTurn;
+    state_.TurnScore = outcome.turnScore;
+    state_.PlayerScore = outcome.scoreBefore;
+    board_.setTempScoreText(NumberToText(state_.TurnScore));
+    emit dartEntered(journal_.last().darts.last());
+
+    // The win, the bust and the end of the turn in this order; after a win
+    // and play again, the new game has begun and nothing more is done.
+    if (outcome.matchWon) {
+        emit gameWon(outcome.thrower);
+        Winner();
     } else {
-        switch (dart.kind) {
-        case DartButton::Single:
-            dart.value = dart.segment;
-            break;
-        case DartButton::Double:
-            dart.value = static_cast<qint16>(2 * dart.segment);
-            break;
-        case DartButton::Triple:
-            dart.value = static_cast<qint16>(3 * dart.segment);
-            break;
+        if (outcome.bust) {
+            emit busted(outcome.thrower);
+            Busted();
         }
+        match_ = outcome.after;
+        if (outcome.turnOver)
+            ChangePlayer(outcome.thrower);
     }
-    scoreDart(dart);
+    emit journalChanged();
 }
 
-void Game::scoreDart(const DartRecord& entered)
+// Scores the dart and writes it down, with what it did.
+DartOutcome Game::record(const Dart& dart)
 {
-    changed_ = true;
     // A dart before any set-up still belongs to a game.
     if (journal_.isEmpty() || journal_.last().end != GameRecord::End::InProgress)
         journal_.append(GameRecord());
 
-    state_.DartCount = static_cast<qint16>(state_.DartCount + 1);
-    state_.TurnScore = static_cast<qint16>(state_.TurnScore + entered.value);
-    state_.PlayerScore = ToInteger16(TextToNumber(board_->scoreText(state_.CurrentPlayer)));
-    board_->setTempScoreText(NumberToText(state_.TurnScore));
-
-    // Written down before the tests below, which mark a win or a bust on it.
-    DartRecord dart = entered;
-    dart.player = state_.CurrentPlayer;
-    dart.dartInTurn = state_.DartCount;
-    dart.scoreBefore = state_.PlayerScore;
-    dart.turnScore = state_.TurnScore;
-    dart.bust = false;
-    dart.win = false;
-    journal_.last().darts.append(dart);
-
-    // Three separate tests, each on what the one before left behind: after a
-    // win and play again, the new game's zeros make the other two pass by.
-    if (state_.PlayerScore - state_.TurnScore == 0) {
-        Winner();
-        if (ended_)
-            return; // nothing more runs once the players have declined
-    }
-    if (state_.PlayerScore - state_.TurnScore < 0)
-        Busted();
-    if (state_.DartCount == 3)
-        ChangePlayer();
+    const DartOutcome outcome = throwDart(settings_, match_, dart);
+    DartRecord entry;
+    entry.miss = dart.miss;
+    entry.kind = dart.kind;
+    entry.segment = dart.segment;
+    entry.value = dart.value();
+    entry.player = outcome.thrower;
+    entry.dartInTurn = outcome.dartInTurn;
+    entry.scoreBefore = outcome.scoreBefore;
+    entry.turnScore = outcome.turnScore;
+    entry.bust = outcome.bust;
+    entry.win = outcome.matchWon;
+    journal_.last().darts.append(entry);
+    if (outcome.matchWon)
+        journal_.last().end = GameRecord::End::Won;
+    return outcome;
 }
 
 void Game::Winner()
 {
-    journal_.last().darts.last().win = true;
-    journal_.last().end = GameRecord::End::Won;
-
     // The player's number, never the name on the label.
-    dialogs_->MessageBox(QStringLiteral("Player ") + NumberToText(state_.CurrentPlayer) +
-                             QStringLiteral(" has won the game!"),
-                         Style::OkOnly);
+    ask(QStringLiteral("Player ") + NumberToText(state_.CurrentPlayer) +
+            QStringLiteral(" has won the game!"),
+        Style::OkOnly);
     state_.PlayAgainReply =
-        dialogs_->MessageBox(QStringLiteral("Would you like to play again?"), Style::YesNoQuestion,
-                             QStringLiteral("Would You Like To Play A Game?"));
+        ask(QStringLiteral("Would you like to play again?"), Style::YesNoQuestion,
+            QStringLiteral("Would You Like To Play A Game?"));
     if (state_.PlayAgainReply == Reply::No) {
         ended_ = true;
         redoSteps_.clear();
         emit ended();
         return;
     }
-    SetUpGame();
+    setUp();
 }
 
 void Game::Busted()
 {
-    journal_.last().darts.last().bust = true;
-
-    dialogs_->MessageBox(QStringLiteral("You must get to 0 exactly, You are BUSTED!"),
-                         Style::OkOnly);
+    ask(QStringLiteral("You must get to 0 exactly, You are BUSTED!"), Style::OkOnly);
     // The rest of the turn is forfeit and it scores nothing.
     state_.DartCount = 3;
     state_.TurnScore = 0;
 }
 
-void Game::ChangePlayer()
+void Game::ChangePlayer(qint16 thrower)
 {
-    const qint16 player = state_.CurrentPlayer;
-    const double remaining = TextToNumber(board_->scoreText(player)) - state_.TurnScore;
-    board_->setScoreText(player, NumberToText(remaining));
-
-    setFrames(player != 1);
-    state_.CurrentPlayer = player == 1 ? 2 : 1;
-
-    board_->setTempScoreText(QStringLiteral("0"));
+    showScore(thrower);
+    showFrames();
+    board_.setTempScoreText(QStringLiteral("0"));
+    state_.CurrentPlayer = match_.CurrentPlayer;
     state_.DartCount = 0;
     state_.TurnScore = 0;
+    emit turnPassed(match_.CurrentPlayer);
 }
 
-void Game::setFrames(bool playerOneOn)
+void Game::showFrames()
 {
-    // Always name 1, score 1, name 2, score 2.
-    board_->setPlayerFramed(1, playerOneOn);
-    board_->setScoreFramed(1, playerOneOn);
-    board_->setPlayerFramed(2, !playerOneOn);
-    board_->setScoreFramed(2, !playerOneOn);
+    // Name then score, player by player: name 1, score 1, name 2, score 2.
+    for (qint16 p = 1; p <= match_.players.size(); ++p) {
+        board_.setPlayerFramed(p, p == match_.CurrentPlayer);
+        board_.setScoreFramed(p, p == match_.CurrentPlayer);
+    }
+}
+
+void Game::showScore(qint16 player)
+{
+    // Written plainly at the start of a game, and in sign-position form once
+    // the player has had a turn.
+    const MatchPlayer& score = match_.player(player);
+    board_.setScoreText(player, score.turns == 0 ? QString::number(score.remaining)
+                                                 : NumberToText(score.remaining));
+}
+
+// The whole board, each display once, in the order a new game writes it.
+void Game::showBoard()
+{
+    for (qint16 i = 1; i <= 20; ++i) {
+        // The literal's space plus the sign position: "Single  5".
+        board_.setDartCaption(DartButton::Single, i, QStringLiteral("Single ") + NumberToText(i));
+        board_.setDartCaption(DartButton::Double, i, QStringLiteral("Double ") + NumberToText(i));
+        board_.setDartCaption(DartButton::Triple, i, QStringLiteral("Triple ") + NumberToText(i));
+    }
+    board_.setDartCaption(DartButton::Single, 25, QStringLiteral("Bullseye!"));
+    board_.setDartCaption(DartButton::Double, 25, QStringLiteral("Double Bullseye!"));
+
+    showFrames();
+    for (qint16 p = 1; p <= match_.players.size(); ++p)
+        showScore(p);
+    board_.setTempScoreText(match_.DartCount() == 0 ? QStringLiteral("0")
+                                                    : NumberToText(match_.TurnScore));
 }
 
 void Game::newGame()
 {
-    if (isBusy())
+    if (asking_)
         return;
-    Change change(*this);
-    state_.QuitReply =
-        dialogs_->MessageBox(QStringLiteral("Are you sure you want to quit the current game?"),
-                             Style::YesNoQuestion, QStringLiteral("Quitting?"));
+    state_.QuitReply = ask(QStringLiteral("Are you sure you want to quit the current game?"),
+                           Style::YesNoQuestion, QStringLiteral("Quitting?"));
     if (state_.QuitReply == Reply::No)
         return;
     // Leaving a game with darts in it is a step of its own, which replaces
@@ -263,35 +238,39 @@ void Game::newGame()
 
 void Game::renamePlayer(qint16 index)
 {
-    Change change(*this);
+    if (index < 1 || index > match_.players.size())
+        return;
+    const bool before = std::exchange(asking_, true);
     state_.NewPlayerName =
-        dialogs_->TextPrompt(QStringLiteral("Enter the new name of Player ") + NumberToText(index));
+        dialogs_.TextPrompt(QStringLiteral("Enter the new name of Player ") + NumberToText(index));
+    asking_ = before;
     // Taken as typed: blanks only is a name, the empty string keeps the old one.
-    if (!state_.NewPlayerName.isEmpty()) {
-        board_->setPlayerText(index, state_.NewPlayerName);
-        changed_ = true;
-    }
+    if (state_.NewPlayerName.isEmpty())
+        return;
+    match_.player(index).name = state_.NewPlayerName;
+    board_.setPlayerText(index, state_.NewPlayerName);
+    emit playerRenamed(index, state_.NewPlayerName);
+    emit journalChanged();
 }
 
 bool Game::confirmClose()
 {
-    state_.QuitReply =
-        dialogs_->MessageBox(QStringLiteral("Are you sure you want to quit the current game?"),
-                             Style::YesNoQuestion, QStringLiteral("Leaving?"));
+    state_.QuitReply = ask(QStringLiteral("Are you sure you want to quit the current game?"),
+                           Style::YesNoQuestion, QStringLiteral("Leaving?"));
     return state_.QuitReply != Reply::No;
 }
 
 bool Game::canUndo() const
 {
     // Nothing once the program is over, nor from inside a dart's message.
-    if (ended_ || changeDepth_ > 0 || journal_.isEmpty())
+    if (ended_ || asking_ || journal_.isEmpty())
         return false;
     return !journal_.last().darts.isEmpty() || journal_.size() > 1;
 }
 
 bool Game::canRedo() const
 {
-    return !ended_ && changeDepth_ == 0 && !redoSteps_.isEmpty();
+    return !ended_ && !asking_ && !redoSteps_.isEmpty();
 }
 
 QString Game::undoText() const
@@ -312,16 +291,13 @@ QString Game::redoText() const
     if (!canRedo())
         return QString();
     const Step& step = redoSteps_.last();
-    return step.newGame ? QStringLiteral("New Game") : dartName(step.dart);
+    return step.newGame ? QStringLiteral("New Game") : step.dart.name();
 }
 
 void Game::undo()
 {
     if (!canUndo())
         return;
-    Change change(*this);
-    changed_ = true;
-
     Step step;
     if (journal_.last().darts.isEmpty()) {
         // Back into the game before: a won one loses its winning dart, an
@@ -329,45 +305,55 @@ void Game::undo()
         journal_.removeLast();
         GameRecord& game = journal_.last();
         if (game.end == GameRecord::End::Won)
-            step.dart = game.darts.takeLast();
+            step.dart = game.darts.takeLast().dart();
         else
             step.newGame = true;
         game.end = GameRecord::End::InProgress;
     } else {
-        step.dart = journal_.last().darts.takeLast();
+        step.dart = journal_.last().darts.takeLast().dart();
     }
     redoSteps_.append(step);
-    replayCurrentGame();
+    rebuild();
+    showBoard();
+    emit undone();
+    emit journalChanged();
 }
 
 void Game::redo()
 {
     if (!canRedo())
         return;
-    Change change(*this);
-    changed_ = true;
-
     const Step step = redoSteps_.takeLast();
-    Replaying replaying(*this);
-    // A winning dart sets up the next game as if the players chose to play
-    // again; a New Game leaves the game in play as it was.
-    if (step.newGame)
-        SetUpGame();
-    else
-        playDart(step.dart);
+    if (step.newGame) {
+        // The game in play is left as it was.
+        startRecord();
+    } else {
+        // A winning dart starts the next game as if the players chose to
+        // play again.
+        if (record(step.dart).matchWon)
+            journal_.append(GameRecord());
+    }
+    rebuild();
+    showBoard();
+    emit redone();
+    emit journalChanged();
 }
 
-void Game::replayCurrentGame()
+// Works the game in play out again from its darts, as the rules scored them.
+void Game::rebuild()
 {
-    const QList<DartRecord> darts = std::exchange(journal_.last().darts, {});
-    Replaying replaying(*this);
-    SetUpGame();
-    for (const DartRecord& dart : darts)
-        playDart(dart);
-    // With no dart of this game left, the thrower's score was last read at
-    // the latest dart of an earlier game.
-    if (darts.isEmpty())
-        state_.PlayerScore = latestScoreBefore();
+    // The names may have changed since the game began.
+    const QStringList current = names();
+    match_ = origin_;
+    for (qint16 p = 1; p <= match_.players.size(); ++p)
+        match_.player(p).name = current.value(p - 1);
+    for (const DartRecord& dart : journal_.last().darts)
+        match_ = throwDart(settings_, match_, dart.dart()).after;
+    state_.DartCount = match_.DartCount();
+    state_.TurnScore = match_.TurnScore;
+    state_.CurrentPlayer = match_.CurrentPlayer;
+    // The thrower's score as it was last read, at the latest dart of any game.
+    state_.PlayerScore = latestScoreBefore();
 }
 
 qint16 Game::latestScoreBefore() const

@@ -5,22 +5,25 @@
 
 #include "DartJournal.h"
 #include "GameState.h"
+#include "Match.h"
+#include "MatchSettings.h"
 #include "Scoreboard.h"
-#include "SilentDialogs.h"
 
 #include <QList>
 #include <QObject>
+#include <QStringList>
 
+class Dialogs;
 struct ApplicationInfo;
 
-// The rules of 301 and the commands around a game. The remaining scores
-// live in the scoreboard's texts and are read back from there whenever
-// they are needed. The game decides; the window only reports what the
-// user did and acts on what the game announces.
+// Applies the rules to what the players enter. The numbers live in the
+// Match; the rules are one plain step (throwDart); the game shows each
+// outcome on the scoreboard, which it only ever tells, and puts the game's
+// messages and questions in their order.
 //
 // Every dart is written into a journal as the rules score it. Undo and Redo
-// never score a dart themselves: they set the board up afresh and play the
-// game's remaining darts through the same rules again, without dialogs.
+// change the journal and work the match out again from the darts that
+// remain, through the same step: no dialog, and each display told once.
 class Game : public QObject
 {
     Q_OBJECT
@@ -32,13 +35,18 @@ public:
     // it is left in the journal as abandoned, and a fresh one begins.
     void SetUpGame();
 
+    // Puts a match in play as it stood, with no dart of this game entered
+    // yet: Undo goes back no further than this position.
+    void restore(const Match& match);
+
     // One dart on a numbered button; segment is 1 to 20, or 25 for the bull.
     void enterDart(DartButton kind, qint16 segment);
     void enterMiss();
+    void enter(const Dart& dart);
 
     // Starts over once the players confirm.
     void newGame();
-    // Asks for a new name for player 1 or 2.
+    // Asks for a new name for a player, numbered from 1.
     void renamePlayer(qint16 player);
     // Any attempt to close the window: true when the players confirm leaving.
     bool confirmClose();
@@ -57,6 +65,8 @@ public:
     // Every game of this run, oldest first; the last is the one in play.
     const DartJournal& journal() const { return journal_; }
 
+    const MatchSettings& settings() const { return settings_; }
+    const Match& match() const { return match_; }
     const GameState& state() const { return state_; }
     // The players declined another game: the program is over, and no
     // further dart is taken.
@@ -70,36 +80,52 @@ signals:
     // what Undo and Redo offer.
     void journalChanged();
 
+    // What happened, as it happens. A dart that ends a turn is told first,
+    // then the bust or the win, then the turn passing or the new game.
+    void dartEntered(const DartRecord& dart);
+    void busted(qint16 player);
+    void gameWon(qint16 player);
+    void turnPassed(qint16 nextPlayer);
+    void gameStarted();
+    void playerRenamed(qint16 player, const QString& name);
+    // After Undo or Redo, once the match has been worked out again.
+    void undone();
+    void redone();
+
 private:
     // A step Redo can put back: a dart as it was entered, or a New Game.
     struct Step
     {
         bool newGame = false;
-        DartRecord dart;
+        Dart dart;
     };
-    class Change;
-    class Replaying;
 
-    bool isBusy() const;
-    void enter(const DartRecord& dart);
-    void playDart(const DartRecord& dart);
-    void scoreDart(const DartRecord& dart);
+    qint16 ask(const QString& text, qint16 style, const QString& caption = QString());
+    void setUp();
+    void startRecord();
+    DartOutcome record(const Dart& dart);
     void Winner();
     void Busted();
-    void ChangePlayer();
-    void setFrames(bool playerOneOn);
-    void replayCurrentGame();
+    void ChangePlayer(qint16 thrower);
+    void showFrames();
+    void showScore(qint16 player);
+    void showBoard();
+    void rebuild();
+    QStringList names() const;
     qint16 latestScoreBefore() const;
 
-    Scoreboard* board_; // the window's, or a buffer while darts are played again
-    SilentDialogs silentDialogs_;
-    Dialogs* dialogs_; // the user's, or the silent ones while darts are played again
+    Scoreboard& board_;
+    Dialogs& dialogs_;
     ApplicationInfo& info_;
+    MatchSettings settings_;
+    Match match_;
+    Match origin_; // where the game in play began
     GameState state_;
     bool ended_ = false;
+    // A dialog of a dart or a command is open: a screen reader can still
+    // press a button behind it, and that press is not taken.
+    bool asking_ = false;
 
     DartJournal journal_;
     QList<Step> redoSteps_; // the latest undone step last
-    int changeDepth_ = 0;   // handlers running; only the outermost announces
-    bool changed_ = false;
 };

@@ -3,26 +3,19 @@
 
 #pragma once
 
+#include "Dart.h"
+
 #include <QString>
 #include <QtGlobal>
 
-// The three kinds of numbered dart button.
-enum class DartButton
-{
-    Single,
-    Double,
-    Triple
-};
-
-// The window's scoreboard labels and dart buttons as the rules see them.
-// Players are numbered 1 and 2. The labels' texts are the only store of the
-// names and remaining scores.
+// The window's scoreboard labels and dart buttons as the game shows them.
+// Players are numbered from 1. The board is only told what to show and is
+// never asked: the numbers live in the game's Match.
 class Scoreboard
 {
 public:
     virtual ~Scoreboard() = default;
 
-    virtual QString scoreText(qint16 player) const = 0;
     virtual void setScoreText(qint16 player, const QString& text) = 0;
     virtual void setScoreFramed(qint16 player, bool on) = 0;
 

@@ -7,6 +7,7 @@
 #include "HelpWindow.h"
 #include "ScoreboardWidget.h"
 #include "ShownMainWindow.h"
+#include "StartFrom.h"
 
 #include <QAccessible>
 #include <QDialog>
@@ -35,7 +36,7 @@ struct Table : ShownMainWindow
 
     // One step: a dart (T20, S5, D25, M), undo, redo, new (New Game, answered
     // Yes), no (the next question is answered No), renameN=NAME (~ for a
-    // blank) or scoreN=TEXT (the label is written, as no game does).
+    // blank) or scoreN=TEXT (player N's remaining score, as the label would show it).
     void step(const QString& step)
     {
         ScoreboardWidget& board = form.board();
@@ -51,7 +52,7 @@ struct Table : ShownMainWindow
             dialogs.names.enqueue(step.section(u'=', 1).replace(u'~', u' '));
             action(QStringLiteral("mnuPlayerChange") + step.at(6))->trigger();
         } else if (step.startsWith(QLatin1String("score"))) {
-            board.setScoreText(qint16(step.at(5).digitValue()), step.section(u'=', 1));
+            startFrom(form.game(), step.at(5).digitValue(), step.section(u'=', 1));
         } else if (step == QLatin1String("M")) {
             board.missButton()->click();
         } else {

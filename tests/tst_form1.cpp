@@ -8,6 +8,7 @@
 #include "NumberText.h"
 #include "ScoreboardWidget.h"
 #include "ShownMainWindow.h"
+#include "StartFrom.h"
 #include "frmAboutTolvar.h"
 
 #include <QAccessible>
@@ -232,7 +233,7 @@ private slots:
     void bustShowsTotalBehindTheMessage()
     {
         Fixture f;
-        f.form.board().setScoreText(1, QStringLiteral("10"));
+        startFrom(f.form.game(), 1, QStringLiteral("10"));
         QString shown;
         f.dialogs.whileOpen = [&](const ScriptedDialogs::Call&) {
             shown = f.label("lblTempScore")->text();
@@ -328,7 +329,7 @@ private slots:
     void declinedPlayAgainEndsWithoutAsking()
     {
         Fixture f;
-        f.form.board().setScoreText(1, QStringLiteral("40"));
+        startFrom(f.form.game(), 1, QStringLiteral("40"));
         f.dialogs.replies.enqueue(Reply::No);
         const int exitCode =
             runEventLoop([&] { QTest::mouseClick(f.find("cmdDouble_20"), Qt::LeftButton); });

@@ -4,6 +4,7 @@
 #include "GameOnFakeBoard.h"
 #include "GameTexts.h"
 #include "NumberText.h"
+#include "StartFrom.h"
 
 #include <QRandomGenerator>
 #include <QTest>
@@ -21,6 +22,8 @@ struct Fixture : GameOnFakeBoard
     {
         QObject::connect(&game, &Game::ended, [this] { ended = true; });
     }
+
+    void startFrom(int player, const QString& shown) { ::startFrom(game, player, shown); }
 
     void checkFramesFor(int player) const
     {
@@ -141,7 +144,7 @@ private slots:
         QFETCH(bool, busted);
 
         Fixture f;
-        f.board.score[1] = start;
+        f.startFrom(1, start);
         QCOMPARE(f.throwDarts(darts), shown);
         QCOMPARE(f.board.score[1], after);
         QCOMPARE(f.board.score[2], QStringLiteral("301"));
@@ -168,7 +171,7 @@ private slots:
     void bustShowsBustingTotalWhileOpen()
     {
         Fixture f;
-        f.board.score[1] = QStringLiteral("10");
+        f.startFrom(1, QStringLiteral("10"));
         QStringList seen;
         f.dialogs.whileOpen = [&](const ScriptedDialogs::Call&) {
             seen << f.board.tempScore << f.board.score[1];
@@ -192,7 +195,7 @@ private slots:
     {
         QFETCH(QString, command);
         Fixture f;
-        f.board.score[1] = QStringLiteral("10");
+        f.startFrom(1, QStringLiteral("10"));
         f.dialogs.whileOpen = [&](const ScriptedDialogs::Call&) {
             if (command == "dart")
                 f.game.enterDart(DartButton::Triple, 20);
@@ -253,7 +256,7 @@ private slots:
         Fixture f;
         if (player == 2)
             f.throwDarts("M M M");
-        f.board.score[player] = start;
+        f.startFrom(player, start);
         f.board.playerText[player] = QStringLiteral("Ann");
         QStringList seen;
         f.dialogs.whileOpen = [&](const ScriptedDialogs::Call& call) {
@@ -285,7 +288,7 @@ private slots:
     {
         Fixture f;
         f.throwDarts("M M M");
-        f.board.score[2] = QStringLiteral("45");
+        f.startFrom(2, QStringLiteral("45"));
         f.throwDarts("T10 S10 S5");
         // ChangePlayer did not run after the new game: player 1 throws next.
         f.checkFramesFor(1);
@@ -305,7 +308,7 @@ private slots:
     {
         QFETCH(QString, darts);
         Fixture f;
-        f.board.score[1] = QStringLiteral("40");
+        f.startFrom(1, QStringLiteral("40"));
         f.dialogs.replies.enqueue(Reply::No);
         f.throwDarts(darts);
         QVERIFY(f.ended);

@@ -10,6 +10,7 @@
 #include "RecordingHelpAbout.h"
 #include "ScoreboardWidget.h"
 #include "ScriptedProgram.h"
+#include "StartFrom.h"
 
 #include <QAction>
 #include <QLabel>
@@ -391,7 +392,7 @@ private slots:
     void keysDuringAMessageBoxStayInIt()
     {
         Fixture f(true);
-        f.form->board().setScoreText(1, QStringLiteral("10"));
+        startFrom(f.form->game(), 1, QStringLiteral("10"));
         QString seen;
         NextModal bust([&](QWidget* box) {
             for (QWindow* target : {box->windowHandle(), f.window()}) {

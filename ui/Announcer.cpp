@@ -4,7 +4,6 @@
 #include "Announcer.h"
 
 #include "Game.h"
-#include "Scoreboard.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -34,10 +33,8 @@ QAccessibleInterface* announcementAccessible(const QString& className, QObject* 
 
 } // namespace
 
-Announcer::Announcer(const Game& game, const Scoreboard& board,
-                     std::function<QString(qint16)> playerName, QWidget* window)
-    : QObject(window), game_(game), board_(board), playerName_(std::move(playerName)),
-      window_(window), seen_(reachOf(game.journal()))
+Announcer::Announcer(const Game& game, QWidget* window)
+    : QObject(window), game_(game), window_(window), seen_(reachOf(game.journal()))
 {
     static const bool factoryInstalled = [] {
         QAccessible::installFactory(announcementAccessible);
@@ -63,17 +60,20 @@ QString Announcer::nameOf(qint16 player) const
 {
     // A name of blanks only would be heard as nothing at all, and two players
     // of the same name (both are "Player" at first) go by their numbers too.
-    const QString name = playerName_(player);
+    const Match& match = game_.match();
+    const QString name = match.player(player).name;
     if (name.trimmed().isEmpty())
         return QStringLiteral("Player %1").arg(player);
-    if (name == playerName_(player == 1 ? 2 : 1))
-        return QStringLiteral("%1 %2").arg(name).arg(player);
+    for (qint16 other = 1; other <= match.players.size(); ++other) {
+        if (other != player && match.player(other).name == name)
+            return QStringLiteral("%1 %2").arg(name).arg(player);
+    }
     return name;
 }
 
 QString Announcer::scoreOf(qint16 player) const
 {
-    return board_.scoreText(player).trimmed();
+    return QString::number(game_.match().player(player).remaining);
 }
 
 QString Announcer::passText(qint16 thrower) const

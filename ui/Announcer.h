@@ -8,12 +8,10 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
-#include <functional>
 
 class Game;
 class QEvent;
 class QWidget;
-class Scoreboard;
 
 // Tells a screen reader what a dart did, and reads the whole scoreboard on
 // request, without changing anything a sighted player sees.
@@ -29,9 +27,8 @@ class Announcer : public QObject
     Q_OBJECT
 
 public:
-    // window: where the phrases are heard; playerName: a name as its label shows it.
-    Announcer(const Game& game, const Scoreboard& board,
-              std::function<QString(qint16 player)> playerName, QWidget* window);
+    // window: where the phrases are heard.
+    Announcer(const Game& game, QWidget* window);
 
     // Everything on the board: names, both scores, whose turn, the turn
     // total and the darts of this turn.
@@ -69,8 +66,6 @@ private:
     QString stateText() const;
 
     const Game& game_;
-    const Scoreboard& board_;
-    std::function<QString(qint16)> playerName_;
     QPointer<QWidget> window_;
     Reach seen_;             // the journal as it was at the latest change
     QPointer<QWidget> note_; // carries the phrases

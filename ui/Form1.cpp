@@ -72,8 +72,7 @@ Form1::Form1(ApplicationInfo& info, Dialogs& dialogs, HelpAbout& helpAbout, QWid
 
     game_->SetUpGame();
     // Heard after every dart, from the first one on.
-    announcer_ = new Announcer(
-        *game_, *board_, [this](qint16 player) { return board_->playerText(player); }, this);
+    announcer_ = new Announcer(*game_, this);
     board_->dartButton(DartButton::Single, 1)->setFocus();
 }
 
@@ -251,7 +250,7 @@ const DartJournal& Form1::journal() const
 }
 QString Form1::playerName(qint16 player) const
 {
-    return board_->playerText(player);
+    return game_->match().player(player).name;
 }
 void Form1::mnuPlayerChange1Click()
 {

@@ -27,6 +27,7 @@ public:
     Form1(ApplicationInfo& info, Dialogs& dialogs, HelpAbout& helpAbout, QWidget* parent = nullptr);
 
     const Game& game() const { return *game_; }
+    Game& game() { return *game_; }
     ScoreboardWidget& board() const { return *board_; }
     // What View -> Scoresheet opens; without one the entry does nothing.
     void setScoresheetHost(ScoresheetHost* host) { scoresheet_ = host; }

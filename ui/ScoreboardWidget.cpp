@@ -125,11 +125,6 @@ QString ScoreboardWidget::playerText(qint16 player) const
     return lblPlayer_[player]->text();
 }
 
-QString ScoreboardWidget::scoreText(qint16 player) const
-{
-    return lblScore_[player]->text();
-}
-
 void ScoreboardWidget::setScoreText(qint16 player, const QString& text)
 {
     lblScore_[player]->setText(text);

@@ -31,7 +31,6 @@ public:
     DartTyping& typing() const { return *typing_; }
 
     // Scoreboard
-    QString scoreText(qint16 player) const override;
     void setScoreText(qint16 player, const QString& text) override;
     void setScoreFramed(qint16 player, bool on) override;
     void setPlayerText(qint16 player, const QString& name) override;

@@ -22,7 +22,6 @@ public:
     QStringList frameLog;
     int captionWrites = 0;
 
-    QString scoreText(qint16 player) const override { return score[player]; }
     void setScoreText(qint16 player, const QString& text) override { score[player] = text; }
     void setScoreFramed(qint16 player, bool on) override
     {
