@@ -10,7 +10,7 @@
 struct GameState
 {
     qint16 DartCount = 0;     // darts entered in the current turn
-    qint16 CurrentPlayer = 1; // 1 or 2
+    qint16 CurrentPlayer = 1; // numbered from 1
     qint16 TurnScore = 0;     // sum of the current turn's darts
     qint16 PlayerScore = 0;   // thrower's remaining score as read at the latest dart
     qint16 PlayAgainReply = 0;

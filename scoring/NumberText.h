@@ -11,7 +11,7 @@
 QString NumberToText(double number);
 
 // Reads the decimal number at the start of a text after any leading blanks;
-// a text that starts with no number reads as 0. Reads both "301" and " 241".
+// a text that starts with no number reads as 0. Reads both plain "241" and " 241".
 double TextToNumber(const QString& text);
 
 // Rounds to the nearest whole number, halves to even, as every conversion to

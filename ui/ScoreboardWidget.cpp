@@ -7,6 +7,7 @@
 #include "BoardLabel.h"
 #include "ControlNames.h"
 #include "DartTyping.h"
+#include "MatchSettings.h"
 #include "Twips.h"
 
 #include <QKeyEvent>
@@ -43,11 +44,13 @@ void ScoreboardWidget::createLabels()
 {
     lblPlayer_[1] = new BoardLabel(indexedName("lblPlayer", 1), QStringLiteral("Player"),
                                    twipsRect(60, 60, 1935, 435), 14.25, Qt::AlignLeft, this);
-    lblScore_[1] = new BoardLabel(indexedName("lblScore", 1), QStringLiteral("301"),
+    // What the window shows before the first game is set up.
+    const QString start = QString::number(MatchSettings().startScore);
+    lblScore_[1] = new BoardLabel(indexedName("lblScore", 1), start,
                                   twipsRect(2040, 60, 855, 435), 15.75, Qt::AlignHCenter, this);
     lblTempScore_ = new BoardLabel(QStringLiteral("lblTempScore"), QStringLiteral("0"),
                                    twipsRect(2940, 240, 795, 435), 18, Qt::AlignHCenter, this);
-    lblScore_[2] = new BoardLabel(indexedName("lblScore", 2), QStringLiteral("301"),
+    lblScore_[2] = new BoardLabel(indexedName("lblScore", 2), start,
                                   twipsRect(3780, 60, 855, 435), 15.75, Qt::AlignHCenter, this);
     lblPlayer_[2] = new BoardLabel(indexedName("lblPlayer", 2), QStringLiteral("Player"),
                                    twipsRect(4680, 60, 1935, 435), 14.25, Qt::AlignRight, this);

@@ -12,20 +12,9 @@
 // One dart written as S20, D25, T1 or M, entered into the game.
 inline void throwDart(Game& game, const QString& dart)
 {
-    const qint16 segment = static_cast<qint16>(dart.mid(1).toInt());
-    switch (dart.at(0).unicode()) {
-    case 'S':
-        game.enterDart(DartButton::Single, segment);
-        break;
-    case 'D':
-        game.enterDart(DartButton::Double, segment);
-        break;
-    case 'T':
-        game.enterDart(DartButton::Triple, segment);
-        break;
-    default:
-        game.enterMiss();
-    }
+    const std::optional<Dart> thrown = Dart::fromCode(dart);
+    Q_ASSERT_X(thrown, "throwDart", qPrintable(dart));
+    game.enter(*thrown);
 }
 
 // A game on a fake scoreboard with scripted dialogs, set up as the
