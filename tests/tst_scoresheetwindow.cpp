@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: the Tolvar project
 
+#include "ChooseFile.h"
 #include "Form1.h"
 #include "HelpContext.h"
 #include "NextModal.h"
@@ -413,8 +414,7 @@ private slots:
                     static_cast<QMessageBox*>(box)->accept();
                 });
             }
-            dialog->selectFile(path);
-            static_cast<QDialog*>(dialog)->accept(); // QFileDialog::accept is protected
+            QVERIFY(chooseFile(*dialog, dir.path(), name));
         });
         sheet->findChild<QAction*>(QStringLiteral("mnuSheetFileSaveAs"))->trigger();
         QVERIFY(chooser.answered());
