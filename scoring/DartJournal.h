@@ -4,9 +4,11 @@
 #pragma once
 
 #include "Dart.h"
+#include "MatchSettings.h"
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 
 // One dart as it was entered, and what the rules made of it.
@@ -16,16 +18,16 @@ struct DartRecord
     DartButton kind = DartButton::Single;
     qint16 segment = 0;       // 1 to 20, or 25 for the bull
     qint16 value = 0;         // points of the dart
-    qint16 player = 1;        // the thrower, 1 or 2
+    qint16 player = 1;        // the thrower, numbered from 1
     qint16 dartInTurn = 1;    // 1 to 3
     qint16 scoreBefore = 0;   // thrower's remaining score before this turn
     qint16 turnScore = 0;     // the turn's running total after this dart, a busting one included
     bool bust = false;        // this dart bust the turn
     bool win = false;         // this dart won the game
 
-    bool operator==(const DartRecord&) const = default;
     Dart dart() const { return Dart{miss, kind, miss ? qint16(0) : segment}; }
 
+    bool operator==(const DartRecord&) const = default;
 };
 
 // One game of this run: its darts in order, and how it ended.
@@ -39,6 +41,11 @@ struct GameRecord
     };
     QList<DartRecord> darts;
     End end = End::InProgress;
+    MatchSettings settings; // what the game was played to
+    // The players' names as the game was played: those of the game before
+    // when it begins, changed by a renaming while it is in play, and kept
+    // as they were once it is over.
+    QStringList names{QStringLiteral("Player"), QStringLiteral("Player")};
 
     bool operator==(const GameRecord&) const = default;
 };

@@ -40,36 +40,43 @@ void Game::SetUpGame()
 
 // A game that saw darts stays in the journal as it was left; an untouched
 // one simply goes on being the game in play.
-void Game::startRecord()
+bool Game::startRecord()
 {
+    const qsizetype games = journal_.size();
     if (journal_.isEmpty() || journal_.last().end != GameRecord::End::InProgress) {
         journal_.append(GameRecord());
     } else if (!journal_.last().darts.isEmpty()) {
         journal_.last().end = GameRecord::End::Abandoned;
         journal_.append(GameRecord());
     }
+    journal_.last().names = names();
+    journal_.last().settings = settings_;
+    return journal_.size() > games;
 }
 
 void Game::setUp()
 {
-    startRecord();
+    const bool begun = startRecord();
 
     // No check for a separator already at the end of the folder.
     info_.HelpFile = info_.Directory + QStringLiteral("/Tolvar.qhc");
 
     match_ = origin_ = Match::start(settings_, names());
+    originGame_ = journal_.size() - 1;
     showBoard();
 
     state_.DartCount = 0;
     state_.TurnScore = 0;
     state_.CurrentPlayer = match_.CurrentPlayer;
-    emit gameStarted();
+    if (begun)
+        emit gameStarted();
 }
 
 void Game::restore(const Match& match)
 {
     startRecord();
     match_ = origin_ = match;
+    originGame_ = journal_.size() - 1;
     showBoard();
     state_.DartCount = match_.DartCount();
     state_.TurnScore = match_.TurnScore;
@@ -249,6 +256,9 @@ void Game::renamePlayer(qint16 index)
         return;
     match_.player(index).name = state_.NewPlayerName;
     board_.setPlayerText(index, state_.NewPlayerName);
+    // The games before keep the names they were played under.
+    if (!journal_.isEmpty() && journal_.last().end == GameRecord::End::InProgress)
+        journal_.last().names = names();
     emit playerRenamed(index, state_.NewPlayerName);
     emit journalChanged();
 }
@@ -304,6 +314,8 @@ void Game::undo()
         // abandoned one is simply taken up again.
         journal_.removeLast();
         GameRecord& game = journal_.last();
+        // It goes on under the names on the board now.
+        game.names = names();
         if (game.end == GameRecord::End::Won)
             step.dart = game.darts.takeLast().dart();
         else
@@ -326,12 +338,15 @@ void Game::redo()
     const Step step = redoSteps_.takeLast();
     if (step.newGame) {
         // The game in play is left as it was.
-        startRecord();
+        if (startRecord())
+            emit gameStarted();
     } else {
+        const bool won = record(step.dart).matchWon;
+        emit dartEntered(journal_.last().darts.last());
         // A winning dart starts the next game as if the players chose to
         // play again.
-        if (record(step.dart).matchWon)
-            journal_.append(GameRecord());
+        if (won && startRecord())
+            emit gameStarted();
     }
     rebuild();
     showBoard();
@@ -344,7 +359,7 @@ void Game::rebuild()
 {
     // The names may have changed since the game began.
     const QStringList current = names();
-    match_ = origin_;
+    match_ = journal_.size() - 1 == originGame_ ? origin_ : Match::start(settings_, current);
     for (qint16 p = 1; p <= match_.players.size(); ++p)
         match_.player(p).name = current.value(p - 1);
     for (const DartRecord& dart : journal_.last().darts)

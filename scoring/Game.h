@@ -86,6 +86,7 @@ signals:
     void busted(qint16 player);
     void gameWon(qint16 player);
     void turnPassed(qint16 nextPlayer);
+    // A new game's record begins: after a win, or a New Game left darts behind.
     void gameStarted();
     void playerRenamed(qint16 player, const QString& name);
     // After Undo or Redo, once the match has been worked out again.
@@ -102,7 +103,7 @@ private:
 
     qint16 ask(const QString& text, qint16 style, const QString& caption = QString());
     void setUp();
-    void startRecord();
+    bool startRecord(); // true when a new game's record begins
     DartOutcome record(const Dart& dart);
     void Winner();
     void Busted();
@@ -119,7 +120,8 @@ private:
     ApplicationInfo& info_;
     MatchSettings settings_;
     Match match_;
-    Match origin_; // where the game in play began
+    Match origin_;             // where the game at originGame_ began
+    qsizetype originGame_ = 0; // in the journal
     GameState state_;
     bool ended_ = false;
     // A dialog of a dart or a command is open: a screen reader can still

@@ -34,7 +34,7 @@ QAccessibleInterface* announcementAccessible(const QString& className, QObject* 
 } // namespace
 
 Announcer::Announcer(const Game& game, QWidget* window)
-    : QObject(window), game_(game), window_(window), seen_(reachOf(game.journal()))
+    : QObject(window), game_(game), window_(window)
 {
     static const bool factoryInstalled = [] {
         QAccessible::installFactory(announcementAccessible);
@@ -53,6 +53,13 @@ Announcer::Announcer(const Game& game, QWidget* window)
     // Shown only to carry a phrase.
     note_->hide();
     window->installEventFilter(this);
+    connect(&game, &Game::dartEntered, this, [this](const DartRecord& dart) {
+        dart_ = dart;
+        happened_ = Happened::Dart;
+    });
+    // A winning dart or a New Game: the board starts over.
+    connect(&game, &Game::gameStarted, this, [this] { happened_ = Happened::NewGame; });
+    connect(&game, &Game::undone, this, [this] { happened_ = Happened::Undone; });
     connect(&game, &Game::journalChanged, this, &Announcer::gameChanged);
 }
 
@@ -110,45 +117,35 @@ QString Announcer::scoreboardText() const
         .arg(darts);
 }
 
-Announcer::Reach Announcer::reachOf(const DartJournal& journal)
+QString Announcer::changeText() const
 {
-    return {journal.size(), journal.isEmpty() ? 0 : journal.last().darts.size()};
-}
-
-QString Announcer::changeText(const Reach& before) const
-{
-    const DartJournal& journal = game_.journal();
-    const Reach after = reachOf(journal);
-    // The first set-up, and the end of the program, say nothing.
-    if (before.games == 0 || game_.hasEnded())
+    // The end of the program says nothing.
+    if (game_.hasEnded())
         return QString();
-
-    if (after.games > before.games) {
-        // A winning dart or a New Game: the board starts over.
-        return QStringLiteral("new game; %1 to throw").arg(nameOf(game_.state().CurrentPlayer));
-    }
-    const qsizetype added =
-        after.games == before.games ? after.dartsInLast - before.dartsInLast : 0;
-    if (added == 1) {
-        const DartRecord& dart = journal.last().darts.last();
+    switch (happened_) {
+    case Happened::Dart: {
         // A bust scores nothing: only the unchanged score and the next thrower matter.
-        if (dart.bust)
-            return passText(dart.player);
-        const QString turn = QStringLiteral("turn %1").arg(dart.turnScore);
-        return dart.dartInTurn == 3 ? turn + QStringLiteral("; ") + passText(dart.player) : turn;
+        if (dart_.bust)
+            return passText(dart_.player);
+        const QString turn = QStringLiteral("turn %1").arg(dart_.turnScore);
+        return dart_.dartInTurn == 3 ? turn + QStringLiteral("; ") + passText(dart_.player) : turn;
     }
-    // Back into the game before (it lost its winning dart, or was left by
-    // New Game), or a dart taken back: what Redo would now put back.
-    if (after.games < before.games || added == -1)
+    case Happened::NewGame:
+        return QStringLiteral("new game; %1 to throw").arg(nameOf(game_.state().CurrentPlayer));
+    case Happened::Undone:
+        // Back into the game before, or a dart taken back: what Redo would
+        // now put back.
         return QStringLiteral("undone %1; %2").arg(game_.redoText(), stateText());
-    // A new name, or a New Game on an untouched board.
+    case Happened::Nothing:
+        break;
+    }
     return QString();
 }
 
 void Announcer::gameChanged()
 {
-    const QString text = changeText(seen_);
-    seen_ = reachOf(game_.journal());
+    const QString text = changeText();
+    happened_ = Happened::Nothing;
     if (!text.isEmpty())
         say(text);
 }

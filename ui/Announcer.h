@@ -47,19 +47,19 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void gameChanged();
-    // What the latest change of the game says; empty when it says nothing.
-    // A new dart gives the turn total, and when the turn passes the
-    // thrower's new score and who throws next.
-    // How far the journal reached at a change: enough to tell a new dart,
-    // a dart taken back and a game begun or reopened apart.
-    struct Reach
+    // What the latest command of the game did, as far as it is heard.
+    enum class Happened
     {
-        qsizetype games = 0;
-        qsizetype dartsInLast = 0; // darts of the game being played
+        Nothing, // a new name, a New Game on an untouched board
+        Dart,
+        NewGame,
+        Undone
     };
-    static Reach reachOf(const DartJournal& journal);
-    QString changeText(const Reach& before) const;
+    void gameChanged();
+    // What the latest command says; empty when it says nothing. A new dart
+    // gives the turn total, and when the turn passes the thrower's new
+    // score and who throws next.
+    QString changeText() const;
     QString nameOf(qint16 player) const;
     QString scoreOf(qint16 player) const;
     QString passText(qint16 thrower) const;
@@ -67,7 +67,8 @@ private:
 
     const Game& game_;
     QPointer<QWidget> window_;
-    Reach seen_;             // the journal as it was at the latest change
+    Happened happened_ = Happened::Nothing;
+    DartRecord dart_;        // the latest dart entered
     QPointer<QWidget> note_; // carries the phrases
     QString waiting_;        // said once the window is back
 };
