@@ -1,0 +1,113 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Tolvar project
+
+// The cost of a dart and of an Undo through the game, on a board that keeps
+// its texts and dialogs that answer at once. Written against the game's
+// public commands only, so that darts.sh can build it on an earlier tree
+// too and compare the two in one run.
+
+#include "ApplicationInfo.h"
+#include "Dialogs.h"
+#include "Game.h"
+#include "Scoreboard.h"
+
+#include <QElapsedTimer>
+#include <QRandomGenerator>
+#include <QTextStream>
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+// Every display the game may write or (on an earlier tree) read back.
+class Board : public Scoreboard
+{
+public:
+    QString scoreText(qint16 player) const { return score_[player]; }
+    void setScoreText(qint16 player, const QString& text) { score_[player] = text; }
+    void setScoreFramed(qint16, bool) {}
+    void setPlayerText(qint16, const QString&) {}
+    void setPlayerFramed(qint16, bool) {}
+    void setTempScoreText(const QString& text) { temp_ = text; }
+    void setDartCaption(DartButton, qint16, const QString&) {}
+
+private:
+    QString score_[9];
+    QString temp_;
+};
+
+class Answers : public Dialogs
+{
+public:
+    qint16 MessageBox(const QString&, qint16 style, const QString&)
+    {
+        return style == Style::OkOnly ? Reply::Ok : Reply::Yes;
+    }
+    QString TextPrompt(const QString&) { return QString(); }
+};
+
+void throwOne(Game& game, QRandomGenerator& random)
+{
+    const int pick = int(random.bounded(63));
+    if (pick < 60)
+        game.enterDart(DartButton(pick / 20), qint16(pick % 20 + 1));
+    else if (pick == 60)
+        game.enterDart(DartButton::Single, 25);
+    else if (pick == 61)
+        game.enterDart(DartButton::Double, 25);
+    else
+        game.enterMiss();
+}
+
+template <typename Step> double median(int rounds, Step step)
+{
+    std::vector<double> times;
+    for (int r = 0; r < rounds; ++r)
+        times.push_back(step());
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
+} // namespace
+
+int main()
+{
+    QTextStream out(stdout);
+    // Nanoseconds per dart over a long run of games.
+    const double dart = median(7, [] {
+        Board board;
+        Answers answers;
+        ApplicationInfo info;
+        Game game(board, answers, info);
+        game.SetUpGame();
+        QRandomGenerator random(7);
+        const int darts = 100000;
+        QElapsedTimer timer;
+        timer.start();
+        for (int i = 0; i < darts; ++i)
+            throwOne(game, random);
+        return double(timer.nsecsElapsed()) / darts;
+    });
+    // Microseconds per Undo and Redo pair, deep into a game of 200 misses'
+    // worth of turns, where taking a dart back works the game out again.
+    const double undo = median(7, [] {
+        Board board;
+        Answers answers;
+        ApplicationInfo info;
+        Game game(board, answers, info);
+        game.SetUpGame();
+        for (int i = 0; i < 200; ++i)
+            game.enterMiss();
+        const int pairs = 2000;
+        QElapsedTimer timer;
+        timer.start();
+        for (int i = 0; i < pairs; ++i) {
+            game.undo();
+            game.redo();
+        }
+        return double(timer.nsecsElapsed()) / 1000.0 / pairs;
+    });
+    out << "dart: " << Qt::fixed << qSetRealNumberPrecision(1) << dart << " ns\n"
+        << "undo+redo at dart 200: " << undo << " us\n";
+    return 0;
+}
