@@ -3,6 +3,8 @@
 
 #include "Dart.h"
 
+#include <QCoreApplication>
+
 std::optional<Dart> Dart::hit(DartButton kind, qint16 segment)
 {
     const bool bull = segment == 25;
@@ -39,20 +41,20 @@ QString Dart::code() const
 QString Dart::name() const
 {
     if (miss)
-        return QStringLiteral("Miss");
+        return QCoreApplication::translate("Dart", "Miss");
     // The bull's two buttons go by their captions.
     if (segment == 25)
-        return kind == DartButton::Double ? QStringLiteral("Double Bullseye!")
-                                          : QStringLiteral("Bullseye!");
+        return kind == DartButton::Double ? QCoreApplication::translate("Dart", "Double Bullseye!")
+                                          : QCoreApplication::translate("Dart", "Bullseye!");
     switch (kind) {
     case DartButton::Double:
-        return QStringLiteral("Double %1").arg(segment);
+        return QCoreApplication::translate("Dart", "Double %1").arg(segment);
     case DartButton::Triple:
-        return QStringLiteral("Triple %1").arg(segment);
+        return QCoreApplication::translate("Dart", "Triple %1").arg(segment);
     case DartButton::Single:
         break;
     }
-    return QStringLiteral("Single %1").arg(segment);
+    return QCoreApplication::translate("Dart", "Single %1").arg(segment);
 }
 
 std::optional<Dart> Dart::fromCode(QStringView code)

@@ -157,12 +157,10 @@ DartOutcome Game::record(const Dart& dart)
 void Game::Winner()
 {
     // The player's number, never the name on the label.
-    ask(QStringLiteral("Player ") + NumberToText(state_.CurrentPlayer) +
-            QStringLiteral(" has won the game!"),
+    ask(tr("Player ") + NumberToText(state_.CurrentPlayer) + tr(" has won the game!"),
         Style::OkOnly);
-    state_.PlayAgainReply =
-        ask(QStringLiteral("Would you like to play again?"), Style::YesNoQuestion,
-            QStringLiteral("Would You Like To Play A Game?"));
+    state_.PlayAgainReply = ask(tr("Would you like to play again?"), Style::YesNoQuestion,
+                                tr("Would You Like To Play A Game?"));
     if (state_.PlayAgainReply == Reply::No) {
         ended_ = true;
         redoSteps_.clear();
@@ -174,7 +172,7 @@ void Game::Winner()
 
 void Game::Busted()
 {
-    ask(QStringLiteral("You must get to 0 exactly, You are BUSTED!"), Style::OkOnly);
+    ask(tr("You must get to 0 exactly, You are BUSTED!"), Style::OkOnly);
     // The rest of the turn is forfeit and it scores nothing.
     state_.DartCount = 3;
     state_.TurnScore = 0;
@@ -214,12 +212,12 @@ void Game::showBoard()
 {
     for (qint16 i = 1; i <= 20; ++i) {
         // The literal's space plus the sign position: "Single  5".
-        board_.setDartCaption(DartButton::Single, i, QStringLiteral("Single ") + NumberToText(i));
-        board_.setDartCaption(DartButton::Double, i, QStringLiteral("Double ") + NumberToText(i));
-        board_.setDartCaption(DartButton::Triple, i, QStringLiteral("Triple ") + NumberToText(i));
+        board_.setDartCaption(DartButton::Single, i, tr("Single ") + NumberToText(i));
+        board_.setDartCaption(DartButton::Double, i, tr("Double ") + NumberToText(i));
+        board_.setDartCaption(DartButton::Triple, i, tr("Triple ") + NumberToText(i));
     }
-    board_.setDartCaption(DartButton::Single, 25, QStringLiteral("Bullseye!"));
-    board_.setDartCaption(DartButton::Double, 25, QStringLiteral("Double Bullseye!"));
+    board_.setDartCaption(DartButton::Single, 25, tr("Bullseye!"));
+    board_.setDartCaption(DartButton::Double, 25, tr("Double Bullseye!"));
 
     showFrames();
     for (qint16 p = 1; p <= match_.players.size(); ++p)
@@ -232,8 +230,8 @@ void Game::newGame()
 {
     if (asking_)
         return;
-    state_.QuitReply = ask(QStringLiteral("Are you sure you want to quit the current game?"),
-                           Style::YesNoQuestion, QStringLiteral("Quitting?"));
+    state_.QuitReply = ask(tr("Are you sure you want to quit the current game?"),
+                           Style::YesNoQuestion, tr("Quitting?"));
     if (state_.QuitReply == Reply::No)
         return;
     // Leaving a game with darts in it is a step of its own, which replaces
@@ -249,7 +247,7 @@ void Game::renamePlayer(qint16 index)
         return;
     const bool before = std::exchange(asking_, true);
     state_.NewPlayerName =
-        dialogs_.TextPrompt(QStringLiteral("Enter the new name of Player ") + NumberToText(index));
+        dialogs_.TextPrompt(tr("Enter the new name of Player ") + NumberToText(index));
     asking_ = before;
     // Taken as typed: blanks only is a name, the empty string keeps the old one.
     if (state_.NewPlayerName.isEmpty())
@@ -265,8 +263,8 @@ void Game::renamePlayer(qint16 index)
 
 bool Game::confirmClose()
 {
-    state_.QuitReply = ask(QStringLiteral("Are you sure you want to quit the current game?"),
-                           Style::YesNoQuestion, QStringLiteral("Leaving?"));
+    state_.QuitReply = ask(tr("Are you sure you want to quit the current game?"),
+                           Style::YesNoQuestion, tr("Leaving?"));
     return state_.QuitReply != Reply::No;
 }
 
@@ -293,7 +291,7 @@ QString Game::undoText() const
     const GameRecord& before = journal_.at(journal_.size() - 2);
     if (before.end == GameRecord::End::Won)
         return dartName(before.darts.last());
-    return QStringLiteral("New Game");
+    return tr("New Game");
 }
 
 QString Game::redoText() const
@@ -301,7 +299,7 @@ QString Game::redoText() const
     if (!canRedo())
         return QString();
     const Step& step = redoSteps_.last();
-    return step.newGame ? QStringLiteral("New Game") : step.dart.name();
+    return step.newGame ? tr("New Game") : step.dart.name();
 }
 
 void Game::undo()

@@ -70,7 +70,7 @@ QString Announcer::nameOf(qint16 player) const
     const Match& match = game_.match();
     const QString name = match.player(player).name;
     if (name.trimmed().isEmpty())
-        return QStringLiteral("Player %1").arg(player);
+        return tr("Player %1").arg(player);
     for (qint16 other = 1; other <= match.players.size(); ++other) {
         if (other != player && match.player(other).name == name)
             return QStringLiteral("%1 %2").arg(name).arg(player);
@@ -85,13 +85,13 @@ QString Announcer::scoreOf(qint16 player) const
 
 QString Announcer::passText(qint16 thrower) const
 {
-    return QStringLiteral("%1 has %2; %3 to throw")
+    return tr("%1 has %2; %3 to throw")
         .arg(nameOf(thrower), scoreOf(thrower), nameOf(game_.state().CurrentPlayer));
 }
 
 QString Announcer::stateText() const
 {
-    return QStringLiteral("turn %1; %2 to throw")
+    return tr("turn %1; %2 to throw")
         .arg(game_.state().TurnScore)
         .arg(nameOf(game_.state().CurrentPlayer));
 }
@@ -102,16 +102,16 @@ QString Announcer::scoreboardText() const
     QString darts;
     switch (state.DartCount) {
     case 0:
-        darts = QStringLiteral("no darts thrown");
+        darts = tr("no darts thrown");
         break;
     case 1:
-        darts = QStringLiteral("1 dart thrown");
+        darts = tr("1 dart thrown");
         break;
     default:
-        darts = QStringLiteral("%1 darts thrown").arg(state.DartCount);
+        darts = tr("%1 darts thrown").arg(state.DartCount);
         break;
     }
-    return QStringLiteral("%1 has %2; %3 has %4; %5 to throw; turn %6; %7")
+    return tr("%1 has %2; %3 has %4; %5 to throw; turn %6; %7")
         .arg(nameOf(1), scoreOf(1), nameOf(2), scoreOf(2), nameOf(state.CurrentPlayer))
         .arg(state.TurnScore)
         .arg(darts);
@@ -127,15 +127,15 @@ QString Announcer::changeText() const
         // A bust scores nothing: only the unchanged score and the next thrower matter.
         if (dart_.bust)
             return passText(dart_.player);
-        const QString turn = QStringLiteral("turn %1").arg(dart_.turnScore);
+        const QString turn = tr("turn %1").arg(dart_.turnScore);
         return dart_.dartInTurn == 3 ? turn + QStringLiteral("; ") + passText(dart_.player) : turn;
     }
     case Happened::NewGame:
-        return QStringLiteral("new game; %1 to throw").arg(nameOf(game_.state().CurrentPlayer));
+        return tr("new game; %1 to throw").arg(nameOf(game_.state().CurrentPlayer));
     case Happened::Undone:
         // Back into the game before, or a dart taken back: what Redo would
         // now put back.
-        return QStringLiteral("undone %1; %2").arg(game_.redoText(), stateText());
+        return tr("undone %1; %2").arg(game_.redoText(), stateText());
     case Happened::Nothing:
         break;
     }
