@@ -13,6 +13,6 @@ inline const QString Contact = QStringLiteral("Write to the Tolvar project at to
 inline const QString Email = QStringLiteral("tolvar@example.org");
 inline const QString Web = QStringLiteral("https://example.org/tolvar");
 inline const QString Name = QStringLiteral("The Tolvar project");
-inline const QString AboutLine1 = QStringLiteral("A score-keeper for 301 darts,");
-inline const QString AboutLine2 = QStringLiteral("for two players at a real board");
+inline const QString AboutLine1 = QStringLiteral("A score-keeper for darts");
+inline const QString AboutLine2 = QStringLiteral("played at a real board");
 } // namespace MakerLines

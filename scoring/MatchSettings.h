@@ -22,8 +22,8 @@ enum class FinishRule
 };
 
 // Everything that makes one match differ from another. The default value
-// is the program's own game: two players, 301, any dart in and out, one
-// leg, player 1 throwing first.
+// is the program's own game: two players counting down from the start
+// score below, any dart in and out, one leg, player 1 throwing first.
 struct MatchSettings
 {
     qint16 startScore = 301;
