@@ -104,7 +104,9 @@ QString journalText(const DartJournal& journal)
                          .arg(d.turnScore)
                          .arg(d.bust ? " bust" : "")
                          .arg(d.win ? " win" : "");
-        games << QStringLiteral("[%1: %2]").arg(int(game.end)).arg(darts.join(u", "));
+        games << QStringLiteral("[%1 %2: %3]")
+                     .arg(int(game.end))
+                     .arg(game.names.join(u'/'), darts.join(u", "));
     }
     return games.join(u' ');
 }
@@ -429,15 +431,17 @@ private slots:
 
     // Thousands of darts, undos, redos, New Games and renamings in a seeded
     // order; after every step the game must equal a fresh game on which
-    // only the remaining steps were entered, one by one.
+    // only the remaining steps were entered, one by one. Renamings are never
+    // taken back; each stays where it came among the others, so that every
+    // game of the fresh one is played under the same names.
     void randomSteps()
     {
         QRandomGenerator random(20261220);
         Table table;
         QStringList done;   // the steps that remain, oldest first
         QStringList undone; // what Redo would put back, latest last
-        QString names;
-        auto want = std::make_unique<Replay>(names, QString());
+        QStringList history; // the steps that remain and the renamings, in order
+        auto want = std::make_unique<Replay>(QString(), QString());
         int wins = 0, busts = 0, undoneWins = 0, undoneNewGames = 0;
 
         for (int i = 0; i < 2500; ++i) {
@@ -483,17 +487,25 @@ private slots:
                     undoneWins +=
                         done.last() != u"new" && before.last().darts.isEmpty() && before.size() > 1;
                     undone << done.takeLast();
+                    for (qsizetype h = history.size() - 1; h >= 0; --h) {
+                        if (!history[h].startsWith(u"name")) {
+                            history.removeAt(h);
+                            break;
+                        }
+                    }
                 } else if (token == u">" && !undone.isEmpty()) {
                     done << undone.takeLast();
+                    history << done.last();
                 }
-                want = std::make_unique<Replay>(names, done.join(u' '));
+                want = std::make_unique<Replay>(QString(), history.join(u' '));
             } else {
                 if (token.startsWith(u"name")) {
-                    names += u' ' + token;
+                    history << token;
                 } else if (token != u"new" || !want->game.journal().last().darts.isEmpty()) {
                     // A dart, or leaving a game that saw darts (starting over
                     // an untouched one is no step).
                     done << token;
+                    history << token;
                     undone.clear();
                 }
                 want->step(token);
