@@ -164,7 +164,10 @@ private slots:
     {
         QTest::addColumn<QString>("label");
         QTest::addColumn<QStringList>("texts");
-        const QStringList names{"Player", "Bob", "Wojciech", "Jyq"};
+        // In "Jolą" the ogonek's ink reaches past the advance, off the right
+        // edge of a right-aligned label; under "Bob" two stacked marks reach
+        // below the band the descenders set, off the bottom.
+        const QStringList names{"Player", "Bob", "Wojciech", "Jyq", "Jolą", "Bob\u0347\u0347"};
         const QStringList scores = QStringList{"301"} + numbers(-180, 301);
         const QStringList turns = QStringList{"0"} + numbers(-180, 180);
         QTest::newRow("left name") << "lblPlayer_1" << names;
