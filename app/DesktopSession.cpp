@@ -5,70 +5,161 @@
 
 #include <QByteArrayList>
 #include <QDir>
-#include <QFileInfo>
+
+#include <cstring>
+
+#include <fcntl.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+#include <xcb/xcb.h>
 
 namespace {
 
-// The platforms asked for with -platform (which wins, as in Qt) or
-// QT_QPA_PLATFORM, each without its options; empty for Qt's default.
-QByteArrayList requestedPlatforms(int argc, char* argv[])
+// What Qt reads from the command line before it picks a platform.
+struct Arguments
+{
+    QByteArray platform; // -platform, which wins over QT_QPA_PLATFORM
+    bool hasPlatform = false;
+    QByteArray display; // -display, which wins over DISPLAY for X11
+    bool hasPluginPath = false;
+};
+
+// Read as Qt reads them: "--name" is "-name", and an option's value is
+// never taken for an option of its own.
+Arguments readArguments(int argc, char* argv[])
+{
+    Arguments args;
+    for (int i = 1; i < argc; ++i) {
+        QByteArray arg(argv[i]);
+        if (!arg.startsWith('-'))
+            continue;
+        if (arg.startsWith("--"))
+            arg.remove(0, 1);
+        const bool hasValue = i + 1 < argc;
+        if (arg == "-platform" && hasValue) {
+            args.platform = argv[++i];
+            args.hasPlatform = true;
+        } else if (arg == "-display" && hasValue) {
+            args.display = argv[++i];
+        } else if (arg == "-platformpluginpath" && hasValue) {
+            args.hasPluginPath = true;
+            ++i;
+        } else if ((arg == "-platformtheme" || arg == "-qwindowgeometry" ||
+                    arg == "-qwindowtitle" || arg == "-qwindowicon" || arg == "-geometry" ||
+                    arg == "-title" || arg == "-icon" || arg == "-name" || arg == "-visual") &&
+                   hasValue) {
+            ++i;
+        }
+    }
+    return args;
+}
+
+// The platforms Qt tries, in its order, each by its name without options:
+// "name[:options]", several separated by ";". Without a request Qt takes
+// Wayland when the session says it is one, then X11.
+QByteArrayList platformsToTry(const Arguments& args)
 {
     QByteArray request = qgetenv("QT_QPA_PLATFORM");
-    for (int i = 1; i + 1 < argc; ++i) {
-        const QByteArray arg(argv[i]);
-        if (arg == "-platform" || arg == "--platform")
-            request = argv[i + 1];
+    if (args.hasPlatform) {
+        request = args.platform;
+    } else if (request.isEmpty()) {
+        const bool waylandSession = qEnvironmentVariableIsSet("WAYLAND_DISPLAY") ||
+                                    qgetenv("XDG_SESSION_TYPE") == "wayland";
+        request = waylandSession ? "wayland;xcb" : "xcb";
     }
     QByteArrayList names;
     for (const QByteArray& entry : request.split(';')) {
-        const QByteArray name = entry.left(entry.indexOf(':')).trimmed();
-        if (!name.isEmpty())
-            names << name;
+        for (const QByteArray& part : entry.split(':')) {
+            // Qt skips empty parts, so ":xcb" names xcb.
+            if (!part.isEmpty()) {
+                names << part.toLower();
+                break;
+            }
+        }
     }
     return names;
 }
 
-bool hasX11Server()
+// Connects as Qt's X11 platform will, so that a DISPLAY naming no running
+// server is found out here rather than by Qt, which aborts. libxcb is
+// loaded at start anyway, through Qt Gui.
+bool canConnectToX11(const QByteArray& display)
 {
-    return !qEnvironmentVariableIsEmpty("DISPLAY");
-}
-
-// Where a Wayland client connects: a socket passed in, or the one named by
-// WAYLAND_DISPLAY (wayland-0 by default) in the runtime folder, unless the
-// name is a path of its own.
-bool hasWaylandCompositor()
-{
-    if (!qEnvironmentVariableIsEmpty("WAYLAND_SOCKET"))
-        return true;
-    QString name = qEnvironmentVariable("WAYLAND_DISPLAY");
+    const QByteArray name = display.isEmpty() ? qgetenv("DISPLAY") : display;
     if (name.isEmpty())
-        name = QStringLiteral("wayland-0");
-    if (QDir::isAbsolutePath(name))
-        return QFileInfo::exists(name);
-    const QString runtimeDir = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    return !runtimeDir.isEmpty() && QFileInfo::exists(runtimeDir + QLatin1Char('/') + name);
+        return false;
+    xcb_connection_t* connection = xcb_connect(name.constData(), nullptr);
+    const bool connected = xcb_connection_has_error(connection) == 0;
+    xcb_disconnect(connection);
+    return connected;
 }
 
-bool platformFindsDisplay(const QByteArray& platform)
+// Where a Wayland client connects: a socket handed down in WAYLAND_SOCKET,
+// or the one WAYLAND_DISPLAY names (wayland-0 when unset) in the runtime
+// folder, unless that name is a path of its own. A socket file left behind
+// by a compositor that has gone refuses the connection.
+bool canConnectToWayland()
+{
+    if (qEnvironmentVariableIsSet("WAYLAND_SOCKET")) {
+        bool isNumber = false;
+        const int fd = qgetenv("WAYLAND_SOCKET").toInt(&isNumber);
+        return isNumber && fcntl(fd, F_GETFD) != -1;
+    }
+    QByteArray path = qEnvironmentVariableIsSet("WAYLAND_DISPLAY") ? qgetenv("WAYLAND_DISPLAY")
+                                                                   : QByteArray("wayland-0");
+    if (!path.startsWith('/')) {
+        const QByteArray runtimeDir = qgetenv("XDG_RUNTIME_DIR");
+        if (runtimeDir.isEmpty())
+            return false;
+        path = runtimeDir + '/' + path;
+    }
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (path.size() >= qsizetype(sizeof(address.sun_path)))
+        return false;
+    std::memcpy(address.sun_path, path.constData(), size_t(path.size()));
+    const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0)
+        return false;
+    const bool connected =
+        ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0;
+    ::close(fd);
+    return connected;
+}
+
+// Qt's platforms that show on no desktop server: Qt's to judge.
+bool needsNoDisplay(const QByteArray& platform)
+{
+    static const QByteArrayList names{"offscreen", "minimal",      "minimalegl", "vnc",
+                                      "linuxfb",   "vkkhrdisplay", "eglfs"};
+    return names.contains(platform);
+}
+
+bool platformStarts(const QByteArray& platform, const Arguments& args)
 {
     if (platform == "xcb")
-        return hasX11Server();
+        return canConnectToX11(args.display);
     if (platform.startsWith("wayland"))
-        return hasWaylandCompositor();
-    return true;
+        return canConnectToWayland();
+    if (needsNoDisplay(platform))
+        return true;
+    // A name Qt has no platform of is passed over, as Qt passes it over;
+    // with plugins from a folder of one's own it may be one of those.
+    return args.hasPluginPath || qEnvironmentVariableIsSet("QT_QPA_PLATFORM_PLUGIN_PATH") ||
+           qEnvironmentVariableIsSet("QT_PLUGIN_PATH");
 }
 
 } // namespace
 
 DesktopSession::DesktopSession(int argc, char* argv[])
 {
-    const QByteArrayList platforms = requestedPlatforms(argc, argv);
-    if (platforms.isEmpty()) {
-        // Qt's own choice is Wayland, then X11.
-        hasDisplay_ = hasWaylandCompositor() || hasX11Server();
-    } else {
-        for (const QByteArray& platform : platforms)
-            hasDisplay_ = hasDisplay_ || platformFindsDisplay(platform);
+    const Arguments args = readArguments(argc, argv);
+    for (const QByteArray& platform : platformsToTry(args)) {
+        if (platformStarts(platform, args)) {
+            hasDisplay_ = true;
+            break;
+        }
     }
 
     if (hasDisplay_ && qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {

@@ -15,9 +15,10 @@ class DesktopSession
 public:
     DesktopSession(int argc, char* argv[]);
 
-    // False when the platform Qt would load is X11 or Wayland and there is
-    // neither an X server nor a Wayland compositor to connect to. Other
-    // platforms (offscreen, a VNC server) are Qt's to judge.
+    // False when none of the platforms Qt would try can start: X11 and
+    // Wayland when no X server or Wayland compositor takes a connection, a
+    // name Qt has no platform for. The others (offscreen, a VNC server) are
+    // Qt's to judge.
     bool hasDisplay() const { return hasDisplay_; }
 
     // The one sentence said instead of starting.

@@ -8,15 +8,21 @@
 #include "OnDemandHelpViewer.h"
 #include "OnDemandScoresheet.h"
 #include "QtDialogs.h"
+#include "SessionEnd.h"
 #include "SystemAboutBox.h"
 #include "modHelpAbout.h"
 
 #include <QApplication>
 
+#include <csignal>
 #include <cstdio>
 
 int main(int argc, char* argv[])
 {
+    // A write past the file-size limit then fails, and the save says so,
+    // instead of the signal killing the program.
+    std::signal(SIGXFSZ, SIG_IGN);
+    SessionEnd::catchSignals();
     // Without a desktop Qt would end in a page about platform plugins.
     const DesktopSession session(argc, argv);
     if (!session.hasDisplay()) {
@@ -45,6 +51,10 @@ int main(int argc, char* argv[])
     OnDemandScoresheet scoresheet(info, QStringLiteral(TOLVAR_SCORESHEET_PLUGIN));
     form.setScoresheetHost(&scoresheet);
     dialogs.setOwner(&form);
+    // Asked to go by the system or the session: gone at once, and the
+    // runtime folder with it.
+    SessionEnd sessionEnd;
+    QObject::connect(&sessionEnd, &SessionEnd::requested, &form, &Form1::endProgram);
     form.show();
     return app.exec();
 }

@@ -9,7 +9,8 @@
 set -eu
 
 # Compilers, Qt's headers and tools, and the libraries Qt's CMake files look
-# for (libxkbcommon-dev answers their XKB question).
+# for (libxkbcommon-dev answers their XKB question); libxcb1-dev for the
+# program's check of the X server before Qt starts.
 BUILD="
 cmake
 g++
@@ -20,6 +21,7 @@ qt6-tools-dev-tools
 qt6-charts-dev
 libgl-dev
 libxkbcommon-dev
+libxcb1-dev
 "
 
 # Loaded at run time; the package's Depends reads the same list.

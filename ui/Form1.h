@@ -35,6 +35,9 @@ public:
     QAction* undoAction() const { return mnuEditUndo_; }
     // What a screen reader is told of the game.
     Announcer& announcer() const { return *announcer_; }
+    // Ends the program at once, without the closing question: the players
+    // declined another game, or the session is ending.
+    void endProgram();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -46,7 +49,6 @@ private:
     QAction* addMenuEntry(QMenu* menu, const QString& objectName, const QString& text,
                           void (Form1::*handler)());
     void showHelpFor(QAction* action);
-    void endProgram();
 
     void cmdExitClick();
     void mnuFileNewGameClick();

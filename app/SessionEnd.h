@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Tolvar project
+
+#pragma once
+
+#include <QObject>
+
+class QSocketNotifier;
+
+// The ways the session tells the program to go: SIGTERM, SIGINT and SIGHUP,
+// and the session manager's request to save before a logout. There is
+// nothing to save, so each is answered by ending at once, without a
+// question that would hold up a shutdown or a logout.
+class SessionEnd : public QObject
+{
+    Q_OBJECT
+
+public:
+    // From now on the signals no longer kill the program; one that comes
+    // before a SessionEnd exists waits for it. Called first thing, so that
+    // no signal ends the program before it can tidy up after itself.
+    static void catchSignals();
+
+    // Watches through the event loop, so it needs the application.
+    explicit SessionEnd(QObject* parent = nullptr);
+
+signals:
+    void requested();
+
+private:
+    void readSignals();
+
+    QSocketNotifier* notifier_ = nullptr;
+};

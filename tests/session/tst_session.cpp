@@ -1,0 +1,293 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Tolvar project
+
+// The real program against the session it starts in, on a private X server
+// (tst_session.sh): whether it starts or says plainly that it cannot, for
+// each way of naming a platform; and how it goes when the system tells it
+// to, at once and without a question, tidying up after itself.
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QScopeGuard>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <csignal>
+
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+namespace {
+
+const QString program = QStringLiteral(TOLVAR_PROGRAM);
+const QByteArray noDisplay = "Tolvar needs a graphical session (X11 or Wayland) and found none.\n";
+
+// The environment with nothing of the desktop the test runs in: no display,
+// no compositor, no runtime folder, no session manager.
+QProcessEnvironment bareEnvironment()
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "WAYLAND_SOCKET", "XDG_SESSION_TYPE",
+                             "XDG_RUNTIME_DIR", "QT_QPA_PLATFORM", "SESSION_MANAGER"})
+        env.remove(QString::fromLatin1(name));
+    return env;
+}
+
+// A display with no server behind it.
+QString deadDisplay()
+{
+    int n = 9000;
+    while (QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n)))
+        ++n;
+    return QStringLiteral(":%1").arg(n);
+}
+
+// A socket at path that takes connections, as a compositor's does, until
+// closed; or, not listening, one that refuses them, as a compositor that
+// has gone leaves behind. -1 when it cannot be made.
+int makeSocket(const QString& path, bool listening)
+{
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray name = QFile::encodeName(path);
+    if (name.size() >= qsizetype(sizeof(address.sun_path)))
+        return -1;
+    memcpy(address.sun_path, name.constData(), size_t(name.size()));
+    int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0 ||
+        (listening && listen(fd, 8) != 0)) {
+        close(fd);
+        return -1;
+    }
+    if (!listening) {
+        close(fd);
+        fd = 0;
+    }
+    return fd;
+}
+
+// The real program, seen from outside.
+class RunningProgram
+{
+public:
+    RunningProgram(const QProcessEnvironment& env, const QStringList& args = {})
+    {
+        process_.setProcessEnvironment(env);
+        process_.start(program, args);
+    }
+    ~RunningProgram()
+    {
+        if (process_.state() != QProcess::NotRunning) {
+            process_.kill();
+            process_.waitForFinished();
+        }
+    }
+
+    QProcess& process() { return process_; }
+
+    // The ids of its top-level windows now mapped on the test's X server.
+    QStringList visibleWindows() const
+    {
+        QProcess search;
+        search.start(QStringLiteral("xdotool"),
+                     {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                      QStringLiteral("--pid"), QString::number(process_.processId())});
+        search.waitForFinished(10000);
+        return QString::fromLatin1(search.readAllStandardOutput())
+            .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    }
+
+    // Waits until count windows show, or the program has ended.
+    bool waitForWindows(qsizetype count)
+    {
+        bool shown = false;
+        const bool settled = QTest::qWaitFor(
+            [&] {
+                shown = visibleWindows().size() >= count;
+                return shown || process_.state() == QProcess::NotRunning;
+            },
+            30000);
+        return settled && shown && process_.state() == QProcess::Running;
+    }
+
+    // Gives window the keyboard, as a click on it would, and presses keys.
+    static bool press(const QString& window, const QString& keys)
+    {
+        QProcess xdotool;
+        xdotool.start(QStringLiteral("xdotool"),
+                      {QStringLiteral("windowfocus"), QStringLiteral("--sync"), window,
+                       QStringLiteral("key"), QStringLiteral("--clearmodifiers"), keys});
+        return xdotool.waitForFinished(10000) && xdotool.exitCode() == 0;
+    }
+
+    // The signals the process ignores, from the kernel's own account of it.
+    quint64 ignoredSignals() const
+    {
+        QFile status(QStringLiteral("/proc/%1/status").arg(process_.processId()));
+        if (!status.open(QIODevice::ReadOnly))
+            return 0;
+        for (const QByteArray& line : status.readAll().split('\n')) {
+            if (line.startsWith("SigIgn:"))
+                return line.mid(7).trimmed().toULongLong(nullptr, 16);
+        }
+        return 0;
+    }
+
+private:
+    QProcess process_;
+};
+
+} // namespace
+
+class TestSession : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // Each way Qt reads a platform name ("name[:options]", several split by
+    // ";", -platform over QT_QPA_PLATFORM), against a display that is there,
+    // one whose server is gone, or none. The program either shows its
+    // window or says the one sentence and stops, never Qt's abort.
+    void startsOrSaysWhy_data()
+    {
+        QTest::addColumn<QString>("platform"); // QT_QPA_PLATFORM; null for unset
+        QTest::addColumn<QString>("display");  // live, dead or none
+        QTest::addColumn<QString>("wayland");  // what the runtime folder holds
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<bool>("starts");
+
+        const QString unset;
+        const QString nothing = QStringLiteral("nothing");
+        const QStringList none;
+        auto row = [&](const char* name, const QString& platform, const char* display,
+                       const QString& wayland, const QStringList& args, bool starts) {
+            QTest::newRow(name) << platform << QString::fromLatin1(display) << wayland << args
+                                << starts;
+        };
+        row("default, X there", unset, "live", nothing, none, true);
+        row("default, X gone", unset, "dead", nothing, none, false);
+        row("default, no display", unset, "none", nothing, none, false);
+        // Without a Wayland session Qt tries X11 alone, compositor or not.
+        row("default, compositor but no Wayland session", unset, "none", "listening", none, false);
+        row("default, Wayland session gone, X there", unset, "live", "session", none, true);
+        row("xcb, X there", "xcb", "live", nothing, none, true);
+        row("XCB, X there", "XCB", "live", nothing, none, true);
+        row("xcb, X gone", "xcb", "dead", nothing, none, false);
+        row("xcb:, X gone", "xcb:", "dead", nothing, none, false);
+        row("xcb, no display", "xcb", "none", nothing, none, false);
+        row("wayland, no compositor, X there", "wayland", "live", nothing, none, false);
+        row("wayland:, no compositor", "wayland:", "live", nothing, none, false);
+        row("wayland, compositor gone", "wayland", "live", "stale", none, false);
+        row("wayland-egl, no compositor", "wayland-egl", "live", nothing, none, false);
+        row("wayland;xcb, X there", "wayland;xcb", "live", nothing, none, true);
+        row("wayland;xcb, X gone", "wayland;xcb", "dead", nothing, none, false);
+        row("nonsense", "nonsense", "live", nothing, none, false);
+        row("nonsense;xcb", "nonsense;xcb", "live", nothing, none, true);
+        row("nothing named", ";", "live", nothing, none, false);
+        row("-platform wins", "xcb", "live", nothing, {"-platform", "wayland"}, false);
+        row("--platform xcb wins", "wayland", "live", nothing, {"--platform", "xcb"}, true);
+        row("-display wins", "xcb", "live", nothing, {"-display", deadDisplay()}, false);
+    }
+    void startsOrSaysWhy()
+    {
+        QFETCH(QString, platform);
+        QFETCH(QString, display);
+        QFETCH(QString, wayland);
+        QFETCH(QStringList, args);
+        QFETCH(bool, starts);
+
+        QProcessEnvironment env = bareEnvironment();
+        if (!platform.isNull())
+            env.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
+        if (display == QLatin1String("live"))
+            env.insert(QStringLiteral("DISPLAY"), qEnvironmentVariable("DISPLAY"));
+        else if (display == QLatin1String("dead"))
+            env.insert(QStringLiteral("DISPLAY"), deadDisplay());
+
+        QTemporaryDir runtime;
+        QVERIFY(runtime.isValid());
+        const QString socket = runtime.filePath(QStringLiteral("wayland-0"));
+        if (wayland != QLatin1String("nothing"))
+            env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+        int compositor = -1;
+        const auto closeCompositor = qScopeGuard([&] {
+            if (compositor > 0)
+                close(compositor);
+        });
+        if (wayland == QLatin1String("listening") || wayland == QLatin1String("stale")) {
+            compositor = makeSocket(socket, wayland == QLatin1String("listening"));
+            QVERIFY(compositor >= 0);
+        } else if (wayland == QLatin1String("session")) {
+            env.insert(QStringLiteral("XDG_SESSION_TYPE"), QStringLiteral("wayland"));
+        }
+
+        RunningProgram tolvar(env, args);
+        if (starts) {
+            QVERIFY2(tolvar.waitForWindows(1), tolvar.process().readAll().constData());
+            return;
+        }
+        QVERIFY(tolvar.process().waitForFinished(30000));
+        QCOMPARE(tolvar.process().exitStatus(), QProcess::NormalExit);
+        QCOMPARE(tolvar.process().readAllStandardError(), noDisplay);
+        QCOMPARE(tolvar.process().readAllStandardOutput(), QByteArray());
+        QCOMPARE(tolvar.process().exitCode(), 1);
+    }
+
+    // Told to go by the system, with the window up or its closing question
+    // open: gone at once, with status 0, and without the runtime folder it
+    // made for itself in the temporary folder.
+    void endsOnSignal_data()
+    {
+        QTest::addColumn<int>("signal");
+        QTest::addColumn<bool>("asking");
+        QTest::newRow("SIGTERM") << int(SIGTERM) << false;
+        QTest::newRow("SIGINT") << int(SIGINT) << false;
+        QTest::newRow("SIGHUP") << int(SIGHUP) << false;
+        QTest::newRow("SIGTERM while asking whether to quit") << int(SIGTERM) << true;
+    }
+    void endsOnSignal()
+    {
+        QFETCH(int, signal);
+        QFETCH(bool, asking);
+
+        QTemporaryDir temp;
+        QVERIFY(temp.isValid());
+        QProcessEnvironment env = bareEnvironment();
+        env.insert(QStringLiteral("DISPLAY"), qEnvironmentVariable("DISPLAY"));
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        env.insert(QStringLiteral("TMPDIR"), temp.path());
+
+        RunningProgram tolvar(env);
+        QVERIFY(tolvar.waitForWindows(1));
+        QCOMPARE(QDir(temp.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).size(), 1);
+        if (asking) {
+            // Exit asks first while a game is on.
+            QVERIFY(RunningProgram::press(tolvar.visibleWindows().constFirst(),
+                                          QStringLiteral("alt+x")));
+            QVERIFY(tolvar.waitForWindows(2));
+        }
+
+        QCOMPARE(::kill(pid_t(tolvar.process().processId()), signal), 0);
+        QVERIFY2(tolvar.process().waitForFinished(10000), "still running");
+        QCOMPARE(tolvar.process().exitStatus(), QProcess::NormalExit);
+        QCOMPARE(tolvar.process().exitCode(), 0);
+        QCOMPARE(QDir(temp.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                 QStringList());
+    }
+
+    // A write past the file-size limit fails and is reported, rather than
+    // the signal for it killing the program while it saves.
+    void ignoresFileSizeSignal()
+    {
+        QProcessEnvironment env = bareEnvironment();
+        env.insert(QStringLiteral("DISPLAY"), qEnvironmentVariable("DISPLAY"));
+        RunningProgram tolvar(env);
+        QVERIFY(tolvar.waitForWindows(1));
+        QVERIFY(tolvar.ignoredSignals() & (quint64(1) << (SIGXFSZ - 1)));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSession)
+#include "tst_session.moc"
