@@ -75,12 +75,20 @@ QString SheetText::saveCsv(const QAbstractItemModel& model, const QString& path)
 {
     const QByteArray text = csv(model);
     // Until commit() the text goes to the temporary file, which is dropped
-    // when the file goes out of scope uncommitted. commit() does not notice
-    // a write that fails while it empties the buffer (a full disk; Qt's
-    // QTBUG-75077), so the buffer is emptied and checked first.
+    // when the file goes out of scope uncommitted. Unbuffered, every write
+    // reaches the file at once, so none fails unseen inside commit() (a
+    // full disk; Qt's QTBUG-75077).
     QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(text) == text.size() && file.flush() &&
-        file.commit())
+    bool written = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    // A disk that fills up part way takes part of a write and Qt records no
+    // cause; writing the rest fails with the system's own (a full disk, the
+    // file-size limit).
+    for (qint64 done = 0; written && done < text.size();) {
+        const qint64 n = file.write(text.constData() + done, text.size() - done);
+        written = n > 0;
+        done += n;
+    }
+    if (written && file.commit())
         return {};
     return QStringLiteral("The scoresheet could not be saved to \"%1\": %2")
         .arg(QDir::toNativeSeparators(path), file.errorString());
