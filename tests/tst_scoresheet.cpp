@@ -16,7 +16,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -340,28 +342,40 @@ private slots:
                                  "1,1,Zo\xC3\xAB,T20 S5 Miss,65,236\r\n"));
     }
 
-    // A failed save names the path, leaves no part of the new file and
-    // keeps the old one as it was.
+    // A failed save names the path and why, leaves no part of the new file
+    // and keeps the old one as it was.
     void saveErrors_data()
     {
         QTest::addColumn<QString>("failure");
-        QTest::newRow("missing folder") << "missing folder";
-        QTest::newRow("read-only folder") << "read-only folder";
-        QTest::newRow("full disk") << "full disk";
+        // The system's words for the cause; 0 where they are not checked.
+        QTest::addColumn<int>("cause");
+        QTest::newRow("missing folder") << "missing folder" << 0;
+        QTest::newRow("read-only folder") << "read-only folder" << 0;
+        QTest::newRow("file-size limit") << "file-size limit" << EFBIG;
+        QTest::newRow("full disk") << "full disk" << ENOSPC;
     }
     void saveErrors()
     {
         QFETCH(QString, failure);
+        QFETCH(int, cause);
         if (failure == QLatin1String("read-only folder") && geteuid() == 0)
             return rerunAsNobody(QStringLiteral("saveErrors:read-only folder"));
+        const bool fullDisk = failure == QLatin1String("full disk");
+        const QString smallDisk = qEnvironmentVariable("TOLVAR_SMALL_DISK");
+        if (fullDisk && smallDisk.isEmpty())
+            return rerunOnSmallDisk(QStringLiteral("saveErrors:full disk"));
 
         Played played;
         played.play("T20 T20 T20  S1 S1 S1  T20 S20 S5");
+        // Long enough that the disk fills up part way through the sheet.
+        if (fullDisk)
+            played.play(QStringLiteral("M M M  ").repeated(200));
         ScoresheetModel model;
         model.setJournal(played.game.journal(), played.names);
 
-        QTemporaryDir dir;
-        QVERIFY(dir.isValid());
+        QTemporaryDir temporaryDir;
+        QVERIFY(temporaryDir.isValid());
+        const QDir dir(fullDisk ? smallDisk : temporaryDir.path());
         const QByteArray old = "the sheet saved before\r\n";
         QString path = dir.filePath(QStringLiteral("sheet.csv"));
         QStringList left{QStringLiteral("sheet.csv")};
@@ -380,9 +394,21 @@ private slots:
             error = SheetText::saveCsv(model, path);
             QFile::setPermissions(dir.path(),
                                   QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        } else if (failure == QLatin1String("full disk")) {
-            // The file size limit fails writes past a few bytes as a full
-            // disk would, for root too.
+        } else if (fullDisk) {
+            // The disk filled, then a page made free again: the save gets
+            // under way and runs out of room part way, as a disk filling up
+            // while it saves does.
+            QFile filler(dir.filePath(QStringLiteral("filler")));
+            QVERIFY(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+            const QByteArray page(4096, 'x');
+            while (filler.write(page) == page.size()) {
+            }
+            QVERIFY(filler.resize(filler.size() - page.size()));
+            filler.close();
+            left << QStringLiteral("filler");
+            error = SheetText::saveCsv(model, path);
+        } else if (failure == QLatin1String("file-size limit")) {
+            // Writes past a few bytes fail, for root too.
             rlimit saved{};
             QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
             rlimit tiny = saved;
@@ -397,12 +423,53 @@ private slots:
         }
 
         QVERIFY2(error.contains(QDir::toNativeSeparators(path)), qPrintable(error));
-        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System), left);
+        if (cause != 0)
+            QVERIFY2(error.endsWith(QString::fromLocal8Bit(std::strerror(cause))),
+                     qPrintable(error));
+        left.sort();
+        QCOMPARE(dir.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name), left);
         if (!left.isEmpty())
             QCOMPARE(readFile(path), old);
     }
 
 private:
+    // A full disk made for real: the case runs again on a small disk of its
+    // own, a tmpfs in a private mount namespace (root's own, or a user
+    // namespace's for anyone else), which goes away with it.
+    void rerunOnSmallDisk(const QString& testCase)
+    {
+        const QString unshare = QStandardPaths::findExecutable(QStringLiteral("unshare"));
+        if (unshare.isEmpty())
+            QSKIP("without unshare to make a small disk of its own");
+        QTemporaryDir mountPoint;
+        QVERIFY(mountPoint.isValid());
+        QStringList args;
+        if (geteuid() != 0)
+            args << QStringLiteral("--user") << QStringLiteral("--map-root-user");
+        args << QStringLiteral("--mount") << QStringLiteral("--") << QStringLiteral("/bin/sh")
+             << QStringLiteral("-c")
+             << QStringLiteral(
+                    "mount -t tmpfs -o size=64k tolvar-test \"$1\" && shift && exec \"$@\"")
+             << QStringLiteral("sh") << mountPoint.path() << QCoreApplication::applicationFilePath()
+             << testCase;
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("TOLVAR_SMALL_DISK"), mountPoint.path());
+        child.setProcessEnvironment(env);
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        child.start(unshare, args);
+        QVERIFY(child.waitForFinished());
+        const QByteArray output = child.readAll();
+        // No test output at all: the namespace or the mount was refused.
+        if (!output.contains("TestScoresheet::"))
+            QSKIP(qPrintable(QStringLiteral("cannot mount a small disk here: ") +
+                             QString::fromLocal8Bit(output).trimmed()));
+        QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0,
+                 output.constData());
+        QVERIFY2(output.contains("PASS   : TestScoresheet::saveErrors(full disk)"),
+                 output.constData());
+    }
+
     // Permissions do not stop root: this case runs again as nobody.
     void rerunAsNobody(const QString& testCase)
     {
