@@ -5,11 +5,6 @@
 
 namespace {
 
-bool isSegment(int number)
-{
-    return (number >= 1 && number <= 20) || number == 25 || number == 50;
-}
-
 // Whether some button carries this kind of this number. No kind yet, or
 // no number yet, always waits for the other half.
 bool exists(std::optional<DartButton> kind, qint16 number)
@@ -44,6 +39,30 @@ std::optional<DartButton> kindOf(char key)
     }
 }
 
+// The number its keys name as a whole: NoNumber for none typed, and
+// nullopt for keys that are no number.
+std::optional<qint16> numberOf(const std::string& keys)
+{
+    if (keys.empty())
+        return DartCode::NoNumber;
+    if (keys == "b" || keys == "B")
+        return qint16(25);
+    if (keys == "m" || keys == "M" || keys == "0")
+        return DartCode::MissNumber;
+    // One or two digits, without a leading nought.
+    if (keys.size() > 2 || keys.front() == '0')
+        return std::nullopt;
+    int number = 0;
+    for (char key : keys) {
+        if (key < '0' || key > '9')
+            return std::nullopt;
+        number = number * 10 + (key - '0');
+    }
+    if ((number >= 1 && number <= 20) || number == 25 || number == 50)
+        return qint16(number);
+    return std::nullopt;
+}
+
 } // namespace
 
 bool DartCode::isKey(char key)
@@ -54,59 +73,65 @@ bool DartCode::isKey(char key)
 
 DartCode::Result DartCode::type(char key)
 {
-    const Result result = apply(key);
-    if (result == Result::Accepted)
-        keys_ += key;
-    return result;
+    if (!isKey(key))
+        return Result::NotAKey;
+    if (refused_)
+        clear();
+    keys_ += key;
+    read();
+    return refused_ ? Result::Refused : Result::Accepted;
 }
 
-DartCode::Result DartCode::apply(char key)
+void DartCode::read()
 {
-    qint16 number = number_;
-    std::optional<DartButton> kind = kind_;
-    if (key >= '0' && key <= '9') {
-        const int digit = key - '0';
-        const int longer = number_ * 10 + digit;
-        number = static_cast<qint16>(number_ != NoNumber && isSegment(longer) ? longer : digit);
-    } else if (key == 'b' || key == 'B') {
-        number = 25;
-    } else if (key == 'm' || key == 'M') {
-        number = MissNumber;
-    } else if (auto typed = kindOf(key)) {
-        kind = typed;
-    } else {
-        return Result::NotAKey;
+    refused_ = true;
+    number_ = NoNumber;
+    kind_.reset();
+
+    std::optional<DartButton> kind;
+    std::string numberKeys;
+    bool kindAfterNumber = false;
+    for (char key : keys_) {
+        if (const auto typed = kindOf(key)) {
+            if (kind)
+                return;
+            kind = typed;
+            kindAfterNumber = !numberKeys.empty();
+        } else {
+            // The number's keys come together, on one side of the kind.
+            if (kindAfterNumber)
+                return;
+            numberKeys += key;
+        }
     }
-    if (!exists(kind, number))
-        return Result::Refused;
-    number_ = number;
+    const auto number = numberOf(numberKeys);
+    if (!number || !exists(kind, *number))
+        return;
+    refused_ = false;
+    number_ = *number;
     kind_ = kind;
-    return Result::Accepted;
 }
 
 bool DartCode::erase()
 {
     if (keys_.empty())
         return false;
-    // Typing the remaining keys again gives what they meant before the last.
-    std::string keys = keys_;
-    keys.pop_back();
-    clear();
-    for (char key : keys)
-        type(key);
+    keys_.pop_back();
+    read();
     return true;
 }
 
 void DartCode::clear()
 {
     keys_.clear();
+    refused_ = false;
     number_ = NoNumber;
     kind_.reset();
 }
 
 std::optional<DartCode::Button> DartCode::button() const
 {
-    if (number_ == NoNumber)
+    if (refused_ || number_ == NoNumber)
         return std::nullopt;
     if (number_ == MissNumber)
         return Button{true, DartButton::Single, 0};

@@ -9,29 +9,30 @@
 #include <string>
 
 // A dart typed as a short code, "t20", "20t", "25d", "m", one key at a time.
-// The code has two parts, each set by its own keys and kept until another
-// key of its sort replaces it:
+// The code is read as a whole, as typed, and names a button only as a whole:
+// one number, with at most one kind before or after it.
 //
-// - the number: a digit starts it or extends it; "b" makes it 25 and "m" a
-//   miss. A digit extends the number typed so far only when the result is a
-//   segment (1 to 20, 25 or 50), whatever letters came between ("2t0" is
-//   Triple 20); otherwise it starts a new number: "26" is 6, "111" is 1, and
-//   "0" as a new number is a miss. "m" then a digit is that digit's number.
-//   25 alone is Bullseye!, 50 alone Double Bullseye!.
+// - the number: "1" to "20", "25" (or "b") for Bullseye!, "50" for Double
+//   Bullseye!, and "0" (or "m") for a miss, its keys typed together. Keys
+//   that together make no such number name no button, rather than starting
+//   a number afresh: "26", "111", "t205", "00", "05", "7b", "m5", and "2t0",
+//   whose digits a kind splits.
 // - the kind: "s", "d" or "t" (either case), or the number pad's "/" for
 //   Double and "*" for Triple, before or after the number. Without one the
-//   number means its Single. A later kind replaces an earlier one: "t20d"
-//   is Double 20; a new number keeps the kind: "t205" is Triple 5.
+//   number means its Single. A second kind is no correction of the first:
+//   "t20d" names no button.
 //
-// A key that would pair a kind and a number no button carries is refused
-// and leaves the code as it was, whichever of the two is typed second: a
-// triple of the bull ("t25", "25t", "tb", "t50"), a single of 50 ("50s",
-// "s50"), any kind with a miss ("t0", "dm", "m" then "d"). A double of 25
-// and a double of 50 are both Double Bullseye! ("d25", "25d", "bd", "db",
+// The kind must be one the number's button carries: a triple of the bull
+// ("t25", "25t", "tb", "t50"), a single of 50 ("50s", "s50") and any kind
+// with a miss ("t0", "dm", "md", "d0") name no button. A double of 25 and
+// a double of 50 are both Double Bullseye! ("d25", "25d", "bd", "db",
 // "50d"); a single of 25 is Bullseye! ("25s").
 //
-// Erasing takes back the last key the code accepted; refused keys were never
-// part of it. The code knows nothing of the board: which button has the
+// A key that leaves the code naming no button is refused, and the code is
+// refused as a whole: it keeps the key, so the window can show what was
+// typed, and names nothing until erasing takes the key back; any other key
+// starts a new code. Every code short of that names a button, or only
+// a kind so far. The code knows nothing of the board: which button has the
 // focus while only a kind is typed is the window's business.
 class DartCode
 {
@@ -39,7 +40,7 @@ public:
     enum class Result
     {
         Accepted,
-        Refused, // names no button; the code is unchanged
+        Refused, // the code now names no button; the key is kept all the same
         NotAKey  // not one of the code's keys; the code is unchanged
     };
 
@@ -59,25 +60,31 @@ public:
     // Whether the key is one of the code's: digits, s d t / * b m.
     static bool isKey(char key);
 
+    // After a refusal, a key starts a new code.
     Result type(char key);
-    // False when there was nothing to erase.
+    // Takes back the last key, a refused one too; false when there was
+    // nothing to erase.
     bool erase();
     void clear();
 
     bool isEmpty() const { return keys_.empty(); }
-    // The keys accepted so far, as typed.
+    // The keys typed, as typed; the last is the refused one, if any.
     const std::string& keys() const { return keys_; }
+    // Whether the code names no button.
+    bool isRefused() const { return refused_; }
 
+    // The number typed; NoNumber while refused.
     qint16 number() const { return number_; }
-    // The kind typed, if any.
+    // The kind typed, if any; none while refused.
     std::optional<DartButton> kind() const { return kind_; }
-    // The button named; none while no number has been typed.
+    // The button named; none while no number has been typed, or refused.
     std::optional<Button> button() const;
 
 private:
-    Result apply(char key);
+    void read();
 
     std::string keys_;
+    bool refused_ = false;
     qint16 number_ = NoNumber;
     std::optional<DartButton> kind_;
 };

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: the Tolvar project
 
+#include "BoardLabel.h"
 #include "DartCode.h"
 #include "DartTyping.h"
 #include "FindControl.h"
@@ -12,10 +13,12 @@
 #include "ScriptedProgram.h"
 #include "StartFrom.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -25,12 +28,17 @@
 namespace {
 
 // The code as a short text: "T20", "D25", "S5", "Miss"; "T-" for a kind
-// still waiting for its number, "" for nothing typed.
+// still waiting for its number, "none" for a code that names no button,
+// "" for nothing typed.
+QChar letter(DartButton kind)
+{
+    return kind == DartButton::Single ? u'S' : kind == DartButton::Double ? u'D' : u'T';
+}
+
 QString describe(const DartCode& code)
 {
-    auto letter = [](DartButton kind) {
-        return kind == DartButton::Single ? u'S' : kind == DartButton::Double ? u'D' : u'T';
-    };
+    if (code.isRefused())
+        return QStringLiteral("none");
     if (const auto button = code.button()) {
         if (button->miss)
             return QStringLiteral("Miss");
@@ -136,6 +144,42 @@ struct Fixture : ScriptedProgram
     }
 };
 
+QImage render(QWidget* widget)
+{
+    return widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// The smallest rectangle holding every pixel that is not the background.
+QRect inkBounds(const QImage& image, QRgb background)
+{
+    QRect bounds;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            if (line[x] != background)
+                bounds |= QRect(x, y, 1, 1);
+    }
+    return bounds;
+}
+
+// A text drawn alone, far from any edge, at the given scale.
+QImage drawnAlone(const QFont& font, const QString& text, const QColor& colour, QRgb background,
+                  double scale)
+{
+    const QFontMetrics metrics(font);
+    const QSize size(metrics.horizontalAdvance(text) + 200, metrics.height() * 3);
+    QImage canvas(size * scale, QImage::Format_RGB32);
+    canvas.setDevicePixelRatio(scale);
+    canvas.fill(background);
+    QPainter painter(&canvas);
+    painter.setFont(font);
+    painter.setPen(colour);
+    painter.drawText(QPoint(100, metrics.height() * 2), text);
+    painter.end();
+    canvas.setDevicePixelRatio(1);
+    return canvas;
+}
+
 // A key held down as the desktop sends it: one press, then the repeats as
 // release and press pairs marked as repeats, then the release.
 void holdKey(QWindow* window, Qt::Key key, const QString& text, int repeats,
@@ -172,70 +216,90 @@ class TestTyping : public QObject
     Q_OBJECT
 
 private slots:
-    // The code alone, key by key; "\b" erases the last key.
+    // The code alone, key by key, read as a whole; "\b" erases the last key.
     void code_data()
     {
         QTest::addColumn<QString>("keys");
-        QTest::addColumn<QString>("names");    // what the code names at the end
-        QTest::addColumn<QString>("accepted"); // the keys it kept
+        QTest::addColumn<QString>("names"); // what the code names at the end
+        QTest::addColumn<QString>("kept");  // the keys it holds then
 
         struct Row
         {
             const char* name;
             const char* keys;
             const char* names;
-            const char* accepted;
+            const char* kept;
         };
         const Row rows[] = {
             {"kind first", "t20", "T20", "t20"},
             {"kind after", "20t", "T20", "20t"},
-            {"kind between the digits", "2t0", "T20", "2t0"},
-            {"capitals", "T20D", "D20", "T20D"},
-            {"number pad kinds", "*19/", "D19", "*19/"},
+            {"capitals", "T20", "T20", "T20"},
+            {"capital b", "B", "S25", "B"},
+            {"capital m", "M", "Miss", "M"},
+            {"number pad triple", "*19", "T19", "*19"},
+            {"number pad double after", "19/", "D19", "19/"},
             {"no kind is single", "7", "S7", "7"},
-            {"no segment 26: a new number", "26", "S6", "26"},
-            {"111 is 1", "111", "S1", "111"},
-            {"a new number keeps the kind", "t205", "T5", "t205"},
+            {"single typed", "s20", "S20", "s20"},
+            {"20", "20", "S20", "20"},
             {"bullseye", "25", "S25", "25"},
             {"double bullseye", "50", "D25", "50"},
             {"50 with d", "50d", "D25", "50d"},
+            {"d then 50", "d50", "D25", "d50"},
             {"d then 25", "d25", "D25", "d25"},
             {"d after 25", "25d", "D25", "25d"},
             {"s after 25", "25s", "S25", "25s"},
             {"b then d", "bd", "D25", "bd"},
-            {"b after a number", "7b", "S25", "7b"},
+            {"d then b", "db", "D25", "db"},
             {"0 is a miss", "0", "Miss", "0"},
-            {"00 is a miss", "00", "Miss", "00"},
             {"m", "m", "Miss", "m"},
-            {"m then a digit", "m5", "S5", "m5"},
-            {"20 then 0 is a miss", "200", "Miss", "200"},
             {"kind alone", "t", "T-", "t"},
-            {"refused: t after 25", "25t", "S25", "25"},
-            {"refused: 25 after t", "t25", "T2", "t2"},
-            {"refused: t then b", "tb", "T-", "t"},
-            {"refused: t then 50", "t50", "T5", "t5"},
-            {"refused: s after 50", "50s", "D25", "50"},
-            {"refused: s then 50", "s50", "S5", "s5"},
-            {"refused: kind of a miss", "0t", "Miss", "0"},
-            {"refused: d then m", "dm", "D-", "d"},
-            {"refused: m then d", "md", "Miss", "m"},
+
+            {"no segment 60", "60", "none", "60"},
+            {"no segment 40", "40", "none", "40"},
+            {"no segment 32", "32", "none", "32"},
+            {"no segment 26", "26", "none", "26"},
+            {"111", "111", "none", "111"},
+            {"200", "200", "none", "200"},
+            {"t205", "t205", "none", "t205"},
+            {"a kind between the digits", "2t0", "none", "2t0"},
+            {"00", "00", "none", "00"},
+            {"a leading nought", "05", "none", "05"},
+            {"m then a digit", "m5", "none", "m5"},
+            {"b after a number", "7b", "none", "7b"},
+            {"bb", "bb", "none", "bb"},
+            {"a second kind", "t20d", "none", "t20d"},
+            {"the same kind twice", "tt", "none", "tt"},
+            {"t after 25", "25t", "none", "25t"},
+            {"t then 25", "t25", "none", "t25"},
+            {"t then b", "tb", "none", "tb"},
+            {"t then 50", "t50", "none", "t50"},
+            {"s after 50", "50s", "none", "50s"},
+            {"s then 50", "s50", "none", "s50"},
+            {"kind of a miss", "0t", "none", "0t"},
+            {"d then 0", "d0", "none", "d0"},
+            {"d then m", "dm", "none", "dm"},
+            {"m then d", "md", "none", "md"},
+
+            {"a key after a refusal starts anew", "605", "S5", "5"},
+            {"a kind after a refusal starts anew", "t25t20", "T20", "t20"},
             {"not a key", "x2,", "S2", "2"},
+            {"not a key keeps a refusal", "60x", "none", "60"},
             {"erase", "t20\b", "T2", "t2"},
-            {"erase types the rest again", "26\b", "S2", "2"},
+            {"erase the refused key", "t25\b", "T2", "t2"},
+            {"erase a refusal to its start", "26\b", "S2", "2"},
             {"erase 50", "50\b", "S5", "5"},
             {"erase the kind", "20t\b", "S20", "20"},
             {"erase everything", "t\b\b", "", ""},
         };
         for (const Row& row : rows)
-            QTest::newRow(row.name)
-                << QString(row.keys) << QString(row.names) << QString(row.accepted);
+            QTest::newRow(row.name) << QString(row.keys) << QString(row.names) << QString(row.kept);
     }
 
     void code()
     {
         QFETCH(QString, keys);
         QFETCH(QString, names);
-        QFETCH(QString, accepted);
+        QFETCH(QString, kept);
         DartCode code;
         for (QChar key : keys) {
             if (key == u'\b') {
@@ -244,11 +308,15 @@ private slots:
             }
             const std::string before = code.keys();
             const auto result = code.type(key.toLatin1());
-            // Only an accepted key changes the code.
-            QCOMPARE(result == DartCode::Result::Accepted, code.keys() != before);
+            // Refused exactly when the code has come to name no button, and
+            // only a key that is none of the code's leaves it as it was.
+            if (result == DartCode::Result::NotAKey)
+                QCOMPARE(code.keys(), before);
+            else
+                QCOMPARE(result == DartCode::Result::Refused, code.isRefused());
         }
         QCOMPARE(describe(code), names);
-        QCOMPARE(QString::fromStdString(code.keys()), accepted);
+        QCOMPARE(QString::fromStdString(code.keys()), kept);
     }
 
     // Typing in the window, from a new game with the focus on "Single  1":
@@ -283,6 +351,10 @@ private slots:
                                                   << "cmdDouble_1" << 0 << " 2";
         QTest::newRow("kind along the row Tab reached") << "<Tab><Tab><Tab>t"
                                                         << "cmdTriple_2" << 0 << " 6";
+        QTest::newRow("kind along the bull's row") << "25<Return>d"
+                                                   << "cmdDouble_25" << 0 << " 75";
+        QTest::newRow("single along the bull's row") << "50<Return>s"
+                                                     << "cmdSingle_25" << 0 << " 75";
         QTest::newRow("kind the bull's row lacks waits for the number")
             << "25<Return>t19"
             << "cmdTriple_19" << 0 << " 82";
@@ -313,16 +385,20 @@ private slots:
         QTest::newRow("a click starts afresh") << "2<click cmdTriple_5>0"
                                                << "cmdMiss" << 0 << " 15";
 
+        // A refused code leaves the focus where the code before it put it,
+        // and Enter enters nothing.
         QTest::newRow("refused: t after 25") << "25t"
-                                             << "cmdSingle_25" << 1 << " 25";
+                                             << "cmdSingle_25" << 1 << "0";
         QTest::newRow("refused: 25 after t") << "t25"
-                                             << "cmdTriple_2" << 1 << " 6";
+                                             << "cmdTriple_2" << 1 << "0";
         QTest::newRow("refused: s after 50") << "50s"
-                                             << "cmdDouble_25" << 1 << " 50";
+                                             << "cmdDouble_25" << 1 << "0";
         QTest::newRow("refused: d then m") << "dm"
-                                           << "cmdDouble_1" << 1 << " 2";
-        QTest::newRow("refused key is not erased") << "t25<Backspace>"
-                                                   << "cmdTriple_1" << 1 << " 3";
+                                           << "cmdDouble_1" << 1 << "0";
+        QTest::newRow("backspace erases the refused key") << "t25<Backspace>"
+                                                          << "cmdTriple_2" << 1 << " 6";
+        QTest::newRow("escape drops a refused code") << "t25<Escape>"
+                                                     << "cmdSingle_1" << 1 << " 1";
     }
     void typedKeys()
     {
@@ -338,6 +414,147 @@ private slots:
         QVERIFY(f.form->isVisible());
         f.type("<Return>");
         QCOMPARE(f.text("lblTempScore"), turn);
+    }
+
+    // A code read as a whole, then a key that throws: the darts entered,
+    // or none for a code that names no button, however it is pressed.
+    void enterAfterCode_data()
+    {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("press");
+        QTest::addColumn<QStringList>("darts");
+        QTest::addColumn<int>("beeps");
+
+        struct Row
+        {
+            const char* keys;
+            const char* dart; // "" for none
+        };
+        const Row rows[] = {
+            {"20", "S20"},  {"25", "S25"},  {"50", "D25"}, {"t20", "T20"}, {"20t", "T20"},
+            {"d25", "D25"}, {"25d", "D25"}, {"bd", "D25"}, {"db", "D25"},  {"m", "Miss"},
+            {"0", "Miss"},  {"60", ""},     {"40", ""},    {"32", ""},     {"t25", ""},
+            {"d0", ""},     {"26", ""},     {"111", ""},   {"2t0", ""},    {"t205", ""},
+            {"t20d", ""},   {"7b", ""},     {"m5", ""},    {"05", ""},
+        };
+        for (const Row& row : rows) {
+            const QStringList darts = *row.dart ? QStringList{row.dart} : QStringList();
+            QTest::newRow(row.keys) << row.keys << "<Return>" << darts << (*row.dart ? 0 : 2);
+        }
+        QTest::newRow("60, Space") << "60"
+                                   << "<Space>" << QStringList() << 2;
+        QTest::newRow("60, keypad Enter") << "60"
+                                          << "<Enter>" << QStringList() << 2;
+        QTest::newRow("a second Enter on a refusal") << "60<Return>"
+                                                     << "<Return>" << QStringList() << 3;
+        QTest::newRow("erased back to 6") << "60<Backspace>"
+                                          << "<Return>" << QStringList{"S6"} << 1;
+        QTest::newRow("erased back to t2") << "t25<Backspace>"
+                                           << "<Return>" << QStringList{"T2"} << 1;
+        QTest::newRow("a new code after a refusal") << "605"
+                                                    << "<Return>" << QStringList{"S5"} << 1;
+        QTest::newRow("escape, back where typing began") << "60<Escape>"
+                                                         << "<Return>" << QStringList{"S1"} << 1;
+        // The mouse is not held back, and the click starts afresh.
+        QTest::newRow("a click on a refusal") << "60<click cmdTriple_5>"
+                                              << "<Return>" << QStringList{"T5", "T5"} << 1;
+    }
+    void enterAfterCode()
+    {
+        QFETCH(QString, keys);
+        QFETCH(QString, press);
+        QFETCH(QStringList, darts);
+        QFETCH(int, beeps);
+        Fixture f;
+        QStringList entered;
+        QObject::connect(&f.form->board(), &ScoreboardWidget::dartClicked,
+                         [&](DartButton kind, qint16 segment) {
+                             entered << letter(kind) + QString::number(segment);
+                         });
+        QObject::connect(&f.form->board(), &ScoreboardWidget::missClicked,
+                         [&] { entered << QStringLiteral("Miss"); });
+        f.type(keys + press);
+        QCOMPARE(entered, darts);
+        QCOMPARE(f.beeps, beeps);
+        QCOMPARE(int(f.form->game().state().DartCount), darts.size());
+    }
+
+    // The mark over the board on pixels: the code as typed in the normal
+    // colour, in red once it names no button, and gone with the code. Run
+    // at scale 1 and 2 (QT_SCALE_FACTOR).
+    void typedCodeMark_data()
+    {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("shown"); // "" for no mark
+        QTest::addColumn<bool>("red");
+        QTest::addColumn<QString>("heard"); // its accessible name
+
+        QTest::newRow("a code") << "t20"
+                                << "t20" << false << "t20: Triple  20";
+        QTest::newRow("a kind alone") << "d"
+                                      << "d" << false << "d: Double  1";
+        QTest::newRow("a miss") << "0"
+                                << "0" << false << "0: Miss (Loser!!)";
+        QTest::newRow("no such number") << "60"
+                                        << "60" << true << "60: no such dart";
+        QTest::newRow("no such kind") << "t25"
+                                      << "t25" << true << "t25: no such dart";
+        QTest::newRow("still red after Enter") << "60<Return>"
+                                               << "60" << true << "60: no such dart";
+        QTest::newRow("the next key after a refusal") << "605"
+                                                      << "5" << false << "5: Single  5";
+        QTest::newRow("Backspace after a refusal") << "60<Backspace>"
+                                                   << "6" << false << "6: Single  6";
+        QTest::newRow("gone at Escape") << "t20<Escape>"
+                                        << "" << false << "";
+        QTest::newRow("a refusal gone at Escape") << "60<Escape>"
+                                                  << "" << false << "";
+        QTest::newRow("gone when all is erased") << "t<Backspace>"
+                                                 << "" << false << "";
+        QTest::newRow("gone at a dart") << "t20<Return>"
+                                        << "" << false << "";
+        QTest::newRow("gone at Tab") << "t2<Tab>"
+                                     << "" << false << "";
+        QTest::newRow("none for a click") << "<click cmdTriple_5>"
+                                          << "" << false << "";
+    }
+    void typedCodeMark()
+    {
+        QFETCH(QString, keys);
+        QFETCH(QString, shown);
+        QFETCH(bool, red);
+        QFETCH(QString, heard);
+        Fixture f;
+        const double scale = qEnvironmentVariable("QT_SCALE_FACTOR", "1").toDouble();
+        QCOMPARE(f.form->devicePixelRatio(), scale);
+        auto* mark = f.find<BoardLabel>("lblTypedCode");
+        QVERIFY(!mark->isVisible());
+        const QImage before = render(f.form.get());
+        const QRect area(mark->mapTo(f.form.get(), QPoint(0, 0)) * scale, mark->size() * scale);
+
+        f.type(keys);
+        const QImage after = render(f.form.get());
+        QAccessible::setActive(true);
+        QCOMPARE(QAccessible::queryAccessibleInterface(mark)->text(QAccessible::Name), heard);
+        QAccessible::setActive(false);
+        if (shown.isEmpty()) {
+            QVERIFY(!mark->isVisible());
+            QVERIFY(after.copy(area) == before.copy(area));
+            return;
+        }
+        QCOMPARE(mark->text(), shown);
+
+        // Inside its frame, the mark is the text and nothing else, whole.
+        const QRgb background = mark->palette().color(QPalette::Window).rgb();
+        const QColor colour =
+            red ? QColor(0xc0, 0x00, 0x00) : f.form->palette().color(QPalette::WindowText);
+        const QImage inside = after.copy(area.adjusted(scale, scale, -scale, -scale));
+        const QImage alone = drawnAlone(mark->font(), shown, colour, background, scale);
+        QCOMPARE(inkBounds(inside, background).size(), inkBounds(alone, background).size());
+        QVERIFY(inside.copy(inkBounds(inside, background)) ==
+                alone.copy(inkBounds(alone, background)));
+        // The frame is drawn in the text's colour.
+        QCOMPARE(QColor(after.pixel(area.topLeft())), colour);
     }
 
     // A held key enters one dart, types one key, or undoes one dart.
@@ -358,11 +575,15 @@ private slots:
                                       << " 60" << 1 << 0;
         QTest::newRow("Space") << "t20" << int(Qt::Key_Space) << " " << false << ""
                                << " 60" << 1 << 0;
-        // Typed six times, "1" would make 11.
-        QTest::newRow("a digit") << "5" << int(Qt::Key_1) << "1" << false << "<Return>"
-                                 << " 1" << 1 << 0;
+        // Typed twice, "2" would make "t22", which names no button.
+        QTest::newRow("a digit") << "t" << int(Qt::Key_2) << "2" << false << "<Return>"
+                                 << " 6" << 1 << 0;
+        // Beeps once for the key and once for the Enter that enters nothing.
         QTest::newRow("a refused key") << "25" << int(Qt::Key_T) << "t" << false << "<Return>"
-                                       << " 25" << 1 << 1;
+                                       << "0" << 0 << 2;
+        QTest::newRow("Return on a refused code")
+            << "60" << int(Qt::Key_Return) << "\r" << false << ""
+            << "0" << 0 << 2;
         QTest::newRow("Backspace")
             << "t20<Return>5<Return>" << int(Qt::Key_Backspace) << "\b" << false << ""
             << " 60" << 1 << 0;

@@ -25,6 +25,10 @@ void BoardButton::keyPressEvent(QKeyEvent* event)
 {
     // The keypad's Enter comes with the keypad modifier.
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if ((enter || event->key() == Qt::Key_Space) && held_ && held_()) {
+        event->ignore();
+        return;
+    }
     if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
         // A held key enters one dart, not one for every repeat.
         if (!event->isAutoRepeat())

@@ -3,15 +3,25 @@
 
 #include "DartTyping.h"
 
+#include "BoardLabel.h"
 #include "ScoreboardWidget.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPushButton>
 
-DartTyping::DartTyping(ScoreboardWidget& board)
-    : QObject(&board), board_(board), beep_([] { QApplication::beep(); })
+namespace {
+
+// Dark enough to read as easily as the normal text on the window's grey.
+constexpr QRgb kRefusedColour = 0xc00000;
+
+} // namespace
+
+DartTyping::DartTyping(ScoreboardWidget& board, BoardLabel& mark)
+    : QObject(&board), board_(board), mark_(mark), beep_([] { QApplication::beep(); })
 {
+    connect(qApp, &QApplication::focusChanged, this,
+            [this](QWidget*, QWidget* now) { focusMoved(now); });
 }
 
 bool DartTyping::keyPress(QKeyEvent* event)
@@ -44,6 +54,15 @@ bool DartTyping::keyPress(QKeyEvent* event)
         else if (!undo_ || !undo_())
             refuse();
         return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        // The buttons pass these on only while the code names no button.
+        if (!code_.isRefused())
+            return false;
+        if (!event->isAutoRepeat())
+            refuse();
+        return true;
     default:
         break;
     }
@@ -63,14 +82,25 @@ bool DartTyping::keyPress(QKeyEvent* event)
 
     if (code_.type(key) == DartCode::Result::Refused)
         refuse();
-    else
-        showCode();
+    showCode();
     return true;
 }
 
 void DartTyping::startAfresh()
 {
     code_.clear();
+    showMark();
+}
+
+void DartTyping::focusMoved(QWidget* now)
+{
+    // Tab, an arrow, a click or an access key: the code no longer describes
+    // the focused button, so it goes, and its mark with it. A move to another
+    // window (a message box, the help) leaves it for the return.
+    if (!now || now == shown_ || code_.isEmpty() || now->window() != board_.window())
+        return;
+    code_.clear();
+    showMark();
 }
 
 void DartTyping::refuse()
@@ -81,6 +111,11 @@ void DartTyping::refuse()
 
 void DartTyping::showCode()
 {
+    // A code that names no button moves the focus nowhere.
+    if (code_.isRefused()) {
+        showMark();
+        return;
+    }
     QWidget* target = origin_;
     if (const auto button = code_.button())
         target =
@@ -89,9 +124,38 @@ void DartTyping::showCode()
         target = rowTarget(*kind);
 
     // A focus change by a key, so the focus is drawn as for Tab.
-    if (target)
+    if (target) {
+        // Set first, so that this move is not taken for one by other means.
+        shown_ = target;
         target->setFocus(Qt::ShortcutFocusReason);
+    }
     shown_ = QApplication::focusWidget();
+    showMark();
+}
+
+void DartTyping::showMark()
+{
+    if (code_.isEmpty()) {
+        mark_.hide();
+        mark_.setText(QString());
+        mark_.setAccessibleName(QString());
+        return;
+    }
+    const QString typed = QString::fromStdString(code_.keys());
+    QPalette colours;
+    if (code_.isRefused())
+        colours.setColor(QPalette::WindowText, QColor(kRefusedColour));
+    mark_.setPalette(colours);
+    mark_.setText(typed);
+    // A screen reader reads what Enter enters in the name: nothing, or the
+    // focused button's caption.
+    const auto* button = qobject_cast<QPushButton*>(QApplication::focusWidget());
+    if (code_.isRefused())
+        mark_.setAccessibleName(tr("%1: no such dart").arg(typed));
+    else
+        mark_.setAccessibleName(tr("%1: %2").arg(typed, button ? button->text() : QString()));
+    mark_.show();
+    mark_.raise();
 }
 
 // The button of this kind in the row typing started from; the start itself

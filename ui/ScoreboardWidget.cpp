@@ -27,7 +27,9 @@ ScoreboardWidget::ScoreboardWidget(QWidget* parent) : QWidget(parent)
     setTabOrderOfButtons();
 
     // Every dart, clicked, typed or pressed, ends the code typed for it.
-    typing_ = new DartTyping(*this);
+    typing_ = new DartTyping(*this, *lblTypedCode_);
+    for (BoardButton* button : findChildren<BoardButton*>())
+        button->setPressKeysHeld([this] { return typing_->holdsPressKeys(); });
     connect(this, &ScoreboardWidget::dartClicked, typing_, &DartTyping::startAfresh);
     connect(this, &ScoreboardWidget::missClicked, typing_, &DartTyping::startAfresh);
 }
@@ -55,6 +57,12 @@ void ScoreboardWidget::createLabels()
     lblPlayer_[2] = new BoardLabel(indexedName("lblPlayer", 2), QStringLiteral("Player"),
                                    twipsRect(4680, 60, 1935, 435), 14.25, Qt::AlignRight, this);
     lblTempScore_->setFramed(true);
+    // In the free corner below the left-hand rows, level with Exit, so it
+    // covers nothing; only typing shows it.
+    lblTypedCode_ = new BoardLabel(QStringLiteral("lblTypedCode"), QString(),
+                                   twipsRect(120, 4200, 975, 435), 14.25, Qt::AlignHCenter, this);
+    lblTypedCode_->setFramed(true);
+    lblTypedCode_->hide();
 
     for (qint16 i : {1, 2})
         connect(lblPlayer_[i], &BoardLabel::clicked, this, [this, i] { emit playerClicked(i); });

@@ -57,6 +57,8 @@ private:
     BoardLabel* lblPlayer_[3] = {};
     BoardLabel* lblScore_[3] = {};
     BoardLabel* lblTempScore_ = nullptr;
+    // Shows the code being typed; hidden while nothing is.
+    BoardLabel* lblTypedCode_ = nullptr;
     BoardButton* cmdSingle_[26] = {};
     BoardButton* cmdDouble_[26] = {};
     BoardButton* cmdTriple_[21] = {};
