@@ -28,11 +28,14 @@ libxcb1-dev
 RUN=$(grep -v '^#' "$(dirname "$0")/run-packages")
 
 # Headless X and Wayland servers, a window manager, the accessibility bus
-# and a screen reader, and the checkers for the installed tree and package.
+# and a screen reader, the session-management library a test's own session
+# manager speaks through, and the checkers for the installed tree and
+# package.
 TEST="
 xvfb
 xdotool
 libx11-dev
+libsm-dev
 openbox
 weston
 dbus-daemon

@@ -3,7 +3,7 @@
 """Waits for the program with the given process id to show a message box on
 the accessibility bus, and prints what a screen reader reads of it: the
 window's name, then each label's text, one to a line (a label's own line
-breaks are kept). Exits 1 when no box comes within 20 seconds.
+breaks are kept). Exits 1 when no box comes within 10 seconds.
 
 usage: alerttext.py PID"""
 
@@ -37,7 +37,7 @@ def main():
     pid = int(sys.argv[1])
     try:
         # Read while waiting, so an object the box drops as it opens is looked for again.
-        lines = wait_for("a message box", lambda: alert_lines(pid))
+        lines = wait_for("a message box", lambda: alert_lines(pid), timeout=10.0)
     except AssertionError:
         print("no message box from process %d" % pid, file=sys.stderr)
         return 1

@@ -53,6 +53,12 @@ const QStringList helpLibraries = {QStringLiteral("/libQt6Help.so"),
 const QStringList sheetLibraries = {QStringLiteral("/libQt6Charts.so"),
                                     QLatin1Char('/') + sheetPlugin};
 
+// How long the real program may take to show a window, from its start or
+// from a key, and to close one: bounds, so that a window that never comes
+// fails the test in seconds rather than at the test's timeout.
+constexpr int kShowMs = 20000;
+constexpr int kCloseMs = 10000;
+
 // A run with no darts yet, for a scoresheet that is never shown.
 class NoDarts : public ScoresheetSource
 {
@@ -122,6 +128,17 @@ public:
             .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     }
 
+    // Waits until the program has count windows mapped, or has ended, or the
+    // time allowed is up, and returns the windows it has then. Not
+    // QTRY_COMPARE: that waits three times its timeout before it fails.
+    QStringList waitForWindows(qsizetype count, int allowedMs) const
+    {
+        // Reached or not, the windows returned tell.
+        static_cast<void>(QTest::qWaitFor(
+            [&] { return !running() || visibleWindows().size() == count; }, allowedMs));
+        return visibleWindows();
+    }
+
     // Gives window the keyboard, as a click on it would, and presses keys.
     static bool press(const QString& window, const QString& keys)
     {
@@ -140,7 +157,7 @@ public:
         reader.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         reader.start(QStringLiteral(TOLVAR_SYSTEM_PYTHON),
                      {QStringLiteral(TOLVAR_ALERTTEXT), QString::number(process_.processId())});
-        if (!reader.waitForFinished(30000) || reader.exitCode() != 0)
+        if (!reader.waitForFinished(15000) || reader.exitCode() != 0)
             return {};
         return QString::fromUtf8(reader.readAllStandardOutput()).split(QLatin1Char('\n'));
     }
@@ -327,14 +344,15 @@ private slots:
         QFETCH(QStringList, leaves);
 
         RunningProgram tolvar(program);
-        QTRY_COMPARE_WITH_TIMEOUT(tolvar.visibleWindows().size(), 1, 30000);
-        const QString mainWindow = tolvar.visibleWindows().constFirst();
+        const QStringList started = tolvar.waitForWindows(1, kShowMs);
+        QCOMPARE(started.size(), 1);
+        const QString mainWindow = started.constFirst();
 
         // A fresh start maps neither part.
         QCOMPARE(mapped(tolvar.maps(), loads + leaves), QStringList());
 
         QVERIFY(RunningProgram::press(mainWindow, key));
-        QTRY_COMPARE_WITH_TIMEOUT(tolvar.visibleWindows().size(), 2, 30000);
+        QCOMPARE(tolvar.waitForWindows(2, kShowMs).size(), 2);
         QCOMPARE(mapped(tolvar.maps(), loads), loads);
         // The other part stays where it is.
         QCOMPARE(mapped(tolvar.maps(), leaves), QStringList());
@@ -368,14 +386,15 @@ private slots:
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("1"));
         RunningProgram tolvar(copy, env);
-        QTRY_COMPARE_WITH_TIMEOUT(tolvar.visibleWindows().size(), 1, 30000);
-        const QString mainWindow = tolvar.visibleWindows().constFirst();
+        const QStringList started = tolvar.waitForWindows(1, kShowMs);
+        QCOMPARE(started.size(), 1);
+        const QString mainWindow = started.constFirst();
 
         // Twice: a request after the first report reports again.
         for (int request = 1; request <= 2; ++request) {
             QVERIFY(RunningProgram::press(mainWindow, key));
-            QTRY_COMPARE_WITH_TIMEOUT(tolvar.visibleWindows().size(), 2, 30000);
-            QStringList windows = tolvar.visibleWindows();
+            QStringList windows = tolvar.waitForWindows(2, kShowMs);
+            QCOMPARE(windows.size(), 2);
             windows.removeOne(mainWindow);
             const QString box = windows.constFirst();
 
@@ -390,7 +409,7 @@ private slots:
 
             // OK closes it and the main window goes on.
             QVERIFY(RunningProgram::press(box, QStringLiteral("Return")));
-            QTRY_COMPARE_WITH_TIMEOUT(tolvar.visibleWindows(), QStringList{mainWindow}, 10000);
+            QCOMPARE(tolvar.waitForWindows(1, kCloseMs), QStringList{mainWindow});
             QVERIFY(tolvar.running());
         }
     }

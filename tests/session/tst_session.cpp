@@ -10,10 +10,15 @@
 #include <QFile>
 #include <QProcess>
 #include <QScopeGuard>
+#include <QSocketNotifier>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <csignal>
+#include <memory>
+#include <vector>
+
+#include <X11/SM/SMlib.h>
 
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -137,6 +142,154 @@ public:
 
 private:
     QProcess process_;
+};
+
+// A session manager of the test's own, speaking the X session protocol
+// over ICE as a desktop's does, for the one program it starts.
+class SessionManager
+{
+public:
+    SessionManager()
+    {
+        // A client gone is seen by IceProcessMessages; ICE would exit.
+        IceSetIOErrorHandler([](IceConn) {});
+        char error[256] = "";
+        if (!SmsInitialize("tolvar-test", "1.0", newClient, this, allowAll, sizeof error, error) ||
+            !IceListenForConnections(&listenCount_, &listenObjs_, sizeof error, error)) {
+            qWarning("no session manager: %s", error);
+            return;
+        }
+        for (int i = 0; i < listenCount_; ++i) {
+            IceSetHostBasedAuthProc(listenObjs_[i], allowAll);
+            auto* notifier = new QSocketNotifier(IceGetListenConnectionNumber(listenObjs_[i]),
+                                                 QSocketNotifier::Read);
+            IceListenObj listenObj = listenObjs_[i];
+            QObject::connect(notifier, &QSocketNotifier::activated,
+                             [this, listenObj] { accept(listenObj); });
+            notifiers_.emplace_back(notifier);
+            // The program reaches it on this machine only.
+            char* id = IceGetListenConnectionString(listenObjs_[i]);
+            if (qstrncmp(id, "local/", 6) == 0)
+                address_ = QString::fromLatin1(id);
+            free(id);
+        }
+    }
+    ~SessionManager()
+    {
+        notifiers_.clear();
+        if (iceConn_)
+            IceCloseConnection(iceConn_);
+        if (listenObjs_)
+            IceFreeListenObjs(listenCount_, listenObjs_);
+    }
+
+    // For SESSION_MANAGER.
+    QString address() const { return address_; }
+    bool registered() const { return client_ != nullptr; }
+    bool connected() const { return iceConn_ != nullptr; }
+    bool saved() const { return saved_; }
+    bool askedToInteract() const { return askedToInteract_; }
+
+    // A logout: save everything, interaction allowed, then the end.
+    void saveYourself() { SmsSaveYourself(client_, SmSaveBoth, True, SmInteractStyleAny, False); }
+    void die()
+    {
+        if (client_)
+            SmsDie(client_);
+    }
+
+private:
+    static Bool allowAll(char*) { return True; }
+
+    void accept(IceListenObj listenObj)
+    {
+        IceAcceptStatus status;
+        IceConn conn = IceAcceptConnection(listenObj, &status);
+        if (!conn || iceConn_)
+            return;
+        iceConn_ = conn;
+        auto* notifier = new QSocketNotifier(IceConnectionNumber(conn), QSocketNotifier::Read);
+        QObject::connect(notifier, &QSocketNotifier::activated, [this] { process(); });
+        notifiers_.emplace_back(notifier);
+    }
+    void process()
+    {
+        if (iceConn_ && IceProcessMessages(iceConn_, nullptr, nullptr) == IceProcessMessagesIOError)
+            dropConnection();
+    }
+    void dropConnection()
+    {
+        notifiers_.pop_back();
+        if (client_)
+            SmsCleanUp(client_);
+        client_ = nullptr;
+        IceSetShutdownNegotiation(iceConn_, False);
+        IceCloseConnection(iceConn_);
+        iceConn_ = nullptr;
+    }
+
+    static Status newClient(SmsConn, SmPointer data, unsigned long* mask, SmsCallbacks* callbacks,
+                            char**)
+    {
+        auto* self = static_cast<SessionManager*>(data);
+        *callbacks = {};
+        callbacks->register_client = {[](SmsConn conn, SmPointer data, char* previousId) -> Status {
+                                          auto* self = static_cast<SessionManager*>(data);
+                                          free(previousId);
+                                          char* id = SmsGenerateClientID(conn);
+                                          SmsRegisterClientReply(conn, id);
+                                          free(id);
+                                          self->client_ = conn;
+                                          return 1;
+                                      },
+                                      self};
+        callbacks->interact_request = {[](SmsConn conn, SmPointer data, int) {
+                                           static_cast<SessionManager*>(data)->askedToInteract_ =
+                                               true;
+                                           SmsInteract(conn);
+                                       },
+                                       self};
+        callbacks->interact_done = {[](SmsConn, SmPointer, Bool) {}, self};
+        callbacks->save_yourself_request = {[](SmsConn, SmPointer, int, Bool, int, Bool, Bool) {},
+                                            self};
+        callbacks->save_yourself_phase2_request = {
+            [](SmsConn conn, SmPointer) { SmsSaveYourselfPhase2(conn); }, self};
+        callbacks->save_yourself_done = {[](SmsConn, SmPointer data, Bool) {
+                                             static_cast<SessionManager*>(data)->saved_ = true;
+                                         },
+                                         self};
+        callbacks->close_connection = {
+            [](SmsConn, SmPointer, int count, char** reasons) { SmFreeReasons(count, reasons); },
+            self};
+        callbacks->set_properties = {[](SmsConn, SmPointer, int count, SmProp** props) {
+                                         for (int i = 0; i < count; ++i)
+                                             SmFreeProperty(props[i]);
+                                         free(props);
+                                     },
+                                     self};
+        callbacks->delete_properties = {[](SmsConn, SmPointer, int count, char** names) {
+                                            for (int i = 0; i < count; ++i)
+                                                free(names[i]);
+                                            free(names);
+                                        },
+                                        self};
+        callbacks->get_properties = {
+            [](SmsConn conn, SmPointer) { SmsReturnProperties(conn, 0, nullptr); }, self};
+        *mask = SmsRegisterClientProcMask | SmsInteractRequestProcMask | SmsInteractDoneProcMask |
+                SmsSaveYourselfRequestProcMask | SmsSaveYourselfP2RequestProcMask |
+                SmsSaveYourselfDoneProcMask | SmsCloseConnectionProcMask |
+                SmsSetPropertiesProcMask | SmsDeletePropertiesProcMask | SmsGetPropertiesProcMask;
+        return 1;
+    }
+
+    int listenCount_ = 0;
+    IceListenObj* listenObjs_ = nullptr;
+    QString address_;
+    IceConn iceConn_ = nullptr;
+    SmsConn client_ = nullptr;
+    bool saved_ = false;
+    bool askedToInteract_ = false;
+    std::vector<std::unique_ptr<QSocketNotifier>> notifiers_;
 };
 
 } // namespace
@@ -275,6 +428,30 @@ private slots:
         QCOMPARE(tolvar.process().exitCode(), 0);
         QCOMPARE(QDir(temp.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
                  QStringList());
+    }
+
+    // A logout: the session manager asks the program to save, which it
+    // answers by going at once, with no question to hold the logout up.
+    void endsOnLogout()
+    {
+        SessionManager manager;
+        QVERIFY(!manager.address().isEmpty());
+        QProcessEnvironment env = bareEnvironment();
+        env.insert(QStringLiteral("DISPLAY"), qEnvironmentVariable("DISPLAY"));
+        env.insert(QStringLiteral("SESSION_MANAGER"), manager.address());
+        RunningProgram tolvar(env);
+        QVERIFY(tolvar.waitForWindows(1));
+        QTRY_VERIFY_WITH_TIMEOUT(manager.registered(), 10000);
+
+        manager.saveYourself();
+        QTRY_VERIFY_WITH_TIMEOUT(manager.saved() || !manager.connected(), 10000);
+        manager.die();
+        QVERIFY2(tolvar.process().state() == QProcess::NotRunning ||
+                     tolvar.process().waitForFinished(10000),
+                 "still running");
+        QCOMPARE(tolvar.process().exitStatus(), QProcess::NormalExit);
+        QCOMPARE(tolvar.process().exitCode(), 0);
+        QVERIFY(!manager.askedToInteract());
     }
 
     // A write past the file-size limit fails and is reported, rather than
