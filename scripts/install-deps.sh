@@ -29,8 +29,9 @@ RUN=$(grep -v '^#' "$(dirname "$0")/run-packages")
 
 # Headless X and Wayland servers, a window manager, the accessibility bus
 # and a screen reader, the session-management library a test's own session
-# manager speaks through, and the checkers for the installed tree and
-# package.
+# manager speaks through, the checkers for the installed tree and
+# package, and a Chinese face, so a name in characters the window's own
+# faces lack is drawn by a fallback face, as on a player's desktop.
 TEST="
 xvfb
 xdotool
@@ -49,6 +50,7 @@ file
 lintian
 devscripts
 man-db
+fonts-wqy-microhei
 "
 
 case "${1:-}" in
