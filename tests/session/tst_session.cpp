@@ -84,8 +84,11 @@ public:
     }
     ~RunningProgram()
     {
+        // SIGTERM, so that it takes its runtime folder with it.
         if (process_.state() != QProcess::NotRunning) {
-            process_.kill();
+            process_.terminate();
+            if (!process_.waitForFinished(10000))
+                process_.kill();
             process_.waitForFinished();
         }
     }
