@@ -135,7 +135,10 @@ public:
     {
         // Reached or not, the windows returned tell.
         static_cast<void>(QTest::qWaitFor(
-            [&] { return !running() || visibleWindows().size() == count; }, allowedMs));
+            [&] {
+                return process_.state() == QProcess::NotRunning || visibleWindows().size() == count;
+            },
+            allowedMs));
         return visibleWindows();
     }
 
