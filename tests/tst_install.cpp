@@ -8,6 +8,7 @@
 
 #include "RunProgram.h"
 
+#include <QDeadlineTimer>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
@@ -233,7 +234,9 @@ private slots:
 
         // A display of its own, so a key press reaches the window as a user's
         // would; Xvfb picks a free display and writes its number to stdout.
+        // Its log is of no interest, and unread it could fill the pipe.
         QProcess xvfb;
+        xvfb.setStandardErrorFile(QProcess::nullDevice());
         xvfb.start(QStringLiteral("Xvfb"),
                    {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
                     QStringLiteral("0"), QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"),
@@ -243,7 +246,12 @@ private slots:
             xvfb.terminate();
             xvfb.waitForFinished();
         });
-        QVERIFY(xvfb.waitForReadyRead(20000));
+        // The number is written once the server takes connections, ended by a
+        // line break; a read can come before the whole of it.
+        QDeadlineTimer ready(20000);
+        while (!xvfb.canReadLine() && xvfb.waitForReadyRead(int(ready.remainingTime()))) {
+        }
+        QVERIFY2(xvfb.canReadLine(), "Xvfb gave no display number");
         const QString display = QLatin1Char(':') + QString::fromLatin1(xvfb.readLine().trimmed());
 
         // Started by the name on the PATH from the user's home, as a menu does,
@@ -283,7 +291,7 @@ private slots:
                       {QStringLiteral("search"), QStringLiteral("--sync"),
                        QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
                        QStringLiteral("^Tolvar$")});
-        QVERIFY2(xdotool.waitForFinished(30000) && xdotool.exitCode() == 0,
+        QVERIFY2(xdotool.waitForFinished(20000) && xdotool.exitCode() == 0,
                  "the installed program showed no window");
         const QString window = QString::fromLatin1(xdotool.readLine().trimmed());
 
@@ -317,15 +325,19 @@ private slots:
         xdotool.start(QStringLiteral("xdotool"),
                       {QStringLiteral("windowfocus"), QStringLiteral("--sync"), window,
                        QStringLiteral("key"), QStringLiteral("F1")});
-        QVERIFY(xdotool.waitForFinished(30000) && xdotool.exitCode() == 0);
-        QTRY_VERIFY_WITH_TIMEOUT(openFiles(proc.processId()).contains(qhc), 20000);
+        QVERIFY(xdotool.waitForFinished(10000) && xdotool.exitCode() == 0);
+        // Not QTRY_VERIFY: that waits three times its timeout before it fails.
+        QVERIFY2(QTest::qWaitFor([&] { return openFiles(proc.processId()).contains(qhc); }, 15000),
+                 "F1 opened no help collection");
         QVERIFY(mappedFiles(proc.processId()).contains(helpPlugin));
         QVERIFY(!mappedFiles(proc.processId()).contains(sheetPlugin));
         xdotool.start(QStringLiteral("xdotool"),
                       {QStringLiteral("windowfocus"), QStringLiteral("--sync"), window,
                        QStringLiteral("key"), QStringLiteral("F9")});
-        QVERIFY(xdotool.waitForFinished(30000) && xdotool.exitCode() == 0);
-        QTRY_VERIFY_WITH_TIMEOUT(mappedFiles(proc.processId()).contains(sheetPlugin), 20000);
+        QVERIFY(xdotool.waitForFinished(10000) && xdotool.exitCode() == 0);
+        QVERIFY2(QTest::qWaitFor(
+                     [&] { return mappedFiles(proc.processId()).contains(sheetPlugin); }, 15000),
+                 "F9 loaded no scoresheet");
 
         // SIGTERM: the close question is not for this test.
         proc.terminate();
