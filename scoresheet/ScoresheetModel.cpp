@@ -3,73 +3,111 @@
 
 #include "ScoresheetModel.h"
 
-#include "Scoresheet.h"
-
 ScoresheetModel::ScoresheetModel(QObject* parent) : QAbstractTableModel(parent) {}
 
-QList<ScoresheetModel::Row> ScoresheetModel::rowsOf(const DartJournal& journal,
-                                                    const QString (&names)[2])
+void ScoresheetModel::appendRows(QList<Row>& rows, int number, const GameRows& game)
 {
-    QList<Row> rows;
-    for (int g = 0; g < journal.size(); ++g) {
-        const GameRecord& game = journal[g];
-        const QString gameNumber = QString::number(g + 1);
-        const QList<SheetTurn> turns = sheetTurns(game);
-        for (const SheetTurn& turn : turns) {
-            Row row;
-            row.game = g;
-            // The remaining score exists once the turn is over.
-            row.cells = {gameNumber,
-                         QString::number(turn.number),
-                         names[turn.player == 2 ? 1 : 0],
-                         dartCodes(turn),
-                         turn.bust ? QStringLiteral("BUST") : QString::number(turn.score),
-                         turn.finished ? QString::number(turn.remaining()) : QString()};
-            row.spokenDarts = dartNames(turn);
-            rows.append(row);
-        }
-        if (const qint16 winner = gameWinner(game)) {
-            const int darts = playerStatistics(turns, winner).darts;
-            Row row;
-            row.game = g;
-            row.win = true;
-            row.cells = {gameNumber,
-                         QStringLiteral("Won"),
-                         names[winner == 2 ? 1 : 0],
-                         darts == 1 ? QStringLiteral("in 1 dart")
-                                    : QStringLiteral("in %1 darts").arg(darts),
-                         QString(),
-                         QString()};
-            rows.append(row);
-        }
+    const QString gameNumber = QString::number(number + 1);
+    for (const SheetTurn& turn : game.turns) {
+        Row row;
+        row.game = number;
+        // The remaining score exists once the turn is over.
+        row.cells = {gameNumber,
+                     QString::number(turn.number),
+                     game.names.value(turn.player - 1),
+                     dartCodes(turn),
+                     turn.bust ? QStringLiteral("BUST") : QString::number(turn.score),
+                     turn.finished ? QString::number(turn.remaining()) : QString()};
+        row.spokenDarts = dartNames(turn);
+        rows.append(row);
     }
-    return rows;
+    Row row;
+    row.game = number;
+    if (const qint16 winner = gameWinner(game.record)) {
+        const int darts = playerStatistics(game.turns, winner).darts;
+        row.kind = Row::Kind::Won;
+        row.cells = {gameNumber,
+                     QStringLiteral("Won"),
+                     game.names.value(winner - 1),
+                     darts == 1 ? QStringLiteral("in 1 dart")
+                                : QStringLiteral("in %1 darts").arg(darts),
+                     QString(),
+                     QString()};
+        rows.append(row);
+    } else if (game.record.end == GameRecord::End::Abandoned) {
+        row.kind = Row::Kind::Abandoned;
+        row.cells = {gameNumber, QStringLiteral("Abandoned"), QString(), QString(), QString(),
+                     QString()};
+        rows.append(row);
+    }
 }
 
 void ScoresheetModel::setJournal(const DartJournal& journal, const QString (&names)[2])
 {
-    const QList<Row> next = rowsOf(journal, names);
+    names_ = sheetNames({names[0], names[1]});
 
-    // Darts are added and taken back at the end, so the rows before the
-    // first difference stay as they are.
+    // Games are only added and taken back at the end, and a game changes
+    // only while it is the one in play, so the rows of the games before the
+    // first that changed stay as they are. The newest is always made again:
+    // it goes by the names on the board.
+    const qsizetype count = journal.size();
     qsizetype same = 0;
-    while (same < rows_.size() && same < next.size() && rows_[same] == next[same])
+    while (same < qMin(games_.size(), count - 1) && games_[same].record == journal[same])
         ++same;
-    const qsizetype common = qMin(rows_.size(), next.size());
-    for (qsizetype r = same; r < common; ++r)
-        rows_[r] = next[r];
-    if (same < common)
-        emit dataChanged(index(static_cast<int>(same), 0),
-                         index(static_cast<int>(common - 1), ColumnCount - 1));
-    if (next.size() > rows_.size()) {
-        beginInsertRows({}, static_cast<int>(rows_.size()), static_cast<int>(next.size() - 1));
-        rows_.append(next.mid(rows_.size()));
+    const qsizetype firstRow = same < games_.size() ? games_[same].firstRow : rows_.size();
+
+    games_.resize(same);
+    QList<Row> next;
+    for (qsizetype g = same; g < count; ++g) {
+        GameRows game;
+        game.record = journal[g];
+        const bool inPlay = g == count - 1 && game.record.end == GameRecord::End::InProgress;
+        game.names = inPlay ? names_ : sheetNames(game.record.names);
+        game.turns = sheetTurns(game.record);
+        game.firstRow = firstRow + next.size();
+        appendRows(next, static_cast<int>(g), game);
+        games_.append(std::move(game));
+    }
+    replaceRows(firstRow, next);
+}
+
+// The rows from first on become next; the views hear of those that differ.
+void ScoresheetModel::replaceRows(qsizetype first, const QList<Row>& next)
+{
+    const qsizetype common = qMin(rows_.size() - first, next.size());
+    qsizetype changedFrom = -1;
+    qsizetype changedTo = -1;
+    for (qsizetype i = 0; i < common; ++i) {
+        if (rows_[first + i] == next[i])
+            continue;
+        rows_[first + i] = next[i];
+        if (changedFrom < 0)
+            changedFrom = first + i;
+        changedTo = first + i;
+    }
+    if (changedFrom >= 0)
+        emit dataChanged(index(static_cast<int>(changedFrom), 0),
+                         index(static_cast<int>(changedTo), ColumnCount - 1));
+    const qsizetype end = first + next.size();
+    if (end > rows_.size()) {
+        beginInsertRows({}, static_cast<int>(rows_.size()), static_cast<int>(end - 1));
+        rows_.append(next.mid(common));
         endInsertRows();
-    } else if (next.size() < rows_.size()) {
-        beginRemoveRows({}, static_cast<int>(next.size()), static_cast<int>(rows_.size() - 1));
-        rows_.resize(next.size());
+    } else if (end < rows_.size()) {
+        beginRemoveRows({}, static_cast<int>(end), static_cast<int>(rows_.size() - 1));
+        rows_.resize(end);
         endRemoveRows();
     }
+}
+
+QList<SheetTurn> ScoresheetModel::turnsOfGame(int game) const
+{
+    return game >= 0 && game < games_.size() ? games_[game].turns : QList<SheetTurn>();
+}
+
+QStringList ScoresheetModel::namesOfGame(int game) const
+{
+    return game >= 0 && game < games_.size() ? games_[game].names : names_;
 }
 
 int ScoresheetModel::gameOfRow(int row) const
@@ -79,7 +117,7 @@ int ScoresheetModel::gameOfRow(int row) const
 
 bool ScoresheetModel::isWinRow(int row) const
 {
-    return rows_.value(row).win;
+    return rows_.value(row).kind == Row::Kind::Won;
 }
 
 int ScoresheetModel::rowCount(const QModelIndex& parent) const
@@ -102,7 +140,7 @@ QVariant ScoresheetModel::data(const QModelIndex& index, int role) const
         return row.cells.value(index.column());
     case Qt::AccessibleTextRole:
         // "T20 S5" reads badly aloud; the buttons' own names read well.
-        if (index.column() == DartsColumn && !row.win)
+        if (index.column() == DartsColumn && row.kind == Row::Kind::Turn)
             return row.spokenDarts;
         return row.cells.value(index.column());
     case Qt::TextAlignmentRole:

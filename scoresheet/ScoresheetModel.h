@@ -4,6 +4,7 @@
 #pragma once
 
 #include "DartJournal.h"
+#include "Scoresheet.h"
 
 #include <QAbstractTableModel>
 #include <QList>
@@ -11,8 +12,11 @@
 
 // Every turn of this run's games, one game after the other, one row a turn,
 // newest last. A won game ends with a row naming the winner and the darts
-// it took. The model changes only the rows that changed, so a view keeps
-// its place and a screen reader its cell.
+// it took, an abandoned one with a row saying so. Each game goes by the
+// names it was played under. The model changes only the rows that changed,
+// so a view keeps its place and a screen reader its cell, and it works out
+// again only the games that changed, the one in play as a rule, so a dart
+// late in a long run costs what one early in it does.
 class ScoresheetModel : public QAbstractTableModel
 {
     Q_OBJECT
@@ -31,13 +35,19 @@ public:
 
     explicit ScoresheetModel(QObject* parent = nullptr);
 
-    // names[0] and names[1] are the players' names as their labels show them.
+    // names[0] and names[1] are the players' names as their labels show
+    // them, which the game in play goes by.
     void setJournal(const DartJournal& journal, const QString (&names)[2]);
 
     // Which game of the journal a row belongs to, counted from 0.
     int gameOfRow(int row) const;
     // The row closing a won game, rather than a turn.
     bool isWinRow(int row) const;
+
+    // A game's turns and its players' names as the sheet shows them, as of
+    // the last setJournal; game counts from 0.
+    QList<SheetTurn> turnsOfGame(int game) const;
+    QStringList namesOfGame(int game) const;
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -48,14 +58,31 @@ public:
 private:
     struct Row
     {
+        enum class Kind
+        {
+            Turn,
+            Won,      // closes a won game
+            Abandoned // closes a game left by New Game
+        };
         int game = 0;
-        bool win = false;
+        Kind kind = Kind::Turn;
         QStringList cells;   // one text a column
         QString spokenDarts; // the darts as a screen reader says them
         bool operator==(const Row&) const = default;
     };
+    // What the rows of one game were made from, and where they begin.
+    struct GameRows
+    {
+        GameRecord record;
+        QStringList names; // as shown
+        QList<SheetTurn> turns;
+        qsizetype firstRow = 0;
+    };
 
-    static QList<Row> rowsOf(const DartJournal& journal, const QString (&names)[2]);
+    static void appendRows(QList<Row>& rows, int number, const GameRows& game);
+    void replaceRows(qsizetype first, const QList<Row>& next);
 
+    QList<GameRows> games_;
     QList<Row> rows_;
+    QStringList names_; // the game in play's, as shown
 };

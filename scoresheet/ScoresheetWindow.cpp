@@ -67,6 +67,9 @@ ScoresheetWindow::ScoresheetWindow(const ScoresheetSource& source, QWidget* pare
     header->setSectionResizeMode(QHeaderView::ResizeToContents);
     header->setSectionResizeMode(ScoresheetModel::PlayerColumn, QHeaderView::Stretch);
     header->setSectionResizeMode(ScoresheetModel::DartsColumn, QHeaderView::Stretch);
+    // The widths fit the rows in view, the newest as a rule, rather than a
+    // thousand rows measured again after every dart of a long run.
+    header->setResizeContentsPrecision(0);
     layout->addWidget(turnsView_, 3);
 
     auto* chooserRow = new QHBoxLayout;
@@ -151,11 +154,11 @@ void ScoresheetWindow::refresh()
 
 void ScoresheetWindow::showChosenGame()
 {
-    const DartJournal& journal = source_.journal();
+    // The turns as the sheet worked them out, under the names it shows.
     const int chosen = qMax(0, gameChooser_->currentIndex());
-    const GameRecord game = journal.value(chosen);
-    const QString names[2] = {source_.playerName(1), source_.playerName(2)};
-    const QList<SheetTurn> turns = sheetTurns(game);
+    const QStringList shown = turns_->namesOfGame(chosen);
+    const QString names[2] = {shown.value(0), shown.value(1)};
+    const QList<SheetTurn> turns = turns_->turnsOfGame(chosen);
     statistics_->setGame(turns, names);
     chart_->setGame(turns, names, chosen + 1);
 }

@@ -45,20 +45,15 @@ QString join(const QAbstractItemModel& model, QChar separator, QStringView lineE
 
 QString SheetText::guardFormula(const QString& cell)
 {
-    if (cell.isEmpty())
-        return cell;
-    switch (cell.front().unicode()) {
-    case u'=':
-    case u'+':
-    case u'-':
-    case u'@':
-    case u'\t':
-    case u'\r':
-    case u'\'':
+    // A tab or a carriage return in front is enough for some spreadsheets.
+    if (cell.startsWith(u'\t') || cell.startsWith(u'\r') || cell.startsWith(u'\''))
         return u'\'' + cell;
-    default:
-        return cell;
+    // Others skip blanks and line breaks before a formula's sign.
+    for (const QChar c : cell) {
+        if (!c.isSpace())
+            return QStringView(u"=+-@").contains(c) ? u'\'' + cell : cell;
     }
+    return cell;
 }
 
 QByteArray SheetText::csv(const QAbstractItemModel& model)

@@ -10,11 +10,12 @@ class QAbstractItemModel;
 
 // A table model's header row and cells as text for a spreadsheet.
 //
-// A spreadsheet runs a cell that starts with "=", "+", "-" or "@" (and some
-// with a tab or a carriage return) as a formula, so such a cell gets an
-// apostrophe in front, which spreadsheets take as "this is text". A cell
-// already starting with an apostrophe gets one more, so one leading
-// apostrophe can always be taken off again to get the text back.
+// A spreadsheet runs a cell that starts with "=", "+", "-" or "@" as a
+// formula, blanks, tabs and line breaks before the sign not counting (and
+// some run one that starts with a tab or a carriage return at all), so such
+// a cell gets an apostrophe in front, which spreadsheets take as "this is
+// text". A cell already starting with an apostrophe gets one more, so one
+// leading apostrophe can always be taken off again to get the text back.
 namespace SheetText {
 
 QString guardFormula(const QString& cell);

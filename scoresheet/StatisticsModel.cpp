@@ -7,18 +7,28 @@ StatisticsModel::StatisticsModel(QObject* parent) : QAbstractTableModel(parent) 
 
 void StatisticsModel::setGame(const QList<SheetTurn>& turns, const QString (&names)[2])
 {
-    for (qint16 p = 0; p < 2; ++p) {
-        stats_[p] = playerStatistics(turns, static_cast<qint16>(p + 1));
-        names_[p] = names[p];
-    }
     // Two rows always: the cells change in place.
-    emit dataChanged(index(0, 0), index(1, ColumnCount - 1));
-    emit headerDataChanged(Qt::Vertical, 0, 1);
-}
-
-const PlayerStatistics& StatisticsModel::statistics(qint16 player) const
-{
-    return stats_[player == 2 ? 1 : 0];
+    int changedFrom = -1;
+    int changedTo = -1;
+    int renamedFrom = -1;
+    int renamedTo = -1;
+    for (int p = 0; p < 2; ++p) {
+        const PlayerStatistics stats = playerStatistics(turns, static_cast<qint16>(p + 1));
+        if (stats != stats_[p]) {
+            stats_[p] = stats;
+            changedFrom = changedFrom < 0 ? p : changedFrom;
+            changedTo = p;
+        }
+        if (names[p] != names_[p]) {
+            names_[p] = names[p];
+            renamedFrom = renamedFrom < 0 ? p : renamedFrom;
+            renamedTo = p;
+        }
+    }
+    if (changedFrom >= 0)
+        emit dataChanged(index(changedFrom, 0), index(changedTo, ColumnCount - 1));
+    if (renamedFrom >= 0)
+        emit headerDataChanged(Qt::Vertical, renamedFrom, renamedTo);
 }
 
 int StatisticsModel::rowCount(const QModelIndex& parent) const
@@ -49,10 +59,10 @@ QVariant StatisticsModel::data(const QModelIndex& index, int role) const
         return QString::number(s.average(), 'f', 2);
     case BestTurnColumn:
         return QString::number(s.bestTurn);
-    case Turns100Column:
-        return QString::number(s.turns100);
-    case Turns140Column:
-        return QString::number(s.turns140);
+    case Turns100To139Column:
+        return QString::number(s.turns100to139);
+    case Turns140To179Column:
+        return QString::number(s.turns140to179);
     case Turns180Column:
         return QString::number(s.turns180);
     default:
@@ -78,10 +88,10 @@ QVariant StatisticsModel::headerData(int section, Qt::Orientation orientation, i
             return QStringLiteral("Average");
         case BestTurnColumn:
             return QStringLiteral("Best turn");
-        case Turns100Column:
-            return QStringLiteral("100+");
-        case Turns140Column:
-            return QStringLiteral("140+");
+        case Turns100To139Column:
+            return QStringLiteral("100-139");
+        case Turns140To179Column:
+            return QStringLiteral("140-179");
         case Turns180Column:
             return QStringLiteral("180");
         }
@@ -91,10 +101,10 @@ QVariant StatisticsModel::headerData(int section, Qt::Orientation orientation, i
         switch (section) {
         case AverageColumn:
             return QStringLiteral("Points per three darts, busts included");
-        case Turns100Column:
-            return QStringLiteral("Turns of 100 or more");
-        case Turns140Column:
-            return QStringLiteral("Turns of 140 or more");
+        case Turns100To139Column:
+            return QStringLiteral("Turns of 100 to 139");
+        case Turns140To179Column:
+            return QStringLiteral("Turns of 140 to 179");
         case Turns180Column:
             return QStringLiteral("Turns of 180");
         }

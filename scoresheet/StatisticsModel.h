@@ -20,16 +20,16 @@ public:
         PointsColumn,
         AverageColumn,
         BestTurnColumn,
-        Turns100Column,
-        Turns140Column,
+        Turns100To139Column,
+        Turns140To179Column,
         Turns180Column,
         ColumnCount
     };
 
     explicit StatisticsModel(QObject* parent = nullptr);
 
+    // The views hear of the rows and headings that changed, and only those.
     void setGame(const QList<SheetTurn>& turns, const QString (&names)[2]);
-    const PlayerStatistics& statistics(qint16 player) const;
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;

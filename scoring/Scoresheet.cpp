@@ -57,10 +57,16 @@ PlayerStatistics playerStatistics(const QList<SheetTurn>& turns, qint16 player)
             continue;
         stats.darts += static_cast<int>(turn.darts.size());
         stats.points += turn.score;
+        // Two darts of 65 are no turn of 65 yet.
+        if (!turn.finished)
+            continue;
         stats.bestTurn = qMax(stats.bestTurn, static_cast<int>(turn.score));
-        stats.turns100 += turn.score >= 100;
-        stats.turns140 += turn.score >= 140;
-        stats.turns180 += turn.score == 180;
+        if (turn.score == 180)
+            ++stats.turns180;
+        else if (turn.score >= 140)
+            ++stats.turns140to179;
+        else if (turn.score >= 100)
+            ++stats.turns100to139;
     }
     return stats;
 }
@@ -70,4 +76,14 @@ qint16 gameWinner(const GameRecord& game)
     if (!game.darts.isEmpty() && game.darts.last().win)
         return game.darts.last().player;
     return 0;
+}
+
+QStringList sheetNames(const QStringList& names)
+{
+    QStringList shown = names;
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        if (names.count(names[i]) > 1)
+            shown[i] = QStringLiteral("%1 (%2)").arg(names[i]).arg(i + 1);
+    }
+    return shown;
 }

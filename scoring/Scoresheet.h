@@ -7,6 +7,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 
 // One turn of a game as the scoresheet lists it, read from the journal.
@@ -27,18 +28,23 @@ struct SheetTurn
 };
 
 // One player's figures for one game. A bust's darts count as thrown and its
-// points as none; a turn still in progress counts with its darts so far.
+// points as none; a turn still in progress counts with its darts so far in
+// the darts and points, but in the best turn and the bands only once it is
+// over, as a darts player counts them: a bust as a turn of 0. Each turn
+// falls in one band at most.
 struct PlayerStatistics
 {
     int darts = 0;
     int points = 0;
     int bestTurn = 0;
-    int turns100 = 0; // turns of 100 or more
-    int turns140 = 0; // turns of 140 or more
-    int turns180 = 0; // turns of 180, the most three darts can score
+    int turns100to139 = 0;
+    int turns140to179 = 0;
+    int turns180 = 0; // the most three darts can score
 
     // Points per three darts; 0 before the first dart.
     double average() const { return darts == 0 ? 0.0 : points * 3.0 / darts; }
+
+    bool operator==(const PlayerStatistics&) const = default;
 };
 
 // The turns of a game in the order they were thrown.
@@ -57,3 +63,7 @@ inline PlayerStatistics playerStatistics(const GameRecord& game, qint16 player)
 
 // The player whose dart won the game, or 0 while nobody has.
 qint16 gameWinner(const GameRecord& game);
+
+// The players' names as the sheet shows them: players of the same name are
+// told apart by their numbers, "Sam (1)" and "Sam (2)".
+QStringList sheetNames(const QStringList& names);

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: the Tolvar project
 
 #include "GameOnFakeBoard.h"
+#include "ModelChanges.h"
 #include "Scoresheet.h"
 #include "ScoresheetModel.h"
 #include "SheetText.h"
@@ -12,6 +13,7 @@
 #include <QJsonDocument>
 #include <QProcess>
 #include <QSignalSpy>
+#include <QStandardItemModel>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -25,14 +27,31 @@
 namespace {
 
 // A game played through the real rules on a fake board, every question
-// answered Yes (so a win starts the next game), names Ann and Bob.
+// answered Yes (so a win starts the next game), its players renamed Ann and
+// Bob.
 struct Played : GameOnFakeBoard
 {
     QString names[2] = {QStringLiteral("Ann"), QStringLiteral("Bob")};
 
-    // Darts as S20, D25, T1 or M; U undoes, R redoes, N is a confirmed New Game.
+    Played()
+    {
+        rename(1, names[0]);
+        rename(2, names[1]);
+    }
+    // As the Player menu does it; names keeps what the labels show.
+    void rename(qint16 player, const QString& name)
+    {
+        dialogs.names.enqueue(name);
+        game.renamePlayer(player);
+        names[player - 1] = name;
+    }
+
+    // Darts as S20, D25, T1 or M; U undoes, R redoes, N is a confirmed New
+    // Game, "1=Cat" renames player 1.
     void step(const QString& token)
     {
+        if (token.contains(u'='))
+            return rename(qint16(token.left(1).toInt()), token.mid(2));
         switch (token.at(0).unicode()) {
         case 'S':
         case 'D':
@@ -130,25 +149,26 @@ private slots:
     void statistics_data()
     {
         QTest::addColumn<QString>("script");
-        QTest::addColumn<QList<int>>("ann"); // darts, points, best, 100+, 140+, 180
+        QTest::addColumn<QList<int>>("ann"); // darts, points, best, 100-139, 140-179, 180
         QTest::addColumn<QString>("annAverage");
         QTest::addColumn<QList<int>>("bob");
         QTest::addColumn<QString>("bobAverage");
         QTest::addColumn<QStringList>("rows");
 
-        QTest::newRow("a 180") << "T20 T20 T20  S1 S1 S1" << QList<int>{3, 180, 180, 1, 1, 1}
+        // A 180 is in its own band and no other.
+        QTest::newRow("a 180") << "T20 T20 T20  S1 S1 S1" << QList<int>{3, 180, 180, 0, 0, 1}
                                << "180.00" << QList<int>{3, 3, 3, 0, 0, 0} << "3.00"
                                << QStringList{"1|1|Ann|T20 T20 T20|180|121",
                                               "1|1|Bob|S1 S1 S1|3|298"};
         // The busting dart counts as thrown; the turn scores nothing and
         // leaves the score where it was. Bob's turn is still being thrown.
         QTest::newRow("a bust on the third dart")
-            << "T20 T20 T20  S20 S20 S20  T20 T20 D1  M" << QList<int>{6, 180, 180, 1, 1, 1}
+            << "T20 T20 T20  S20 S20 S20  T20 T20 D1  M" << QList<int>{6, 180, 180, 0, 0, 1}
             << "90.00" << QList<int>{4, 60, 60, 0, 0, 0} << "45.00"
             << QStringList{"1|1|Ann|T20 T20 T20|180|121", "1|1|Bob|S20 S20 S20|60|241",
                            "1|2|Ann|T20 T20 D1|BUST|121", "1|2|Bob|Miss|0|"};
         QTest::newRow("a bust on the first dart")
-            << "T20 T20 T20  M M M  T20 T20 M  M M M  D1" << QList<int>{7, 300, 180, 2, 1, 1}
+            << "T20 T20 T20  M M M  T20 T20 M  M M M  D1" << QList<int>{7, 300, 180, 1, 0, 1}
             << "128.57" << QList<int>{6, 0, 0, 0, 0, 0} << "0.00"
             << QStringList{"1|1|Ann|T20 T20 T20|180|121", "1|1|Bob|Miss Miss Miss|0|301",
                            "1|2|Ann|T20 T20 Miss|120|1", "1|2|Bob|Miss Miss Miss|0|301",
@@ -160,20 +180,35 @@ private slots:
                                          "1|3|Ann|S1|1|0",
                                          "1|Won|Ann|in 7 darts||"};
         QTest::newRow("a win on the first dart of a turn")
-            << "T20 T20 T20  M M M  T20 T20 M  M M M  S1" << QList<int>{7, 301, 180, 2, 1, 1}
+            << "T20 T20 T20  M M M  T20 T20 M  M M M  S1" << QList<int>{7, 301, 180, 1, 0, 1}
             << "129.00" << QList<int>{6, 0, 0, 0, 0, 0} << "0.00" << wonOnFirstDart;
         // A busting third dart and a busting first dart, both taken back:
         // the sheet is that of the game as it stands.
         QTest::newRow("a game won after Undo")
             << "T20 T20 T20  M M M  T20 T20 T20 U M  M M M  D1 U S1"
-            << QList<int>{7, 301, 180, 2, 1, 1} << "129.00" << QList<int>{6, 0, 0, 0, 0, 0}
+            << QList<int>{7, 301, 180, 1, 0, 1} << "129.00" << QList<int>{6, 0, 0, 0, 0, 0}
             << "0.00" << wonOnFirstDart;
-        // 100 and 140 count, 99 does not; 140 is also 100 or more.
+        // 100 and 140 count, 99 does not; 140 is in the higher band only.
         QTest::newRow("turns of 99, 100 and 140")
-            << "T20 S20 S20  T19 T14 M  T20 T20 S20  M" << QList<int>{6, 240, 140, 2, 1, 0}
+            << "T20 S20 S20  T19 T14 M  T20 T20 S20  M" << QList<int>{6, 240, 140, 1, 1, 0}
             << "120.00" << QList<int>{4, 99, 99, 0, 0, 0} << "74.25"
             << QStringList{"1|1|Ann|T20 S20 S20|100|201", "1|1|Bob|T19 T14 Miss|99|202",
                            "1|2|Ann|T20 T20 S20|140|61", "1|2|Bob|Miss|0|"};
+        // 139 and 177 (179 cannot be thrown) are the bands' tops; a bust
+        // after them is a finished turn of 0.
+        QTest::newRow("the tops of the bands")
+            << "T20 T20 S19  T20 T20 T19  T20 T20 S20  T20 S20 S20  T20"
+            << QList<int>{7, 279, 140, 1, 1, 0} << "119.57" << QList<int>{6, 277, 177, 1, 1, 0}
+            << "138.50"
+            << QStringList{"1|1|Ann|T20 T20 S19|139|162", "1|1|Bob|T20 T20 T19|177|124",
+                           "1|2|Ann|T20 T20 S20|140|22", "1|2|Bob|T20 S20 S20|100|24",
+                           "1|3|Ann|T20|BUST|22"};
+        // Two darts of a turn are not yet a turn: no best turn, no band.
+        QTest::newRow("a turn in progress")
+            << "S1 S1 S1  M M M  T20 T20" << QList<int>{5, 123, 3, 0, 0, 0} << "73.80"
+            << QList<int>{3, 0, 0, 0, 0, 0} << "0.00"
+            << QStringList{"1|1|Ann|S1 S1 S1|3|298", "1|1|Bob|Miss Miss Miss|0|301",
+                           "1|2|Ann|T20 T20|120|"};
         QTest::newRow("no darts yet") << "" << QList<int>{0, 0, 0, 0, 0, 0} << "0.00"
                                       << QList<int>{0, 0, 0, 0, 0, 0} << "0.00" << QStringList{};
     }
@@ -191,7 +226,8 @@ private slots:
         const GameRecord& first = played.game.journal().constFirst();
         const auto figures = [&](qint16 player) {
             const PlayerStatistics s = playerStatistics(first, player);
-            return QList<int>{s.darts, s.points, s.bestTurn, s.turns100, s.turns140, s.turns180};
+            return QList<int>{s.darts,         s.points,        s.bestTurn,
+                              s.turns100to139, s.turns140to179, s.turns180};
         };
         QCOMPARE(figures(1), ann);
         QCOMPARE(figures(2), bob);
@@ -213,19 +249,79 @@ private slots:
         ScoresheetModel model;
         model.setJournal(played.game.journal(), played.names);
         const QStringList rows = rowTexts(model);
-        QCOMPARE(rows.mid(5),
-                 (QStringList{"1|Won|Ann|in 7 darts||", "2|1|Ann|S5|5|", "3|1|Ann|S7|7|"}));
+        QCOMPARE(rows.mid(5), (QStringList{"1|Won|Ann|in 7 darts||", "2|1|Ann|S5|5|",
+                                           "2|Abandoned||||", "3|1|Ann|S7|7|"}));
         QCOMPARE(model.gameOfRow(5), 0);
         QCOMPARE(model.gameOfRow(6), 1);
-        QCOMPARE(model.gameOfRow(7), 2);
-        QVERIFY(model.isWinRow(5) && !model.isWinRow(4));
-        // A screen reader hears the darts by their buttons' names.
-        QCOMPARE(model.index(0, ScoresheetModel::DartsColumn).data(Qt::AccessibleTextRole),
+        QCOMPARE(model.gameOfRow(7), 1);
+        QCOMPARE(model.gameOfRow(8), 2);
+        QVERIFY(model.isWinRow(5) && !model.isWinRow(4) && !model.isWinRow(7));
+        // A screen reader hears the darts by their buttons' names, and the
+        // winner row as it reads.
+        const auto spoken = [&](int row, int column) {
+            return model.index(row, column).data(Qt::AccessibleTextRole).toString();
+        };
+        QCOMPARE(spoken(0, ScoresheetModel::DartsColumn),
                  QStringLiteral("Triple 20, Triple 20, Triple 20"));
+        QCOMPARE(spoken(5, ScoresheetModel::TurnColumn), QStringLiteral("Won"));
+        QCOMPARE(spoken(5, ScoresheetModel::PlayerColumn), QStringLiteral("Ann"));
+        QCOMPARE(spoken(5, ScoresheetModel::DartsColumn), QStringLiteral("in 7 darts"));
+        QCOMPARE(spoken(7, ScoresheetModel::TurnColumn), QStringLiteral("Abandoned"));
     }
 
-    // Fed the journal after every step, the model changes rows in place and
-    // ends up as a fresh model would be, so views keep their place.
+    // Each game goes by the names it was played under, the game in play by
+    // those on the board; players of one name go by their numbers too.
+    void names_data()
+    {
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<QStringList>("rows");
+        const QString win = "T20 T20 T20  M M M  T20 T11 D14"; // Ann's, in 6 darts
+        const QStringList won{"1|1|Ann|T20 T20 T20|180|121", "1|1|Bob|Miss Miss Miss|0|301",
+                              "1|2|Ann|T20 T11 D14|121|0", "1|Won|Ann|in 6 darts||"};
+
+        QTest::newRow("renamed in play") << "S20 T5 1=Cat" << QStringList{"1|1|Cat|S20 T5|35|"};
+        QTest::newRow("renamed after a win")
+            << win + " 1=Cat S5" << won + QStringList{"2|1|Cat|S5|5|"};
+        QTest::newRow("renamed after New Game")
+            << "S5 N 2=Dan S1 S1 S1 S7"
+            << QStringList{"1|1|Ann|S5|5|", "1|Abandoned||||", "2|1|Ann|S1 S1 S1|3|298",
+                           "2|1|Dan|S7|7|"};
+        QTest::newRow("one name twice")
+            << "2=Ann S5 S5 S5 S1"
+            << QStringList{"1|1|Ann (1)|S5 S5 S5|15|286", "1|1|Ann (2)|S1|1|"};
+        QTest::newRow("one name twice, then two")
+            << "1=Sam 2=Sam " + win + " 2=Bob S1"
+            << QStringList{"1|1|Sam (1)|T20 T20 T20|180|121", "1|1|Sam (2)|Miss Miss Miss|0|301",
+                           "1|2|Sam (1)|T20 T11 D14|121|0", "1|Won|Sam (1)|in 6 darts||",
+                           "2|1|Sam|S1|1|"};
+        // Undo takes the won game up again, under the names of now.
+        QTest::newRow("renamed, then Undo of the win")
+            << win + " 1=Cat U"
+            << QStringList{"1|1|Cat|T20 T20 T20|180|121", "1|1|Bob|Miss Miss Miss|0|301",
+                           "1|2|Cat|T20 T11|93|"};
+        QTest::newRow("Undo of the win, renamed, Redo")
+            << win + " U 1=Cat R"
+            << QStringList{"1|1|Cat|T20 T20 T20|180|121", "1|1|Bob|Miss Miss Miss|0|301",
+                           "1|2|Cat|T20 T11 D14|121|0", "1|Won|Cat|in 6 darts||"};
+    }
+    void names()
+    {
+        QFETCH(QString, script);
+        QFETCH(QStringList, rows);
+        Played played;
+        played.play(script);
+        ScoresheetModel model;
+        model.setJournal(played.game.journal(), played.names);
+        QCOMPARE(rowTexts(model), rows);
+        // The CSV is the sheet's text.
+        const QString csv = QString::fromUtf8(SheetText::csv(model));
+        for (const QString& row : rows)
+            QVERIFY2(csv.contains(QString(row).replace(u'|', u',')), qPrintable(row));
+    }
+
+    // Fed the journal after every step, the model changes rows in place,
+    // tells its views of every cell that changed, and ends up as a fresh
+    // model would be, so views keep their place and show what is there.
     void followsEveryStep()
     {
         Played played;
@@ -233,10 +329,14 @@ private slots:
         QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
         model.setJournal(played.game.journal(), played.names);
         const QString script = "T20 S5 M  T19 U U S1 R  T20 T20 T20  M M M  T20 T20 M  U U U "
-                               "R R R  M M M  S1  S20 N  U  R  D20";
+                               "R R R  M M M  S1  S20 N  U  R  D20  1=Cat  S3 2=Cat  S4 1=Ann "
+                               "U U U U U U U  R R  N  U";
         for (const QString& token : Played::steps(script)) {
+            const ModelChanges changes(model);
             played.step(token);
             model.setJournal(played.game.journal(), played.names);
+            QVERIFY2(changes.unsignalled().isEmpty(),
+                     qPrintable(token + QStringLiteral(": ") + changes.unsignalled().join(u"; ")));
             ScoresheetModel fresh;
             fresh.setJournal(played.game.journal(), played.names);
             QCOMPARE(rowTexts(model), rowTexts(fresh));
@@ -260,6 +360,25 @@ private slots:
                              << "'\t=1";
         QTest::newRow("carriage return") << "\r=1"
                                          << "'\r=1";
+        // Spreadsheets skip blanks and line breaks in front of a formula.
+        QTest::newRow("spaces, equals") << " =1"
+                                        << "' =1";
+        QTest::newRow("spaces, plus") << "   +SUM(1,2)"
+                                      << "'   +SUM(1,2)";
+        QTest::newRow("line break, minus") << "\n-1"
+                                           << "'\n-1";
+        QTest::newRow("line breaks, at") << "\n\r\n@SUM(A1)"
+                                         << "'\n\r\n@SUM(A1)";
+        QTest::newRow("space, tab, equals") << " \t=1"
+                                            << "' \t=1";
+        QTest::newRow("space, carriage return, plus") << " \r+1"
+                                                      << "' \r+1";
+        QTest::newRow("spaces, name") << "  Ann"
+                                      << "  Ann";
+        QTest::newRow("line break, name") << "\nAnn=1"
+                                          << "\nAnn=1";
+        QTest::newRow("spaces only") << "   "
+                                     << "   ";
         // So that one leading apostrophe can always be taken off again.
         QTest::newRow("apostrophe") << "'=1"
                                     << "''=1";
@@ -277,6 +396,48 @@ private slots:
         QFETCH(QString, cell);
         QFETCH(QString, written);
         QCOMPARE(SheetText::guardFormula(cell), written);
+    }
+
+    // A cell as the CSV and the tab-separated text write it: guarded, then
+    // quoted if it holds the separator, a quote or a line break of any kind.
+    void fieldQuoting_data()
+    {
+        QTest::addColumn<QString>("cell");
+        QTest::addColumn<QString>("csv");
+        QTest::addColumn<QString>("tsv");
+        QTest::newRow("lone carriage return") << "Ann\rBob"
+                                              << "\"Ann\rBob\""
+                                              << "\"Ann\rBob\"";
+        QTest::newRow("line feed") << "Ann\nBob"
+                                   << "\"Ann\nBob\""
+                                   << "\"Ann\nBob\"";
+        QTest::newRow("comma") << "Smith, John"
+                               << "\"Smith, John\""
+                               << "Smith, John";
+        QTest::newRow("tab") << "Ann\tBob"
+                             << "Ann\tBob"
+                             << "\"Ann\tBob\"";
+        QTest::newRow("quotes") << "Say \"hi\""
+                                << "\"Say \"\"hi\"\"\""
+                                << "\"Say \"\"hi\"\"\"";
+        QTest::newRow("formula after a line break") << "\n=1"
+                                                    << "\"'\n=1\""
+                                                    << "\"'\n=1\"";
+        QTest::newRow("formula after spaces") << "  -1"
+                                              << "'  -1"
+                                              << "'  -1";
+    }
+    void fieldQuoting()
+    {
+        QFETCH(QString, cell);
+        QFETCH(QString, csv);
+        QFETCH(QString, tsv);
+        QStandardItemModel model(1, 1);
+        model.setHorizontalHeaderLabels({QStringLiteral("Player")});
+        model.setItem(0, 0, new QStandardItem(cell));
+        QCOMPARE(SheetText::csv(model),
+                 QByteArray("\xEF\xBB\xBFPlayer\r\n") + csv.toUtf8() + QByteArray("\r\n"));
+        QCOMPARE(SheetText::tabSeparated(model), QStringLiteral("Player\n") + tsv + u'\n');
     }
 
     // Hostile names written out, read back by a real CSV reader, and found
@@ -297,13 +458,14 @@ private slots:
             "=cmd|' /C calc'!A0", "+SUM(1,2)",  "-1",         "@SUM(A1:A9)",
             "Smith, John",        "Say \"hi\"", "two\nlines", "carriage\r\nreturn",
             "tab\there",          "'quoted'",   "Zoë ✓ 🎯",    "\t=tabbed",
-            "  spaces  ",         "\"",
+            "  spaces  ",         "\"",         " =1+1",      "\n@SUM(A1)",
+            "lone\rreturn",       "\r\n-1",
         };
         QTemporaryDir dir;
         for (qsizetype i = 0; i + 1 < hostile.size(); i += 2) {
             Played played;
-            played.names[0] = hostile[i];
-            played.names[1] = hostile[i + 1];
+            played.rename(1, hostile[i]);
+            played.rename(2, hostile[i + 1]);
             played.play("T20 S5 M  D25 S25 M  T20");
             ScoresheetModel model;
             model.setJournal(played.game.journal(), played.names);

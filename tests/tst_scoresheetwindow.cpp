@@ -4,6 +4,7 @@
 #include "ChooseFile.h"
 #include "Form1.h"
 #include "HelpContext.h"
+#include "ModelChanges.h"
 #include "NextModal.h"
 #include "RaceChart.h"
 #include "ScoreboardWidget.h"
@@ -205,31 +206,32 @@ private slots:
         QTest::addColumn<QString>("annFigures"); // of the game shown, the newest
 
         QTest::newRow("a dart") << "T20" << QStringList{"1|1|Ann|T20|60|"} << 1
-                                << "1|60|180.00|60|0|0|0";
+                                << "1|60|180.00|0|0|0|0";
         QTest::newRow("a turn") << "T20 T20 T20" << QStringList{"1|1|Ann|T20 T20 T20|180|121"} << 1
-                                << "3|180|180.00|180|1|1|1";
+                                << "3|180|180.00|180|0|0|1";
         QTest::newRow("a bust") << "T20 T20 T20  M M M  T20 T20 D1"
                                 << QStringList{"1|1|Bob|Miss Miss Miss|0|301",
                                                "1|2|Ann|T20 T20 D1|BUST|121"}
-                                << 1 << "6|180|90.00|180|1|1|1";
+                                << 1 << "6|180|90.00|180|0|0|1";
         QTest::newRow("a win") << "T20 T20 T20  M M M  T20 T20 M  M M M  S1"
                                << QStringList{"1|3|Ann|S1|1|0", "1|Won|Ann|in 7 darts||"} << 2
                                << "0|0|0.00|0|0|0|0";
         QTest::newRow("New Game") << "T20 S5 N S1"
-                                  << QStringList{"1|1|Ann|T20 S5|65|", "2|1|Ann|S1|1|"} << 2
-                                  << "1|1|3.00|1|0|0|0";
+                                  << QStringList{"1|1|Ann|T20 S5|65|", "1|Abandoned||||",
+                                                 "2|1|Ann|S1|1|"}
+                                  << 2 << "1|1|3.00|0|0|0|0";
         QTest::newRow("Undo") << "T20 S5 U" << QStringList{"1|1|Ann|T20|60|"} << 1
-                              << "1|60|180.00|60|0|0|0";
+                              << "1|60|180.00|0|0|0|0";
         QTest::newRow("Undo of a bust")
             << "T20 T20 T20  M M M  T20 T20 D1 U"
             << QStringList{"1|1|Bob|Miss Miss Miss|0|301", "1|2|Ann|T20 T20|120|"} << 1
-            << "5|300|180.00|180|2|1|1";
+            << "5|300|180.00|180|0|0|1";
         QTest::newRow("Undo of a New Game")
-            << "T20 S5 N U" << QStringList{"1|1|Ann|T20 S5|65|"} << 1 << "2|65|97.50|65|0|0|0";
+            << "T20 S5 N U" << QStringList{"1|1|Ann|T20 S5|65|"} << 1 << "2|65|97.50|0|0|0|0";
         QTest::newRow("Redo") << "T20 S5 U U R" << QStringList{"1|1|Ann|T20|60|"} << 1
-                              << "1|60|180.00|60|0|0|0";
+                              << "1|60|180.00|0|0|0|0";
         QTest::newRow("a new name")
-            << "T20 1=Cat" << QStringList{"1|1|Cat|T20|60|"} << 1 << "1|60|180.00|60|0|0|0";
+            << "T20 1=Cat" << QStringList{"1|1|Cat|T20|60|"} << 1 << "1|60|180.00|0|0|0|0";
     }
     void followsTheGame()
     {
@@ -251,6 +253,87 @@ private slots:
         QTableView* view = sheet->turnsView();
         const QModelIndex newest = sheet->turns()->index(sheet->turns()->rowCount() - 1, 0);
         QVERIFY(view->viewport()->rect().contains(view->visualRect(newest)));
+    }
+
+    // Every cell and heading of the turns and the figures that a step
+    // changes is named in a signal to the views, so each is redrawn and a
+    // screen reader reads it anew.
+    void signalsCoverChanges_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("step");
+        QTest::newRow("a dart in a turn") << "T20"
+                                          << "S5";
+        QTest::newRow("the turn's last dart") << "T20 S5"
+                                              << "S1";
+        QTest::newRow("player 2's first dart") << "T20 T20 T20"
+                                               << "S20";
+        QTest::newRow("player 2's second dart") << "T20 T20 T20  S20"
+                                                << "S20";
+        QTest::newRow("a bust") << "T20 T20 T20  M M M  T20 T20"
+                                << "D1";
+        QTest::newRow("a win") << "T20 T20 T20  M M M  T20 T11"
+                               << "D14";
+        QTest::newRow("player 1 renamed") << "T20 S5 M  S1"
+                                          << "1=Cat";
+        QTest::newRow("player 2 renamed") << "T20 S5 M  S1"
+                                          << "2=Cat";
+        // Both headings change: "Ann (1)" and "Ann (2)".
+        QTest::newRow("player 2 given player 1's name") << "T20 S5 M  S1"
+                                                        << "2=Ann";
+        QTest::newRow("Undo") << "T20 S5 M  S1"
+                              << "U";
+        QTest::newRow("Undo into player 1's turn") << "T20 S5 M  S1"
+                                                   << "U U";
+        QTest::newRow("New Game") << "T20 S5 M  S1"
+                                  << "N";
+    }
+    void signalsCoverChanges()
+    {
+        QFETCH(QString, before);
+        QFETCH(QString, step);
+        Fixture f;
+        f.play("1=Ann 2=Bob");
+        ScoresheetWindow* sheet = f.open();
+        f.play(before);
+
+        const ModelChanges turns(*sheet->turns());
+        const ModelChanges figures(*sheet->statistics());
+        f.play(step);
+        QVERIFY2(!turns.changed().isEmpty(), "the step changed no turn");
+        QVERIFY2(!figures.changed().isEmpty(), "the step changed no figure");
+        QVERIFY2(turns.unsignalled().isEmpty(), qPrintable(turns.unsignalled().join(u"; ")));
+        QVERIFY2(figures.unsignalled().isEmpty(), qPrintable(figures.unsignalled().join(u"; ")));
+        QCOMPARE(turns.resets(), 0);
+        QCOMPARE(figures.resets(), 0);
+    }
+
+    // Each game's figures and chart go by the names it was played under;
+    // players of one name go by their numbers, in the table, the figures,
+    // the legend and what a screen reader hears of the chart.
+    void namesOfEachGame()
+    {
+        Fixture f;
+        f.play("1=Sam 2=Sam  T20 T20 T20  M M M  T20 T11 D14  1=Ann S5");
+        ScoresheetWindow* sheet = f.open();
+        const auto shown = [&] {
+            QStringList out;
+            for (int p = 0; p < 2; ++p)
+                out << sheet->statistics()->headerData(p, Qt::Vertical).toString();
+            for (QLegendMarker* marker : sheet->chart()->chart()->legend()->markers())
+                out << marker->label();
+            return out;
+        };
+        QCOMPARE(shown(), (QStringList{"Ann", "Sam", "Ann", "Sam"}));
+        QCOMPARE(lastRows(*sheet->turns(), 2),
+                 (QStringList{"1|Won|Sam (1)|in 6 darts||", "2|1|Ann|S5|5|"}));
+
+        sheet->gameChooser()->setCurrentIndex(0);
+        QCOMPARE(shown(), (QStringList{"Sam (1)", "Sam (2)", "Sam (1)", "Sam (2)"}));
+        QVERIFY2(sheet->chart()->accessibleDescription().contains(
+                     QStringLiteral("Sam (2), dashed orange line")),
+                 qPrintable(sheet->chart()->accessibleDescription()));
+        QVERIFY(SheetText::csv(*sheet->turns()).contains("1,1,Sam (2),Miss Miss Miss,0,301\r\n"));
     }
 
     // A long game keeps its newest turn in view, and an older game picked
