@@ -18,6 +18,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QGuiApplication>
 #include <QImage>
 #include <QMessageBox>
 #include <QPointer>
@@ -247,6 +248,50 @@ void press(const QString& keys)
     QCOMPARE(QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), keys}), 0);
 }
 
+// Waits until openbox has dealt with every key and request sent before, and
+// this program with whatever came of them. openbox answers a request for a
+// window's frame extents in its turn, after everything before it; what it
+// sent this program's windows meanwhile comes in ahead of the reply to a
+// round trip of this program's own.
+bool windowManagerCaughtUp()
+{
+    const Window probe = XCreateSimpleWindow(display(), root(), 0, 0, 1, 1, 0, 0, 0);
+    XEvent e{};
+    e.xclient.type = ClientMessage;
+    e.xclient.window = probe;
+    e.xclient.message_type = atom("_NET_REQUEST_FRAME_EXTENTS");
+    e.xclient.format = 32;
+    XSendEvent(display(), root(), False, SubstructureRedirectMask | SubstructureNotifyMask, &e);
+    XFlush(display());
+    const bool answered = QTest::qWaitFor(
+        [probe] {
+            XSync(display(), False);
+            return !windowProperty(probe, "_NET_FRAME_EXTENTS").isEmpty();
+        },
+        5000);
+    XDestroyWindow(display(), probe);
+    XFlush(display());
+    QGuiApplication::sync();
+    QCoreApplication::processEvents();
+    return answered;
+}
+
+// The width of the caption openbox has drawn for window, once it is width
+// wide (or, with width -1, once any is drawn); the last one drawn if that
+// does not come. openbox draws it in its own time after framing the window.
+int drawnCaptionWidth(Window window, int width = -1)
+{
+    int drawn = -1;
+    static_cast<void>(QTest::qWaitFor(
+        [&] {
+            XSync(display(), False);
+            drawn = letteringWidth(imageOf(captionOf(window)));
+            return width < 0 ? drawn > 10 : drawn == width;
+        },
+        5000));
+    return drawn;
+}
+
 // Shows a window the way the program does (a modal dialog's exec) and runs
 // `inspect` on it once openbox has framed and focused it. A window the
 // checks leave open is then ended.
@@ -257,8 +302,13 @@ void whileShown(const std::function<void()>& show, const std::function<void(QDia
             auto* dialog = qobject_cast<QDialog*>(shown);
             QVERIFY(dialog);
             const Window window = dialog->winId();
-            QVERIFY2(QTest::qWaitFor([&] { return managed(window) && active(window); }, 10000),
-                     "the window was not framed and focused by the window manager");
+            // Keys go where the X server has the focus, and this program
+            // takes them for the dialog once it has seen the focus come.
+            QVERIFY2(
+                QTest::qWaitFor(
+                    [&] { return managed(window) && active(window) && dialog->isActiveWindow(); },
+                    10000),
+                "the window was not framed and focused by the window manager");
             inspect(dialog);
         },
         NextModal::Closer::Helper);
@@ -382,17 +432,13 @@ private slots:
             reference.setWindowTitle(caption);
             reference.setFixedSize(900, 60);
             whileShown([&] { reference.exec(); },
-                       [&](QDialog* d) {
-                           QTest::qWait(200);
-                           wide = letteringWidth(imageOf(captionOf(d->winId())));
-                       });
+                       [&](QDialog* d) { wide = drawnCaptionWidth(d->winId()); });
         }
         QVERIFY(wide > 10);
 
         whileShown(shower(kind, caption), [&](QDialog* dialog) {
-            QTest::qWait(200);
             QCOMPARE(dialog->windowTitle(), caption);
-            QCOMPARE(letteringWidth(imageOf(captionOf(dialog->winId()))), wide);
+            QCOMPARE(drawnCaptionWidth(dialog->winId(), wide), wide);
         });
     }
 
@@ -432,8 +478,9 @@ private slots:
                 QVERIFY(QTest::qWaitFor([&] { return !shown || !shown->isVisible(); }, 5000));
                 return;
             }
-            // A window that would close has done so well within this time.
-            QTest::qWait(750);
+            // A window that would close has done so once the key or the
+            // request has been dealt with.
+            QVERIFY(windowManagerCaughtUp());
             QVERIFY(shown && shown->isVisible());
             QCOMPARE(QApplication::activeModalWidget(), shown.data());
         });
