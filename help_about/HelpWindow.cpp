@@ -18,7 +18,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QScreen>
 #include <QSignalBlocker>
 #include <QSplitter>
 #include <QTabWidget>
@@ -249,10 +248,7 @@ void HelpWindow::showHelpOnHelp()
 
 void HelpWindow::placeBeside(const QWidget* owner)
 {
-    if (!owner)
-        return;
-    move(besidePosition(owner->window()->frameGeometry(), frameGeometry().size(),
-                        owner->screen()->availableGeometry(), 0));
+    ::placeBeside(this, owner, 0);
 }
 
 QUrl HelpWindow::topicWithId(const QString& id) const

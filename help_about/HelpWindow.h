@@ -39,7 +39,8 @@ public:
     void showIndex(const QString& key);
     void showHelpOnHelp();
 
-    // Places the window next to owner, on the side with room for it.
+    // Places the window next to owner, on the side with room for it, and
+    // makes it fit the screen; without an owner it is only made to fit.
     void placeBeside(const QWidget* owner);
 
     QTabWidget* navigation() const { return navigation_; }

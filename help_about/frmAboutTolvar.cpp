@@ -6,6 +6,7 @@
 #include "Icons.h"
 #include "MakerLines.h"
 #include "Twips.h"
+#include "WindowPlacement.h"
 
 #include <QCloseEvent>
 #include <QFont>
@@ -40,6 +41,8 @@ frmAboutTolvar::frmAboutTolvar(QWidget* owner) : QDialog(owner)
     setFont(formFont(9.75));
     setFixedSize(twips(5625), twips(5115));
     move(twips(2100), twips(1350));
+    // There, unless a small screen would have part of it off the edge.
+    fitOnScreen(this, owner);
 
     image1_ = new QLabel(this);
     image1_->setObjectName(QStringLiteral("Image1"));

@@ -13,6 +13,9 @@
 namespace {
 
 constexpr int kStartScore = 301;
+// How far, in pixels, a point's mark and the line through it reach from
+// the point: the axes run this far past the first and last points.
+constexpr qreal kMarkReach = 7;
 
 // Blue and orange stay apart for every common kind of colour blindness,
 // and in grey the orange is much the lighter; the dashes tell them apart
@@ -77,7 +80,6 @@ RaceChart::RaceChart(QWidget* parent) : QChartView(parent)
     scoreAxis_ = new QValueAxis;
     scoreAxis_->setTitleText(QStringLiteral("Remaining"));
     scoreAxis_->setLabelFormat(QStringLiteral("%d"));
-    scoreAxis_->setRange(0, kStartScore);
     scoreAxis_->setTickType(QValueAxis::TicksDynamic);
     scoreAxis_->setTickAnchor(0);
     // Few labels, so that a short chart still has room to print them whole.
@@ -99,6 +101,10 @@ RaceChart::RaceChart(QWidget* parent) : QChartView(parent)
         lines_[p] = series;
     }
     setChart(chart);
+    // The pixels a mark needs are fewer turns and points on a bigger plot.
+    // Queued: the chart is still laying itself out when it says so, and
+    // would not finish with the axes changed under it.
+    connect(chart, &QChart::plotAreaChanged, this, &RaceChart::padAxes, Qt::QueuedConnection);
 
     const QString names[2] = {QStringLiteral("Player"), QStringLiteral("Player")};
     setGame({}, names, 1);
@@ -125,10 +131,28 @@ void RaceChart::setGame(const QList<SheetTurn>& turns, const QString (&names)[2]
         summary.append(lineSummary(names[p], p, points[p]));
     }
     // Whole turns on the axis, at most about ten ticks.
-    turnAxis_->setRange(0, lastTurn);
+    lastTurn_ = lastTurn;
+    padAxes();
     const int step = (lastTurn + 9) / 10;
     turnAxis_->setTickInterval(step);
     setAccessibleDescription(summary.join(u' '));
+}
+
+void RaceChart::padAxes()
+{
+    // The plot clips what is drawn beyond it, so a point on its edge (the
+    // start, a finish at 0, the newest turn) would lose half its mark.
+    // The axes reach past 0 and the last turn, and past 0 and 301, by as
+    // many turns and points as the mark takes pixels; the ticks stay on
+    // whole turns and hundreds, anchored at 0.
+    const QRectF plot = chart()->plotArea();
+    const auto reach = [](qreal span, qreal pixels) {
+        return pixels > 2 * kMarkReach ? kMarkReach * span / (pixels - 2 * kMarkReach) : 0.0;
+    };
+    const qreal turns = reach(lastTurn_, plot.width());
+    const qreal points = reach(kStartScore, plot.height());
+    turnAxis_->setRange(-turns, lastTurn_ + turns);
+    scoreAxis_->setRange(-points, kStartScore + points);
 }
 
 QLineSeries* RaceChart::line(qint16 player) const

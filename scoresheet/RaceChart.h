@@ -31,7 +31,10 @@ public:
     static Qt::PenStyle lineStyle(qint16 player);
 
 private:
+    void padAxes();
+
     QLineSeries* lines_[2] = {};
     QValueAxis* turnAxis_ = nullptr;
     QValueAxis* scoreAxis_ = nullptr;
+    int lastTurn_ = 1;
 };

@@ -3,6 +3,7 @@
 
 #include "ScoresheetWindow.h"
 
+#include "FiguresView.h"
 #include "RaceChart.h"
 #include "ScoresheetModel.h"
 #include "ScoresheetSource.h"
@@ -21,7 +22,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QScreen>
 #include <QStandardPaths>
 #include <QTableView>
 
@@ -29,9 +29,10 @@ namespace {
 
 constexpr int kGap = 8; // between the main window and the scoresheet
 
-QTableView* newTable(const QString& name, const QString& accessibleName, QWidget* parent)
+template <typename View = QTableView>
+View* newTable(const QString& name, const QString& accessibleName, QWidget* parent)
 {
-    auto* view = new QTableView(parent);
+    auto* view = new View(parent);
     view->setObjectName(name);
     view->setAccessibleName(accessibleName);
     view->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -83,18 +84,15 @@ ScoresheetWindow::ScoresheetWindow(const ScoresheetSource& source, QWidget* pare
     layout->addLayout(chooserRow);
 
     statistics_ = new StatisticsModel(this);
-    statisticsView_ =
-        newTable(QStringLiteral("statisticsView"), QStringLiteral("Statistics"), central);
+    statisticsView_ = newTable<FiguresView>(QStringLiteral("statisticsView"),
+                                            QStringLiteral("Statistics"), central);
     statisticsView_->setModel(statistics_);
     // Every figure's heading stays whole; a long name is cut in the row's
     // heading rather than squeezing the figures.
-    statisticsView_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    statisticsView_->horizontalHeader()->setStretchLastSection(true);
     statisticsView_->verticalHeader()->setMaximumWidth(
         statisticsView_->fontMetrics().averageCharWidth() * 16);
     statisticsView_->verticalHeader()->setTextElideMode(Qt::ElideRight);
     statisticsView_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    statisticsView_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // Exactly its header and the two players' rows.
     statisticsView_->setFixedHeight(statisticsView_->horizontalHeader()->sizeHint().height() +
                                     2 * statisticsView_->verticalHeader()->defaultSectionSize() +
@@ -171,14 +169,7 @@ QPoint ScoresheetWindow::besidePosition(const QRect& ownerFrame, const QSize& si
 
 void ScoresheetWindow::placeBeside(QWidget* owner)
 {
-    if (!owner)
-        return;
-    QWidget* ownerWindow = owner->window();
-    const QScreen* screen = ownerWindow->screen();
-    const QRect available = screen ? screen->availableGeometry() : QRect();
-    // The frame is not known before the first show; the client area is
-    // close enough to keep clear of the main window.
-    move(besidePosition(ownerWindow->frameGeometry(), frameGeometry().size(), available));
+    ::placeBeside(this, owner, kGap);
 }
 
 void ScoresheetWindow::showBeside(QWidget* owner)
@@ -207,6 +198,7 @@ void ScoresheetWindow::saveAs()
     dialog.setDefaultSuffix(QStringLiteral("csv"));
     dialog.setDirectory(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
     dialog.selectFile(QStringLiteral("Scoresheet.csv"));
+    centreOn(&dialog, this);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
     const QString error = SheetText::saveCsv(*turns_, dialog.selectedFiles().constFirst());

@@ -1,0 +1,446 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Tolvar project
+
+// Every window the program opens fits the screen, on a screen of 1280 x 900
+// pixels: at scale 1, and at scale 2 (QT_SCALE_FACTOR=2, as the test is
+// registered a second time), where the screen holds only 640 x 450. And the
+// scoresheet's figures and chart, drawn at either scale, show whole.
+
+#include "Dialogs.h"
+#include "GameTexts.h"
+#include "HelpViewer.h"
+#include "HelpWindow.h"
+#include "NextModal.h"
+#include "QtDialogs.h"
+#include "RaceChart.h"
+#include "ScoreboardWidget.h"
+#include "ScoresheetWindow.h"
+#include "ScoresheetWindowHost.h"
+#include "ShownMainWindow.h"
+#include "StatisticsModel.h"
+#include "SystemAboutBox.h"
+#include "WindowPlacement.h"
+#include "frmAboutTolvar.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QChart>
+#include <QComboBox>
+#include <QDialog>
+#include <QFile>
+#include <QFileDialog>
+#include <QHeaderView>
+#include <QHelpEvent>
+#include <QLegend>
+#include <QLineSeries>
+#include <QScreen>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolTip>
+
+namespace {
+
+const QString BuiltCollection = QStringLiteral(TOLVAR_HELP_QHC);
+
+// The offscreen platform's screen, in device pixels.
+constexpr int kScreenWidth = 1280, kScreenHeight = 900;
+
+const QString LongName = QStringLiteral("Bartholomew Fitzgerald-Montgomery of Little Snoring");
+
+// The main window, the scoresheet's host, and the program's own dialogs.
+struct Fixture : ShownMainWindow
+{
+    ScoresheetWindowHost host;
+    QtDialogs realDialogs{info};
+
+    Fixture()
+    {
+        form.setScoresheetHost(&host);
+        realDialogs.setOwner(&form);
+    }
+
+    ScoresheetWindow* openSheet()
+    {
+        activate();
+        QTest::keyClick(&form, Qt::Key_F9);
+        ScoresheetWindow* sheet = host.window();
+        if (!sheet || !QTest::qWaitForWindowExposed(sheet))
+            qFatal("the scoresheet did not show");
+        return sheet;
+    }
+
+    void rename(qint16 player, const QString& name)
+    {
+        dialogs.names.enqueue(name);
+        action(player == 1 ? "mnuPlayerChange1" : "mnuPlayerChange2")->trigger();
+    }
+
+    // Darts as S20, D25, T1 or M.
+    void play(const QString& darts)
+    {
+        for (const QString& dart : darts.split(u' ', Qt::SkipEmptyParts)) {
+            if (dart == u"M") {
+                form.board().missButton()->click();
+                continue;
+            }
+            const DartButton kind = dart.startsWith(u'T')   ? DartButton::Triple
+                                    : dart.startsWith(u'D') ? DartButton::Double
+                                                            : DartButton::Single;
+            form.board().dartButton(kind, qint16(dart.mid(1).toInt()))->click();
+        }
+    }
+};
+
+// The whole frame, title bar first, on the available part of the screen,
+// and the window no smaller than its contents need, so nothing is cut.
+void verifyFits(const QWidget* window)
+{
+    const QRect available = window->screen()->availableGeometry();
+    const QRect frame = window->frameGeometry();
+    QVERIFY2(available.contains(frame),
+             qPrintable(QStringLiteral("%1: frame %2,%3 %4x%5 on a screen of %6x%7")
+                            .arg(window->objectName())
+                            .arg(frame.x())
+                            .arg(frame.y())
+                            .arg(frame.width())
+                            .arg(frame.height())
+                            .arg(available.width())
+                            .arg(available.height())));
+    const QSize least = window->minimumSizeHint();
+    QVERIFY2(window->width() >= least.width() && window->height() >= least.height(),
+             qPrintable(window->objectName()));
+}
+
+// Pixels within a small distance of a colour.
+bool near(QRgb pixel, const QColor& colour)
+{
+    return qAbs(qRed(pixel) - colour.red()) + qAbs(qGreen(pixel) - colour.green()) +
+               qAbs(qBlue(pixel) - colour.blue()) <
+           40;
+}
+
+int inkOf(const QImage& image, const QRect& area, const QColor& colour)
+{
+    int count = 0;
+    const QRect inside = area.intersected(image.rect());
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            count += near(image.pixel(x, y), colour);
+    return count;
+}
+
+// A widget drawn as the screen shows it, in device pixels.
+QImage drawn(QWidget* widget)
+{
+    return widget->grab().toImage();
+}
+
+// The columns of an image, within a strip of rows, that hold dark ink.
+QList<int> inkColumns(const QImage& image, const QRect& strip)
+{
+    QList<int> columns;
+    const QRect inside = strip.intersected(image.rect());
+    for (int x = inside.left(); x <= inside.right(); ++x)
+        for (int y = inside.top(); y <= inside.bottom(); ++y)
+            if (qGray(image.pixel(x, y)) < 110) {
+                columns << x;
+                break;
+            }
+    return columns;
+}
+
+QRect scaled(const QRect& r, qreal by)
+{
+    return QRect(qRound(r.x() * by), qRound(r.y() * by), qRound(r.width() * by),
+                 qRound(r.height() * by));
+}
+
+} // namespace
+
+class TestWindowFit : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Before the application is made: the offscreen platform gets a screen of
+    // the size a small laptop has, unless the test runs on another platform.
+    static void initMain()
+    {
+        const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+        if (!platform.isEmpty() && platform != "offscreen")
+            return;
+        static QTemporaryDir dir;
+        const QString config = dir.filePath(QStringLiteral("screen.json"));
+        QFile file(config);
+        if (!file.open(QIODevice::WriteOnly))
+            qFatal("cannot write %s", qPrintable(config));
+        file.write(QStringLiteral(R"({"screens": [{"name": "laptop", "x": 0, "y": 0, )"
+                                  R"("width": %1, "height": %2}]})")
+                       .arg(kScreenWidth)
+                       .arg(kScreenHeight)
+                       .toUtf8());
+        file.close();
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.toLocal8Bit());
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY2(QFileInfo::exists(BuiltCollection), qPrintable(BuiltCollection));
+        const qreal scale = qEnvironmentVariableIsSet("QT_SCALE_FACTOR")
+                                ? qEnvironmentVariable("QT_SCALE_FACTOR").toDouble()
+                                : 1.0;
+        const QScreen* screen = QGuiApplication::primaryScreen();
+        QCOMPARE(screen->devicePixelRatio(), scale);
+        if (QGuiApplication::platformName() == u"offscreen")
+            QCOMPARE(screen->geometry().size(),
+                     QSize(qRound(kScreenWidth / scale), qRound(kScreenHeight / scale)));
+        qInfo("screen %dx%d at scale %g", screen->availableGeometry().width(),
+              screen->availableGeometry().height(), scale);
+    }
+
+    // Every window the program opens, as it opens them. A window asks for a
+    // size of its own, kept where the screen has room for it.
+    void fitsTheScreen_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QSize>("asked"); // none for a dialog sized to its contents
+        QTest::newRow("scoresheet") << "scoresheet" << QSize(540, 600);
+        QTest::newRow("help beside the main window") << "help" << QSize(720, 540);
+        QTest::newRow("help beside the scoresheet")
+            << "help from the scoresheet" << QSize(720, 540);
+        QTest::newRow("help with no owner") << "help alone" << QSize(720, 540);
+        QTest::newRow("About form") << "about form" << QSize();
+        QTest::newRow("system About box") << "system about box" << QSize();
+        QTest::newRow("message") << "message" << QSize();
+        QTest::newRow("question") << "question" << QSize();
+        QTest::newRow("name prompt") << "prompt" << QSize();
+        QTest::newRow("Save As") << "save as" << QSize();
+    }
+    void fitsTheScreen()
+    {
+        QFETCH(QString, window);
+        QFETCH(QSize, asked);
+        Fixture f;
+        const auto verifyShown = [&](QWidget* shown) {
+            QVERIFY(shown);
+            QVERIFY(QTest::qWaitForWindowExposed(shown));
+            verifyFits(shown);
+            if (asked.isValid()) {
+                const QSize room =
+                    shown->screen()->availableGeometry().size().shrunkBy(frameMargins(shown));
+                QCOMPARE(shown->size(), asked.boundedTo(room));
+            }
+        };
+
+        if (window == u"scoresheet") {
+            verifyShown(f.openSheet());
+        } else if (window.startsWith(u"help")) {
+            QWidget* owner = window == u"help alone" ? nullptr
+                             : window == u"help from the scoresheet"
+                                 ? static_cast<QWidget*>(f.openSheet())
+                                 : &f.form;
+            HelpViewer viewer;
+            viewer.WinHelp(owner, BuiltCollection, HELP_CONTENTS, 0);
+            verifyShown(viewer.window());
+        } else {
+            NextModal modal([&](QWidget* shown) { verifyShown(shown); }, NextModal::Closer::Helper);
+            SystemAboutBox about;
+            if (window == u"about form") {
+                frmAboutTolvar form(&f.form);
+                form.exec();
+            } else if (window == u"system about box") {
+                about.ShellAbout(&f.form, QStringLiteral("Tolvar"), QStringLiteral("A notice"),
+                                 f.form.windowIcon());
+            } else if (window == u"message") {
+                f.realDialogs.MessageBox(GameText::Win1, Style::OkOnly);
+            } else if (window == u"question") {
+                f.realDialogs.MessageBox(GameText::Quit, Style::YesNoQuestion,
+                                         QStringLiteral("Leaving?"));
+            } else if (window == u"prompt") {
+                f.realDialogs.TextPrompt(QStringLiteral("Enter the new name of Player 1"));
+            } else {
+                f.openSheet()->findChild<QAction*>(QStringLiteral("mnuSheetFileSaveAs"))->trigger();
+            }
+            QVERIFY(modal.answered());
+        }
+    }
+
+    // Each figure's heading shows whole, however narrow the window, and the
+    // room beyond what they need is shared out rather than all given to one.
+    void figuresShareTheWidth_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("narrowest");
+        QTest::newRow("narrowest window") << "Ann" << true;
+        QTest::newRow("widest window") << "Ann" << false;
+        QTest::newRow("narrowest window, long name") << LongName << true;
+        QTest::newRow("widest window, long name") << LongName << false;
+    }
+    void figuresShareTheWidth()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, narrowest);
+        Fixture f;
+        f.rename(1, name);
+        f.play("T20 T20 T20  S1 S1 S1  T19 S7 D16");
+        ScoresheetWindow* sheet = f.openSheet();
+        const QRect available = sheet->screen()->availableGeometry();
+        const QMargins frame = frameMargins(sheet);
+        sheet->move(available.left(), sheet->pos().y());
+        sheet->resize(narrowest ? 0 : available.width() - frame.left() - frame.right(),
+                      sheet->height());
+        auto* view = sheet->findChild<QTableView*>(QStringLiteral("statisticsView"));
+        QVERIFY(view);
+        QTRY_VERIFY(view->isVisible() && view->width() > 0);
+        QVERIFY(sheet->width() <= available.width());
+        QHeaderView* header = view->horizontalHeader();
+        const QAbstractItemModel* model = view->model();
+
+        const QImage image = drawn(header);
+        const qreal dpr = image.devicePixelRatio();
+        QList<int> extra;
+        for (int column = 0; column < model->columnCount(); ++column) {
+            const QString heading = model->headerData(column, Qt::Horizontal).toString();
+            const int left = header->sectionViewportPosition(column);
+            const int width = header->sectionSize(column);
+            QVERIFY2(left >= 0 && left + width <= header->viewport()->width(), qPrintable(heading));
+            // The heading's ink, within its own section, is as wide as the text.
+            const QRect section(left + 2, 0, width - 4, header->height());
+            const QList<int> ink = inkColumns(image, scaled(section, dpr));
+            QVERIFY2(!ink.isEmpty(), qPrintable(heading));
+            const int drawnWidth = qRound((ink.last() - ink.first() + 1) / dpr);
+            QVERIFY2(drawnWidth >= header->fontMetrics().horizontalAdvance(heading) - 3,
+                     qPrintable(heading));
+            extra << width - header->sectionSizeHint(column);
+        }
+        std::sort(extra.begin(), extra.end());
+        QVERIFY2(extra.first() >= 0, qPrintable(QString::number(extra.first())));
+        QVERIFY2(extra.last() - extra.first() <= 1,
+                 qPrintable(QStringLiteral("%1 to %2").arg(extra.first()).arg(extra.last())));
+        verifyFits(sheet);
+    }
+
+    // A name too long for the figures' row heading is cut with an ellipsis,
+    // and its tooltip holds the whole of it.
+    void longNameCutWithItsTooltip()
+    {
+        Fixture f;
+        f.rename(1, LongName);
+        ScoresheetWindow* sheet = f.openSheet();
+        auto* view = sheet->findChild<QTableView*>(QStringLiteral("statisticsView"));
+        QVERIFY(view);
+        QHeaderView* rows = view->verticalHeader();
+        QTRY_VERIFY(rows->width() > 0);
+        QVERIFY(rows->width() < rows->fontMetrics().horizontalAdvance(LongName));
+
+        // The ellipsis is the last thing drawn: its last dot sits on the line
+        // the letters stand on, much lower than the letters before it.
+        const QImage image = drawn(rows);
+        const qreal dpr = image.devicePixelRatio();
+        const QRect row(0, rows->sectionViewportPosition(0), rows->width(), rows->sectionSize(0));
+        const QRect strip = scaled(row, dpr).adjusted(0, 1, -qRound(2 * dpr), -1);
+        const QList<int> ink = inkColumns(image, strip);
+        QVERIFY(!ink.isEmpty());
+        const auto inkRows = [&](int fromX, int toX) {
+            int top = image.height(), bottom = -1;
+            for (int x = fromX; x <= toX; ++x)
+                for (int y = strip.top(); y <= strip.bottom(); ++y)
+                    if (qGray(image.pixel(x, y)) < 110) {
+                        top = qMin(top, y);
+                        bottom = qMax(bottom, y);
+                    }
+            return std::pair(top, bottom);
+        };
+        const int dots = qRound(rows->fontMetrics().horizontalAdvance(QChar(0x2026)) * dpr);
+        const auto [dotsTop, dotsBottom] = inkRows(ink.last() - dots / 3, ink.last());
+        const auto [lettersTop, lettersBottom] = inkRows(ink.first(), ink.last() - dots - 1);
+        QVERIFY2(dotsBottom - dotsTop < (lettersBottom - lettersTop) / 2,
+                 qPrintable(QStringLiteral("dots %1-%2, letters %3-%4")
+                                .arg(dotsTop)
+                                .arg(dotsBottom)
+                                .arg(lettersTop)
+                                .arg(lettersBottom)));
+        QVERIFY(qAbs(dotsBottom - lettersBottom) <= qRound(2 * dpr));
+
+        QToolTip::hideText();
+        const QPoint at = row.center();
+        QHelpEvent hover(QEvent::ToolTip, at, rows->viewport()->mapToGlobal(at));
+        QCoreApplication::sendEvent(rows->viewport(), &hover);
+        QTRY_VERIFY(QToolTip::isVisible());
+        QCOMPARE(QToolTip::text(), LongName);
+        QToolTip::hideText();
+    }
+
+    // The chart's first and last points show whole, the one on the plot's
+    // edge too, in a window as large as asked and in the smallest one.
+    void chartPointsWhole_data()
+    {
+        QTest::addColumn<bool>("smallest");
+        QTest::newRow("as opened") << false;
+        QTest::newRow("smallest window") << true;
+    }
+    void chartPointsWhole()
+    {
+        QFETCH(bool, smallest);
+        Fixture f;
+        // Ann finishes at 0 in her second turn, Bob having had one; the
+        // players then start another game, and the chart is asked for the first.
+        f.play("T20 T20 T20  S1 S1 S1  T20 T20 S1");
+        ScoresheetWindow* sheet = f.openSheet();
+        sheet->gameChooser()->setCurrentIndex(0);
+        if (smallest)
+            sheet->resize(0, 0);
+        RaceChart* chart = sheet->chart();
+        QCOMPARE(chart->line(1)->points().constLast(), QPointF(2, 0));
+        // The start, where Bob's mark lies over Ann's, then each one's newest:
+        // Ann's on the plot's right and bottom edges.
+        const QList<std::pair<qint16, QPointF>> points = {
+            {2, chart->line(2)->points().constFirst()},
+            {1, chart->line(1)->points().constLast()},
+            {2, chart->line(2)->points().constLast()},
+        };
+        // What is wrong with the marks as drawn, if anything: each should have
+        // ink of the player's colour on all four sides of its point, where a
+        // clipped mark has none on the outer ones.
+        const auto faults = [&] {
+            QStringList found;
+            const QImage image = drawn(chart);
+            const qreal dpr = image.devicePixelRatio();
+            for (const auto& [player, point] : points) {
+                const QPointF inScene = chart->chart()->mapToPosition(point, chart->line(player));
+                const QPoint centre = (QPointF(chart->mapFromScene(inScene)) * dpr).toPoint();
+                const int d = qRound(3 * dpr), r = qMax(1, qRound(dpr));
+                for (const QPoint& side :
+                     {QPoint(d, 0), QPoint(-d, 0), QPoint(0, d), QPoint(0, -d)}) {
+                    const QRect spot(centre + side - QPoint(r, r), QSize(2 * r + 1, 2 * r + 1));
+                    if (inkOf(image, spot, RaceChart::colour(player)) == 0)
+                        found << QStringLiteral("player %1's point %2,%3 on side %4,%5")
+                                     .arg(player)
+                                     .arg(point.x())
+                                     .arg(point.y())
+                                     .arg(side.x())
+                                     .arg(side.y());
+                }
+            }
+            return found;
+        };
+        // The chart lays itself out again once the window has its new size.
+        QTRY_VERIFY2(faults().isEmpty(), qPrintable(faults().join(QStringLiteral(", "))));
+        verifyFits(sheet);
+
+        const QImage image = drawn(chart);
+        const qreal dpr = image.devicePixelRatio();
+        // The legend at the chart's foot is drawn, both players in it.
+        const QRectF legend = chart->chart()->legend()->geometry();
+        const QRect legendArea =
+            scaled(chart->mapFromScene(legend).boundingRect(), dpr).intersected(image.rect());
+        QVERIFY(legendArea.height() > 0);
+        QVERIFY(inkOf(image, legendArea, RaceChart::colour(1)) > 0);
+        QVERIFY(inkOf(image, legendArea, RaceChart::colour(2)) > 0);
+    }
+};
+
+QTEST_MAIN(TestWindowFit)
+#include "tst_windowfit.moc"
