@@ -4,6 +4,7 @@
 #include "ScoresheetWindow.h"
 
 #include "FiguresView.h"
+#include "HelpContext.h"
 #include "RaceChart.h"
 #include "ScoresheetModel.h"
 #include "ScoresheetSource.h"
@@ -18,10 +19,12 @@
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QShortcut>
 #include <QStandardPaths>
 #include <QTableView>
 
@@ -104,6 +107,12 @@ ScoresheetWindow::ScoresheetWindow(const ScoresheetSource& source, QWidget* pare
 
     setCentralWidget(central);
     createMenus();
+
+    // F1 anywhere in the window opens the scoresheet's help topic.
+    setProperty(HelpContext::Property, HelpContext::Scoresheet);
+    auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    connect(help, &QShortcut::activated, this, &ScoresheetWindow::showHelp);
+
     connect(gameChooser_, &QComboBox::currentIndexChanged, this, &ScoresheetWindow::showChosenGame);
     resize(540, 600);
     refresh();
@@ -127,6 +136,28 @@ void ScoresheetWindow::createMenus()
     QAction* copy = edit->addAction(QStringLiteral("&Copy"), this, &ScoresheetWindow::copySheet);
     copy->setObjectName(QStringLiteral("mnuSheetEditCopy"));
     copy->setShortcut(QKeySequence::Copy);
+
+    // An open menu takes the keys, F1 too.
+    file->installEventFilter(this);
+    edit->installEventFilter(this);
+}
+
+bool ScoresheetWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1 &&
+        qobject_cast<QMenu*>(watched)) {
+        showHelp();
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void ScoresheetWindow::showHelp()
+{
+    // The help shows over the window, not under an open menu.
+    for (QMenu* menu : menuBar()->findChildren<QMenu*>())
+        menu->hide();
+    source_.showContextHelp(this, property(HelpContext::Property).toInt());
 }
 
 void ScoresheetWindow::refresh()

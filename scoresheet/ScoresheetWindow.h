@@ -42,10 +42,14 @@ public:
     QComboBox* gameChooser() const { return gameChooser_; }
     QTableView* turnsView() const { return turnsView_; }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void createMenus();
     void showChosenGame();
     void saveAs();
+    void showHelp();
     void placeBeside(QWidget* owner);
 
     const ScoresheetSource& source_;

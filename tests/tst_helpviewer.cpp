@@ -328,6 +328,15 @@ private slots:
             {"chart", "scoresheet.html"},
             {"export", "scoresheet.html"},
             {"csv", "scoresheet.html"},
+            {"save", "scoresheet.html"},
+            {"save as", "scoresheet.html"},
+            {"copy", "scoresheet.html"},
+            {"clipboard", "scoresheet.html"},
+            {"spreadsheet", "scoresheet.html"},
+            {"180", "scoresheet.html"},
+            {"140", "scoresheet.html"},
+            {"best turn", "scoresheet.html"},
+            {"figures", "scoresheet.html"},
             {"help on help", "usinghelp.html"},
         };
         for (const auto& [typed, topic] : rows)
@@ -365,6 +374,7 @@ private slots:
         QTest::addColumn<int>("context");
         QTest::addColumn<QString>("topic");
         QTest::newRow("1: entering darts") << 1 << QStringLiteral("scoring.html");
+        QTest::newRow("2: the scoresheet") << 2 << QStringLiteral("scoresheet.html");
         // A number with no topic of its own opens the contents topic.
         QTest::newRow("unknown") << 99 << QStringLiteral("index.html");
     }

@@ -25,6 +25,7 @@
 #include <QLegend>
 #include <QLegendMarker>
 #include <QLineSeries>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
@@ -139,6 +140,42 @@ private slots:
         QCOMPARE(entry->text(), QStringLiteral("&Scoresheet"));
         QCOMPARE(entry->shortcut(), QKeySequence(Qt::Key_F9));
         QCOMPARE(entry->property(HelpContext::Property).toInt(), HelpContext::Board);
+    }
+
+    // F1 anywhere in the scoresheet, on an open menu of it too, asks for the
+    // scoresheet's own help topic, not the board's.
+    void f1OpensTheScoresheetTopic_data()
+    {
+        QTest::addColumn<QString>("where");
+        QTest::newRow("turns") << "turnsView";
+        QTest::newRow("game chooser") << "gameChooser";
+        QTest::newRow("figures") << "statisticsView";
+        QTest::newRow("chart") << "raceChart";
+        QTest::newRow("File menu") << "mnuSheetFile";
+        QTest::newRow("Edit menu") << "mnuSheetEdit";
+    }
+    void f1OpensTheScoresheetTopic()
+    {
+        QFETCH(QString, where);
+        Fixture f;
+        ScoresheetWindow* sheet = f.open();
+        QVERIFY(QTest::qWaitForWindowActive(sheet));
+        QCOMPARE(sheet->property(HelpContext::Property).toInt(), HelpContext::Scoresheet);
+        auto* menu = sheet->findChild<QMenu*>(where);
+        if (menu) {
+            menu->popup(sheet->mapToGlobal(QPoint(10, 10)));
+            QVERIFY(QTest::qWaitForWindowExposed(menu));
+            menu->setActiveAction(menu->actions().constFirst());
+            QTest::keyClick(menu, Qt::Key_F1);
+            QVERIFY(!menu->isVisible());
+        } else {
+            auto* control = sheet->findChild<QWidget*>(where);
+            QVERIFY(control);
+            control->setFocus();
+            QTRY_COMPARE(QApplication::focusWidget(), control);
+            QTest::keyClick(control, Qt::Key_F1);
+        }
+        QCOMPARE(f.help.calls, QStringList{"ShowContextHelp 2"});
     }
 
     // Nothing of the window exists until it is asked for; then it shows

@@ -252,6 +252,10 @@ QString Form1::playerName(qint16 player) const
 {
     return game_->match().player(player).name;
 }
+void Form1::showContextHelp(QWidget* window, qint32 context) const
+{
+    helpAbout_.ShowContextHelp(window, context);
+}
 void Form1::mnuPlayerChange1Click()
 {
     game_->renamePlayer(1);

@@ -74,9 +74,11 @@ private:
     ScoresheetHost* scoresheet_ = nullptr;
     Announcer* announcer_ = nullptr;
 
-    // ScoresheetSource: the game's journal and the names on the labels.
+    // ScoresheetSource: the game's journal and the names on the labels, and
+    // the help the scoresheet asks for.
     const DartJournal& journal() const override;
     QString playerName(qint16 player) const override;
+    void showContextHelp(QWidget* window, qint32 context) const override;
     QAction* mnuEditUndo_ = nullptr;
     QAction* mnuEditRedo_ = nullptr;
 };

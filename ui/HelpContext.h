@@ -4,8 +4,10 @@
 #pragma once
 
 // Controls and menu entries carry their help context number in a dynamic
-// property; F1 opens the topic of that number. Only one number is in use.
+// property; F1 opens the topic of that number: the board's in the main
+// window, the scoresheet's in the scoresheet window.
 namespace HelpContext {
 constexpr int Board = 1;
+constexpr int Scoresheet = 2;
 constexpr char Property[] = "helpContext";
 } // namespace HelpContext

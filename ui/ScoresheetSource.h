@@ -8,8 +8,11 @@
 #include <QString>
 #include <QtGlobal>
 
+class QWidget;
+
 // What the scoresheet reads: the one journal of this run's games that Undo
-// also uses, and the players' names as their labels show them now.
+// also uses, and the players' names as their labels show them now. Help
+// is asked for through it too, as the scoresheet cannot reach help itself.
 class ScoresheetSource
 {
 public:
@@ -18,4 +21,11 @@ public:
     virtual const DartJournal& journal() const = 0;
     // player is 1 or 2.
     virtual QString playerName(qint16 player) const = 0;
+    // F1 in window, the scoresheet: the topic of that help context number.
+    // A source with no help to give ignores it.
+    virtual void showContextHelp(QWidget* window, qint32 context) const
+    {
+        Q_UNUSED(window);
+        Q_UNUSED(context);
+    }
 };
