@@ -20,12 +20,28 @@ start_xvfb() {
 # start_openbox <scratch folder> [openbox options...]: starts the openbox
 # window manager on that display, with the scratch folder as its home (it
 # keeps its cache and session files there) and its output in openbox.log
-# there; leaves its process in WM_PID.
+# there; leaves its process in WM_PID. Returns once openbox manages the
+# screen, so that the windows started next are framed and focused as on a
+# desktop; fails, showing its log, if it ends or takes over 10 s.
 start_openbox() {
     openbox_home=$1
     shift
-    HOME="$openbox_home" openbox --sm-disable "$@" >"$openbox_home/openbox.log" 2>&1 &
+    openbox_started="$openbox_home/openbox.started"
+    rm -f "$openbox_started"
+    # openbox runs its startup command once it has taken the screen.
+    HOME="$openbox_home" openbox --sm-disable --startup "touch '$openbox_started'" "$@" \
+        >"$openbox_home/openbox.log" 2>&1 &
     WM_PID=$!
+    openbox_wait=0
+    while [ ! -e "$openbox_started" ]; do
+        openbox_wait=$((openbox_wait + 1))
+        if [ "$openbox_wait" -gt 100 ] || ! kill -0 "$WM_PID" 2>/dev/null; then
+            echo "openbox did not start:" >&2
+            cat "$openbox_home/openbox.log" >&2
+            return 1
+        fi
+        sleep 0.1
+    done
 }
 
 # stop_x: stops the window manager and the X server, those that were started;
