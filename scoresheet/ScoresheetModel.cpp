@@ -47,13 +47,22 @@ void ScoresheetModel::setJournal(const DartJournal& journal, const QString (&nam
     names_ = sheetNames({names[0], names[1]});
 
     // Games are only added and taken back at the end, and a game changes
-    // only while it is the one in play, so the rows of the games before the
-    // first that changed stay as they are. The newest is always made again:
-    // it goes by the names on the board.
+    // only while it is the newest, so the rows of the games before the first
+    // that changed stay as they are. A game that still holds the very list
+    // of darts it held when its rows were made was never taken back since,
+    // so none before it can have changed: the search stops at the first
+    // such game from the end, as a rule the one before the newest. The
+    // newest is always made again: it goes by the names on the board.
     const qsizetype count = journal.size();
     qsizetype same = 0;
-    while (same < qMin(games_.size(), count - 1) && games_[same].record == journal[same])
-        ++same;
+    for (qsizetype g = qMin(games_.size(), count - 1) - 1; g >= 0; --g) {
+        const GameRecord& made = games_[g].record;
+        if (!made.darts.isEmpty() && made.darts.isSharedWith(journal[g].darts) &&
+            made == journal[g]) {
+            same = g + 1;
+            break;
+        }
+    }
     const qsizetype firstRow = same < games_.size() ? games_[same].firstRow : rows_.size();
 
     games_.resize(same);

@@ -35,6 +35,8 @@ public:
 
     explicit ScoresheetModel(QObject* parent = nullptr);
 
+    // The journal is the run's, as the game keeps it: it changes only in its
+    // newest game, and games are added and taken back only at its end.
     // names[0] and names[1] are the players' names as their labels show
     // them, which the game in play goes by.
     void setJournal(const DartJournal& journal, const QString (&names)[2]);

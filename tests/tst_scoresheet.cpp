@@ -344,6 +344,44 @@ private slots:
         QCOMPARE(resets.count(), 0);
     }
 
+    // Fed only now and then, as a closed window is when shown again, the
+    // model still finds every game that changed in between, an earlier one
+    // taken up again by Undo and left again by Redo too.
+    void catchesUp_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("between");
+        const QString win = "T20 T20 T20  M M M  T20 T11 D14";
+        QTest::newRow("games played") << "S1" << win + " S5 " + win + " S7 N";
+        QTest::newRow("back into the won game and on again") << win + " S5"
+                                                             << "U U 1=Cat R R 1=Ann";
+        // The game between is played again just as it was, and only the
+        // first differs, in its name.
+        QTest::newRow("back two games, renamed there, and on again")
+            << win + " " + win + " S5"
+            << "U U U U U U U U U U U  1=Cat R 1=Ann  R R R R R R R R R R";
+        QTest::newRow("back past a New Game, another dart") << "S1 S2 N S3 S4 N S5"
+                                                            << "U U U U M M";
+        QTest::newRow("back to the start") << win + " S5 N S6"
+                                           << "U U U U U U U U U U U U U";
+    }
+    void catchesUp()
+    {
+        QFETCH(QString, before);
+        QFETCH(QString, between);
+        Played played;
+        played.play(before);
+        ScoresheetModel model;
+        model.setJournal(played.game.journal(), played.names);
+        played.play(between);
+        const ModelChanges changes(model);
+        model.setJournal(played.game.journal(), played.names);
+        QVERIFY2(changes.unsignalled().isEmpty(), qPrintable(changes.unsignalled().join(u"; ")));
+        ScoresheetModel fresh;
+        fresh.setJournal(played.game.journal(), played.names);
+        QCOMPARE(rowTexts(model), rowTexts(fresh));
+    }
+
     void guardFormula_data()
     {
         QTest::addColumn<QString>("cell");
