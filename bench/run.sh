@@ -10,6 +10,8 @@
 # In the same run, fresh Tolvars open the help (F1) and the scoresheet (F9)
 # for the first time, each loading its plugin then: the medians of the time
 # from the key to that window being mapped, against Tolvar's own start.
+# Last, the open scoresheet's time per dart after 10, 100 and 1,000 earlier
+# games (sheet_bench.cpp), against the 10-game case.
 #
 #   bench/run.sh [RUNS]      (default 15; build in build-bench/, or
 #                            $TOLVAR_BENCH_BUILD_DIR)
@@ -21,7 +23,7 @@ BUILD_DIR="${TOLVAR_BENCH_BUILD_DIR:-build-bench}"
 cmake -S . -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTOLVAR_BUILD_BENCH=ON \
     -DBUILD_TESTING=OFF >/dev/null
 cmake --build "$BUILD_DIR" --parallel "$(nproc)" --target tolvar_runtime tolvar_bare \
-    tolvar_waitmap >/dev/null
+    tolvar_waitmap tolvar_sheet_bench >/dev/null
 BIN="$BUILD_DIR/bin"
 
 . scripts/xvfb.sh
@@ -81,3 +83,5 @@ awk -v h="$T_HELP" -v t="$T_TOLVAR" \
     'BEGIN { printf "%-22s %10.1f %21.2f\n", "help, F1 (ms)", h, h / t }'
 awk -v s="$T_SHEET" -v t="$T_TOLVAR" \
     'BEGIN { printf "%-22s %10.1f %21.2f\n", "scoresheet, F9 (ms)", s, s / t }'
+echo
+"$BIN/tolvar_sheet_bench" 2>/dev/null
