@@ -4,7 +4,10 @@
 // Every window the program opens fits the screen, on a screen of 1280 x 900
 // pixels: at scale 1, and at scale 2 (QT_SCALE_FACTOR=2, as the test is
 // registered a second time), where the screen holds only 640 x 450. And the
-// scoresheet's figures and chart, drawn at either scale, show whole.
+// scoresheet's figures and chart, drawn at either scale, show whole. On the
+// offscreen platform it makes that screen itself; it is also registered to
+// run under openbox on a private X server of that size, for title bars and
+// borders as a window manager draws them.
 
 #include "Dialogs.h"
 #include "GameTexts.h"
@@ -93,23 +96,27 @@ struct Fixture : ShownMainWindow
 };
 
 // The whole frame, title bar first, on the available part of the screen,
-// and the window no smaller than its contents need, so nothing is cut.
+// and the window no smaller than its contents need, so nothing is cut. A
+// window is made to fit once more when its real frame is known, so that is
+// waited for.
 void verifyFits(const QWidget* window)
 {
     const QRect available = window->screen()->availableGeometry();
-    const QRect frame = window->frameGeometry();
-    QVERIFY2(available.contains(frame),
-             qPrintable(QStringLiteral("%1: frame %2,%3 %4x%5 on a screen of %6x%7")
-                            .arg(window->objectName())
-                            .arg(frame.x())
-                            .arg(frame.y())
-                            .arg(frame.width())
-                            .arg(frame.height())
-                            .arg(available.width())
-                            .arg(available.height())));
+    const auto where = [&] {
+        const QRect frame = window->frameGeometry();
+        return QStringLiteral("%1: frame %2,%3 %4x%5 on a screen of %6x%7")
+            .arg(window->objectName())
+            .arg(frame.x())
+            .arg(frame.y())
+            .arg(frame.width())
+            .arg(frame.height())
+            .arg(available.width())
+            .arg(available.height());
+    };
+    QTRY_VERIFY2(available.contains(window->frameGeometry()), qPrintable(where()));
     const QSize least = window->minimumSizeHint();
     QVERIFY2(window->width() >= least.width() && window->height() >= least.height(),
-             qPrintable(window->objectName()));
+             qPrintable(where()));
 }
 
 // Pixels within a small distance of a colour.
@@ -230,7 +237,7 @@ private slots:
             if (asked.isValid()) {
                 const QSize room =
                     shown->screen()->availableGeometry().size().shrunkBy(frameMargins(shown));
-                QCOMPARE(shown->size(), asked.boundedTo(room));
+                QTRY_COMPARE(shown->size(), asked.boundedTo(room));
             }
         };
 

@@ -3,9 +3,12 @@
 
 #pragma once
 
+#include "FirstPaint.h"
+
 #include <QApplication>
 #include <QMargins>
 #include <QPoint>
+#include <QPointer>
 #include <QRect>
 #include <QScreen>
 #include <QSize>
@@ -58,9 +61,18 @@ inline QRect fittedFrame(const QRect& frame, const QSize& minimum, const QRect& 
 // placed is left to the window manager, which keeps it on the screen). A
 // window not yet shown has no frame to measure, and the window manager will
 // frame it as it framed those shown already: like's frame, or else the
-// active window's, stands in for its own.
+// active window's, stands in for its own. As that is only a guess (a window
+// that can be resized may get a broader frame than one that cannot), the
+// window is made to fit again once it is shown in its real frame.
 inline void fitOnScreen(QWidget* window, const QWidget* like = nullptr)
 {
+    if (!window->isVisible()) {
+        QPointer<QWidget> framed = window;
+        new FirstPaint(window, [framed] {
+            if (framed && framed->isVisible())
+                fitOnScreen(framed);
+        });
+    }
     if (!like || !like->isVisible())
         like = QApplication::activeWindow();
     const QMargins frame =
