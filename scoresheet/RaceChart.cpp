@@ -3,6 +3,8 @@
 
 #include "RaceChart.h"
 
+#include "MatchSettings.h"
+
 #include <QChart>
 #include <QLegend>
 #include <QLineSeries>
@@ -12,7 +14,6 @@
 
 namespace {
 
-constexpr int kStartScore = 301;
 // How far, in pixels, a point's mark and the line through it reach from
 // the point: the axes run this far past the first and last points.
 constexpr qreal kMarkReach = 7;
@@ -25,14 +26,14 @@ const Qt::PenStyle kStyles[2] = {Qt::SolidLine, Qt::DashLine};
 const char* const kLineWords[2] = {"solid blue line with round points",
                                    "dashed orange line with square points"};
 
-QString lineSummary(const QString& name, int index, const QList<QPointF>& points)
+QString lineSummary(const QString& name, int index, const QList<QPointF>& points, int start)
 {
     const int turns = static_cast<int>(points.size()) - 1;
     QString text = QStringLiteral("%1, %2: ").arg(name, QLatin1String(kLineWords[index]));
     if (turns == 0)
-        return text + QStringLiteral("no turns yet, %1 left.").arg(kStartScore);
+        return text + QStringLiteral("no turns yet, %1 left.").arg(start);
     return text + QStringLiteral("from %1 down to %2 in %3 %4.")
-                      .arg(kStartScore)
+                      .arg(start)
                       .arg(static_cast<int>(points.last().y()))
                       .arg(turns)
                       .arg(turns == 1 ? QStringLiteral("turn") : QStringLiteral("turns"));
@@ -107,14 +108,16 @@ RaceChart::RaceChart(QWidget* parent) : QChartView(parent)
     connect(chart, &QChart::plotAreaChanged, this, &RaceChart::padAxes, Qt::QueuedConnection);
 
     const QString names[2] = {QStringLiteral("Player"), QStringLiteral("Player")};
-    setGame({}, names, 1);
+    setGame({}, names, 1, MatchSettings().startScore);
 }
 
-void RaceChart::setGame(const QList<SheetTurn>& turns, const QString (&names)[2], int gameNumber)
+void RaceChart::setGame(const QList<SheetTurn>& turns, const QString (&names)[2], int gameNumber,
+                        int startScore)
 {
+    startScore_ = startScore;
     QList<QPointF> points[2];
     for (int p = 0; p < 2; ++p)
-        points[p].append(QPointF(0, kStartScore));
+        points[p].append(QPointF(0, startScore));
     // A turn still being thrown has no remaining score yet.
     for (const SheetTurn& turn : turns) {
         if (turn.finished)
@@ -128,7 +131,7 @@ void RaceChart::setGame(const QList<SheetTurn>& turns, const QString (&names)[2]
         lines_[p]->setName(names[p]);
         lines_[p]->replace(points[p]);
         lastTurn = qMax(lastTurn, static_cast<int>(points[p].last().x()));
-        summary.append(lineSummary(names[p], p, points[p]));
+        summary.append(lineSummary(names[p], p, points[p], startScore));
     }
     // Whole turns on the axis, at most about ten ticks.
     lastTurn_ = lastTurn;
@@ -142,7 +145,7 @@ void RaceChart::padAxes()
 {
     // The plot clips what is drawn beyond it, so a point on its edge (the
     // start, a finish at 0, the newest turn) would lose half its mark.
-    // The axes reach past 0 and the last turn, and past 0 and 301, by as
+    // The axes reach past 0 and the last turn, and past 0 and the start, by as
     // many turns and points as the mark takes pixels; the ticks stay on
     // whole turns and hundreds, anchored at 0.
     const QRectF plot = chart()->plotArea();
@@ -150,9 +153,9 @@ void RaceChart::padAxes()
         return pixels > 2 * kMarkReach ? kMarkReach * span / (pixels - 2 * kMarkReach) : 0.0;
     };
     const qreal turns = reach(lastTurn_, plot.width());
-    const qreal points = reach(kStartScore, plot.height());
+    const qreal points = reach(startScore_, plot.height());
     turnAxis_->setRange(-turns, lastTurn_ + turns);
-    scoreAxis_->setRange(-points, kStartScore + points);
+    scoreAxis_->setRange(-points, startScore_ + points);
 }
 
 QLineSeries* RaceChart::line(qint16 player) const

@@ -11,7 +11,7 @@ class QLineSeries;
 class QValueAxis;
 
 // The race to zero: each player's remaining score after each of their turns,
-// from 301 at the start, both on one set of axes. The players differ in
+// from the start score, both on one set of axes. The players differ in
 // colour, in line style and in the shape of their points, so the chart
 // reads in grey and to colour-blind eyes, and the legend names them. Its
 // accessible description says what the two lines show.
@@ -23,7 +23,9 @@ public:
     explicit RaceChart(QWidget* parent = nullptr);
 
     // gameNumber counts from 1, as the sheet shows it.
-    void setGame(const QList<SheetTurn>& turns, const QString (&names)[2], int gameNumber);
+    // startScore: where every line begins.
+    void setGame(const QList<SheetTurn>& turns, const QString (&names)[2], int gameNumber,
+                 int startScore);
 
     // player is 1 or 2.
     QLineSeries* line(qint16 player) const;
@@ -37,4 +39,5 @@ private:
     QValueAxis* turnAxis_ = nullptr;
     QValueAxis* scoreAxis_ = nullptr;
     int lastTurn_ = 1;
+    int startScore_ = 0;
 };

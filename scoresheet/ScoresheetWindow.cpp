@@ -189,7 +189,10 @@ void ScoresheetWindow::showChosenGame()
     const QString names[2] = {shown.value(0), shown.value(1)};
     const QList<SheetTurn> turns = turns_->turnsOfGame(chosen);
     statistics_->setGame(turns, names);
-    chart_->setGame(turns, names, chosen + 1);
+    const DartJournal& journal = source_.journal();
+    const qint16 start = chosen < journal.size() ? journal.at(chosen).settings.startScore
+                                                 : MatchSettings().startScore;
+    chart_->setGame(turns, names, chosen + 1, start);
 }
 
 QPoint ScoresheetWindow::besidePosition(const QRect& ownerFrame, const QSize& size,
