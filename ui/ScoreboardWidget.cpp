@@ -44,10 +44,10 @@ void ScoreboardWidget::keyPressEvent(QKeyEvent* event)
 
 void ScoreboardWidget::createLabels()
 {
-    lblPlayer_[1] = new BoardLabel(indexedName("lblPlayer", 1), QStringLiteral("Player"),
-                                   twipsRect(60, 60, 1935, 435), 14.25, Qt::AlignLeft, this);
     // What the window shows before the first game is set up.
     const QString start = QString::number(MatchSettings().startScore);
+    lblPlayer_[1] = new BoardLabel(indexedName("lblPlayer", 1), QStringLiteral("Player"),
+                                   twipsRect(60, 60, 1935, 435), 14.25, Qt::AlignLeft, this);
     lblScore_[1] = new BoardLabel(indexedName("lblScore", 1), start,
                                   twipsRect(2040, 60, 855, 435), 15.75, Qt::AlignHCenter, this);
     lblTempScore_ = new BoardLabel(QStringLiteral("lblTempScore"), QStringLiteral("0"),
