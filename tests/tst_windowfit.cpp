@@ -36,6 +36,7 @@
 #include <QHelpEvent>
 #include <QLegend>
 #include <QLineSeries>
+#include <QPointer>
 #include <QScreen>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -99,21 +100,28 @@ struct Fixture : ShownMainWindow
 // and the window no smaller than its contents need, so nothing is cut. A
 // window is made to fit once more when its real frame is known, so that is
 // waited for.
-void verifyFits(const QWidget* window)
+void verifyFits(const QWidget* shown)
 {
+    const QPointer<const QWidget> window = shown;
     const QRect available = window->screen()->availableGeometry();
+    const auto fits = [&] { return window && available.contains(window->frameGeometry()); };
     const auto where = [&] {
+        if (!window)
+            return QStringLiteral("the window went away");
         const QRect frame = window->frameGeometry();
-        return QStringLiteral("%1: frame %2,%3 %4x%5 on a screen of %6x%7")
+        return QStringLiteral("%1 (%8, %9x%10): frame %2,%3 %4x%5 on a screen of %6x%7")
             .arg(window->objectName())
             .arg(frame.x())
             .arg(frame.y())
             .arg(frame.width())
             .arg(frame.height())
             .arg(available.width())
-            .arg(available.height());
+            .arg(available.height())
+            .arg(window->isVisible() ? QStringLiteral("shown") : QStringLiteral("hidden"))
+            .arg(window->width())
+            .arg(window->height());
     };
-    QTRY_VERIFY2(available.contains(window->frameGeometry()), qPrintable(where()));
+    QTRY_VERIFY2(fits(), qPrintable(where()));
     const QSize least = window->minimumSizeHint();
     QVERIFY2(window->width() >= least.width() && window->height() >= least.height(),
              qPrintable(where()));
