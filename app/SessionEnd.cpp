@@ -3,6 +3,7 @@
 
 #include "SessionEnd.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QSocketNotifier>
 
@@ -50,7 +51,18 @@ SessionEnd::SessionEnd(QObject* parent) : QObject(parent)
         notifier_ = new QSocketNotifier(signalSockets[1], QSocketNotifier::Read, this);
         connect(notifier_, &QSocketNotifier::activated, this, &SessionEnd::readSignals);
     }
-    connect(qGuiApp, &QGuiApplication::commitDataRequest, this, &SessionEnd::requested);
+    // The session manager's "die" reaches the application as a quit event,
+    // which would otherwise close the window through its closing question.
+    qGuiApp->installEventFilter(this);
+}
+
+bool SessionEnd::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == qGuiApp && event->type() == QEvent::Quit) {
+        emit requested();
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void SessionEnd::readSignals()

@@ -8,9 +8,11 @@
 class QSocketNotifier;
 
 // The ways the session tells the program to go: SIGTERM, SIGINT and SIGHUP,
-// and the session manager's request to save before a logout. There is
-// nothing to save, so each is answered by ending at once, without a
-// question that would hold up a shutdown or a logout.
+// and the session manager's word to quit at a logout. Each is answered by
+// ending at once, without a question that would hold up a shutdown or a
+// logout. The session manager's requests to save come at every checkpoint
+// too, not only before a logout, so they end nothing; there is nothing to
+// save and nothing is asked.
 class SessionEnd : public QObject
 {
     Q_OBJECT
@@ -26,6 +28,9 @@ public:
 
 signals:
     void requested();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void readSignals();

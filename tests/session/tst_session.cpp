@@ -194,7 +194,17 @@ public:
     bool askedToInteract() const { return askedToInteract_; }
 
     // A logout: save everything, interaction allowed, then the end.
-    void saveYourself() { SmsSaveYourself(client_, SmSaveBoth, True, SmInteractStyleAny, False); }
+    void saveYourself()
+    {
+        saved_ = false;
+        SmsSaveYourself(client_, SmSaveBoth, True, SmInteractStyleAny, False);
+    }
+    // A checkpoint: save, with the session going on.
+    void checkpoint()
+    {
+        saved_ = false;
+        SmsSaveYourself(client_, SmSaveBoth, False, SmInteractStyleNone, False);
+    }
     void die()
     {
         if (client_)
@@ -433,8 +443,8 @@ private slots:
                  QStringList());
     }
 
-    // A logout: the session manager asks the program to save, which it
-    // answers by going at once, with no question to hold the logout up.
+    // A checkpoint leaves the program running; a logout (save, then the
+    // word to quit) ends it at once, with no question to hold it up.
     void endsOnLogout()
     {
         SessionManager manager;
@@ -443,8 +453,14 @@ private slots:
         env.insert(QStringLiteral("DISPLAY"), qEnvironmentVariable("DISPLAY"));
         env.insert(QStringLiteral("SESSION_MANAGER"), manager.address());
         RunningProgram tolvar(env);
-        QVERIFY(tolvar.waitForWindows(1));
+        QVERIFY2(tolvar.waitForWindows(1), tolvar.process().readAll().constData());
         QTRY_VERIFY_WITH_TIMEOUT(manager.registered(), 10000);
+
+        manager.checkpoint();
+        QTRY_VERIFY_WITH_TIMEOUT(manager.saved(), 10000);
+        QVERIFY(manager.connected());
+        QCOMPARE(tolvar.process().state(), QProcess::Running);
+        QVERIFY(tolvar.waitForWindows(1));
 
         manager.saveYourself();
         QTRY_VERIFY_WITH_TIMEOUT(manager.saved() || !manager.connected(), 10000);
