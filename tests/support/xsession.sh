@@ -20,7 +20,11 @@ shift
 WORK=$(mktemp -d)
 trap 'stop_x; rm -rf "$WORK"' EXIT INT TERM
 start_xvfb "$WORK" "$SCREEN"
-# The accessibility bus starts on demand; its key synthesis needs the display.
-dbus-update-activation-environment DISPLAY
+# The accessibility bus starts on demand; its key synthesis needs the
+# display, and its socket goes into a runtime folder of this session's
+# own, not one in the home folder that another test's bus may be using.
+mkdir -m 700 "$WORK/runtime"
+export XDG_RUNTIME_DIR="$WORK/runtime"
+dbus-update-activation-environment DISPLAY XDG_RUNTIME_DIR
 
 "$@"

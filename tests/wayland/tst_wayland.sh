@@ -30,4 +30,9 @@ while [ ! -S "$SOCKET" ]; do
     sleep 0.1
 done
 
+# The session's runtime folder is the compositor's, and the accessibility
+# bus puts its socket there, not in the home folder another test's bus may
+# be using.
+export XDG_RUNTIME_DIR="$WORK/runtime"
+dbus-update-activation-environment XDG_RUNTIME_DIR
 "$PYTHON" "$HERE/tst_wayland.py" "$PROGRAM" "$SOCKET"
