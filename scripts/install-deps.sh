@@ -19,6 +19,7 @@ qt6-base-dev
 qt6-tools-dev
 qt6-tools-dev-tools
 qt6-charts-dev
+libqt6opengl6-dev
 libgl-dev
 libxkbcommon-dev
 libxcb1-dev
