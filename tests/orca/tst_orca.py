@@ -10,7 +10,6 @@ import os
 import re
 import subprocess
 import sys
-import time
 
 sys.dont_write_bytecode = True  # nothing written into the source tree
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
@@ -37,7 +36,7 @@ def spoken():
 
 
 def wait_for(what, find):
-    return atspi_util.wait_for(what, find, 30.0,
+    return atspi_util.wait_for(what, find, 20.0,
                                lambda: "; Orca said: %r" % spoken()[-15:])
 
 
@@ -161,7 +160,7 @@ def read_help(app, at):
     assert line, spoken()[at:]
     assert not any(p.startswith("Contents") for p in spoken()[at:]), spoken()[at:]
     key("Escape")
-    return at
+    return hear("Single  1 push button", at)
 
 
 def main():
@@ -182,8 +181,11 @@ def main():
 
         at = play(app)
         at = read_scoresheet(app, at)
-        read_help(app, at)
-        time.sleep(1)  # anything said twice would be said by now
+        at = read_help(app, at)
+        # Orca speaks in the order things happen: once the board read on
+        # request has been said, anything said twice before it has been too.
+        key("F8")
+        hear("Player 1 has 180; Player 2 has 121; Player 1 to throw; turn 1; 1 dart thrown", at)
         check_said_once(spoken())
         print("Orca: darts, a passing turn, a bust and the whole board heard once each; "
               "the scoresheet's cells and the help topic read")

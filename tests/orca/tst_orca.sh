@@ -30,6 +30,10 @@ export XDG_CONFIG_HOME="$WORK/config" XDG_DATA_HOME="$WORK/data" XDG_CACHE_HOME=
 export XDG_RUNTIME_DIR="$WORK/run"
 mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME" "$XDG_RUNTIME_DIR" "$WORK/orca"
 chmod 700 "$XDG_RUNTIME_DIR"
+# The accessibility bus starts on demand with the session bus's environment,
+# which predates these: without them it would put its socket where every
+# other run without a display puts its own, and lose its key synthesis.
+dbus-update-activation-environment DISPLAY XDG_RUNTIME_DIR
 
 # A window manager gives the focus back to the main window when a message
 # box closes, as on a desktop; that is when a waiting phrase must be heard.
