@@ -7,14 +7,14 @@ import ctypes
 import os
 import subprocess
 import sys
-import time
 
 sys.dont_write_bytecode = True  # nothing written into the source tree
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 import pyatspi  # noqa: E402
 from atspi_util import (  # noqa: E402
-    DIALOG_ROLES, WATCHED, button, by_role, closing_question, find_app, label_texts, press, wait_for,
-    walk)
+    DIALOG_ROLES, WATCHED, button, by_role, closing_question, find, find_app, label_texts, press,
+    wait_for, walk)
+from gi.repository import GLib  # noqa: E402
 
 PROGRAM = sys.argv[1]
 
@@ -110,6 +110,18 @@ def no_dialog_left(app):
         n.getRole() in DIALOG_ROLES for n in walk(app)))
 
 
+def main_window_showing(app):
+    """Whether the program, asked now, still shows its main window. Asked
+    after the question has gone, the answer comes after the program has
+    acted on the reply: a window it closed, or a program that ended, does
+    not answer yes."""
+    try:
+        frame = find(app, pyatspi.ROLE_FRAME, "Tolvar")
+        return frame is not None and frame.getState().contains(pyatspi.STATE_SHOWING)
+    except GLib.GError:
+        return False
+
+
 def main():
     env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
     proc = subprocess.Popen([PROGRAM], env=env)
@@ -141,6 +153,7 @@ def main():
         assert "Are you sure you want to quit the current game?" in texts, texts
         press(button(dialog, "No"))
         no_dialog_left(app)
+        assert main_window_showing(app), "No must keep the window open"
         assert proc.poll() is None, "No must keep the program running"
 
         # The window manager's close request asks the same question: No keeps
@@ -148,7 +161,7 @@ def main():
         ask_window_manager_close("Tolvar")
         press(button(closing_question(app), "No"))
         no_dialog_left(app)
-        time.sleep(0.5)
+        assert main_window_showing(app), "No to the window manager's close must keep the window open"
         assert proc.poll() is None, "No to the window manager's close must keep the program running"
         assert " 65" in label_texts(app), label_texts(app)
 
@@ -156,7 +169,8 @@ def main():
         # follows the typed code. With no window manager the test gives the
         # window the keyboard itself.
         subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "^Tolvar$",
-                        "windowfocus", "--sync"], check=True, stdout=subprocess.DEVNULL)
+                        "windowfocus", "--sync"], check=True, stdout=subprocess.DEVNULL,
+                       timeout=20)
         wait_for("the window to take the keyboard", lambda: focused_button(app) is not None)
         type_keys("t1")
         wait_for("the focus on Triple 1", lambda: focused_button(app) == "Triple  1")
