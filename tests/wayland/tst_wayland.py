@@ -42,8 +42,9 @@ def main():
             press(button(app, "Exit"))
             press(button(closing_question(app), "Yes"))
             WATCHED.remove(proc)  # the program is meant to end now
-            code = proc.wait(timeout=20)
-            errors = proc.stderr.read().decode(errors="replace")
+            # Read while waiting: a program stuck writing to a full pipe never ends.
+            errors = proc.communicate(timeout=20)[1].decode(errors="replace")
+            code = proc.returncode
         finally:
             WATCHED.clear()
             if proc.poll() is None:
