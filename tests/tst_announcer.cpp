@@ -267,7 +267,12 @@ private slots:
         QTRY_COMPARE(t.said.size(), 1);
         QCOMPARE(t.said.at(0).at(0).toString(),
                  QStringLiteral("turn 125; Player 1 has 176; Player 2 to throw"));
-        QTest::qWait(50);
+        // Whatever the window's coming back sent on its way to the announcer
+        // arrives before this.
+        bool delivered = false;
+        QMetaObject::invokeMethod(
+            &t.form.announcer(), [&delivered] { delivered = true; }, Qt::QueuedConnection);
+        QTRY_VERIFY(delivered);
         QCOMPARE(t.said.size(), 1);
     }
 };
