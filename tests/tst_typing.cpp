@@ -195,13 +195,15 @@ void holdKey(QWindow* window, Qt::Key key, const QString& text, int repeats,
 }
 
 // Answers the next count message boxes with Enter, one after the other,
-// after look has seen each.
+// after look has seen each. Enter is pressed, as a player would, once the
+// box has the keyboard.
 void answerBoxes(std::list<NextModal>& helpers, int count,
                  const std::function<void(QWidget*)>& look)
 {
     if (count == 0)
         return;
     helpers.emplace_back([&helpers, count, look](QWidget* box) {
+        QVERIFY(QTest::qWaitForWindowActive(box));
         look(box);
         // The next box opens once this one has gone.
         answerBoxes(helpers, count - 1, look);
@@ -616,6 +618,8 @@ private slots:
         startFrom(f.form->game(), 1, QStringLiteral("10"));
         QString seen;
         NextModal bust([&](QWidget* box) {
+            // Keys come once the box has the keyboard, as a player's would.
+            QVERIFY(QTest::qWaitForWindowActive(box));
             for (QWindow* target : {box->windowHandle(), f.window()}) {
                 for (char key : QByteArray("t20dm5b"))
                     QTest::keyClick(target, key);
