@@ -29,11 +29,17 @@ started=$(date +%s)
 (cd "$WORK/tolvar" && TMPDIR="$WORK/tmp" TOLVAR_BUILD_DIR="$WORK/build" exec ./run.sh) \
     >"$WORK/run.log" 2>&1 &
 RUN_PID=$!
-if ! timeout 900 xdotool search --sync --onlyvisible --name '^Tolvar$' >/dev/null; then
-    echo "./run.sh showed no window:" >&2
-    cat "$WORK/run.log" >&2
-    exit 1
-fi
+# The window, or run.sh ending without one: a failed build fails the test at
+# once, not when the time allowed for a build is up.
+deadline=$((started + 900))
+until xdotool search --onlyvisible --name '^Tolvar$' >/dev/null 2>&1; do
+    if ! kill -0 "$RUN_PID" 2>/dev/null || [ "$(date +%s)" -ge "$deadline" ]; then
+        echo "./run.sh showed no window:" >&2
+        cat "$WORK/run.log" >&2
+        exit 1
+    fi
+    sleep 1
+done
 echo "./run.sh in a fresh clone: window after $(($(date +%s) - started)) s"
 
 # run.sh ends by running the program in its own place, so its process is
