@@ -107,7 +107,8 @@ public:
             .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     }
 
-    // Waits until count windows show, or the program has ended.
+    // Waits until count windows show, or the program has ended; a window
+    // that never comes fails in seconds, not at the test's timeout.
     bool waitForWindows(qsizetype count)
     {
         bool shown = false;
@@ -116,7 +117,7 @@ public:
                 shown = visibleWindows().size() >= count;
                 return shown || process_.state() == QProcess::NotRunning;
             },
-            30000);
+            20000);
         return settled && shown && process_.state() == QProcess::Running;
     }
 
@@ -394,7 +395,9 @@ private slots:
             QVERIFY2(tolvar.waitForWindows(1), tolvar.process().readAll().constData());
             return;
         }
-        QVERIFY(tolvar.process().waitForFinished(30000));
+        // The sentence comes at once: a program that goes on instead costs
+        // each such row seconds, not the test's whole timeout.
+        QVERIFY(tolvar.process().waitForFinished(10000));
         QCOMPARE(tolvar.process().exitStatus(), QProcess::NormalExit);
         QCOMPARE(tolvar.process().readAllStandardError(), noDisplay);
         QCOMPARE(tolvar.process().readAllStandardOutput(), QByteArray());
@@ -454,16 +457,17 @@ private slots:
         env.insert(QStringLiteral("SESSION_MANAGER"), manager.address());
         RunningProgram tolvar(env);
         QVERIFY2(tolvar.waitForWindows(1), tolvar.process().readAll().constData());
-        QTRY_VERIFY_WITH_TIMEOUT(manager.registered(), 10000);
+        // Not QTRY_VERIFY: that waits three times its timeout before it fails.
+        QVERIFY(QTest::qWaitFor([&] { return manager.registered(); }, 10000));
 
         manager.checkpoint();
-        QTRY_VERIFY_WITH_TIMEOUT(manager.saved(), 10000);
+        QVERIFY(QTest::qWaitFor([&] { return manager.saved(); }, 10000));
         QVERIFY(manager.connected());
         QCOMPARE(tolvar.process().state(), QProcess::Running);
         QVERIFY(tolvar.waitForWindows(1));
 
         manager.saveYourself();
-        QTRY_VERIFY_WITH_TIMEOUT(manager.saved() || !manager.connected(), 10000);
+        QVERIFY(QTest::qWaitFor([&] { return manager.saved() || !manager.connected(); }, 10000));
         manager.die();
         QVERIFY2(tolvar.process().state() == QProcess::NotRunning ||
                      tolvar.process().waitForFinished(10000),
