@@ -16,7 +16,9 @@ fi
 
 WORK=$(mktemp -d)
 RUN_PID=""
-trap '[ -n "$RUN_PID" ] && kill "$RUN_PID" 2>/dev/null; kill "$XVFB_PID" 2>/dev/null || true; rm -rf "$WORK"' EXIT INT TERM
+# Each step of the clean-up may find its process gone already; none may stop
+# the rest, set -e or not.
+trap '[ -z "$RUN_PID" ] || kill "$RUN_PID" 2>/dev/null || true; kill "${XVFB_PID:-}" 2>/dev/null || true; rm -rf "$WORK"' EXIT INT TERM
 git clone -q "$SOURCE" "$WORK/tolvar"
 
 . "$HERE/../../scripts/xvfb.sh"
