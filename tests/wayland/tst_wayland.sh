@@ -13,7 +13,8 @@ HERE=$(cd "$(dirname "$0")" && pwd)
 # The compositor's runtime folder, private as a session's is.
 WORK=$(mktemp -d)
 WESTON_PID=""
-trap '[ -n "$WESTON_PID" ] && kill "$WESTON_PID" 2>/dev/null; rm -rf "$WORK"' EXIT INT TERM
+# A compositor gone already must not keep, under set -e, its folder.
+trap '[ -z "$WESTON_PID" ] || kill "$WESTON_PID" 2>/dev/null || true; rm -rf "$WORK"' EXIT INT TERM
 mkdir -m 700 "$WORK/runtime"
 XDG_RUNTIME_DIR="$WORK/runtime" weston --backend=headless-backend.so --socket=tolvar-test \
     --idle-time=0 --log="$WORK/weston.log" &
