@@ -234,13 +234,15 @@ private slots:
 
         // A display of its own, so a key press reaches the window as a user's
         // would; Xvfb picks a free display and writes its number to stdout.
-        // Its log is of no interest, and unread it could fill the pipe.
+        // Its log is of no interest, and unread it could fill the pipe. It
+        // must not reset when its last client leaves: the program connecting
+        // just then would be refused.
         QProcess xvfb;
         xvfb.setStandardErrorFile(QProcess::nullDevice());
         xvfb.start(QStringLiteral("Xvfb"),
                    {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
                     QStringLiteral("0"), QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"),
-                    QStringLiteral("tcp")});
+                    QStringLiteral("tcp"), QStringLiteral("-noreset")});
         QVERIFY(xvfb.waitForStarted());
         const auto stopXvfb = qScopeGuard([&xvfb] {
             xvfb.terminate();
