@@ -134,7 +134,7 @@ DartOutcome Game::record(const Dart& dart)
 {
     // A dart before any set-up still belongs to a game.
     if (journal_.isEmpty() || journal_.last().end != GameRecord::End::InProgress)
-        journal_.append(GameRecord());
+        startRecord();
 
     const DartOutcome outcome = throwDart(settings_, match_, dart);
     DartRecord entry;

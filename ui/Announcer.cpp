@@ -111,8 +111,12 @@ QString Announcer::scoreboardText() const
         darts = tr("%1 darts thrown").arg(state.DartCount);
         break;
     }
-    return tr("%1 has %2; %3 has %4; %5 to throw; turn %6; %7")
-        .arg(nameOf(1), scoreOf(1), nameOf(2), scoreOf(2), nameOf(state.CurrentPlayer))
+    // Every player's score in turn order, then the turn in play.
+    QStringList scores;
+    for (qint16 p = 1; p <= game_.match().players.size(); ++p)
+        scores << tr("%1 has %2").arg(nameOf(p), scoreOf(p));
+    return tr("%1; %2 to throw; turn %3; %4")
+        .arg(scores.join(QStringLiteral("; ")), nameOf(state.CurrentPlayer))
         .arg(state.TurnScore)
         .arg(darts);
 }
