@@ -16,6 +16,7 @@
 #include "OnDemandPlugin.h"
 #include "OnDemandScoresheet.h"
 #include "ScoresheetSource.h"
+#include "XdoTool.h"
 
 #include <QApplication>
 #include <QDir>
@@ -117,16 +118,7 @@ public:
     bool running() const { return process_.state() == QProcess::Running; }
 
     // The ids of the program's top-level windows now mapped.
-    QStringList visibleWindows() const
-    {
-        QProcess search;
-        search.start(QStringLiteral("xdotool"),
-                     {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                      QStringLiteral("--pid"), QString::number(process_.processId())});
-        search.waitForFinished(10000);
-        return QString::fromLatin1(search.readAllStandardOutput())
-            .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    }
+    QStringList visibleWindows() const { return XdoTool::visibleWindows(process_.processId()); }
 
     // Waits until the program has count windows mapped, or has ended, or the
     // time allowed is up, and returns the windows it has then. Not
@@ -142,14 +134,9 @@ public:
         return visibleWindows();
     }
 
-    // Gives window the keyboard, as a click on it would, and presses keys.
     static bool press(const QString& window, const QString& keys)
     {
-        QProcess xdotool;
-        xdotool.start(QStringLiteral("xdotool"),
-                      {QStringLiteral("windowfocus"), QStringLiteral("--sync"), window,
-                       QStringLiteral("key"), QStringLiteral("--clearmodifiers"), keys});
-        return xdotool.waitForFinished(10000) && xdotool.exitCode() == 0;
+        return XdoTool::press(window, keys);
     }
 
     // What a screen reader reads of the message box the program shows: its

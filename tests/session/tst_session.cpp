@@ -6,6 +6,8 @@
 // each way of naming a platform; and how it goes when the system tells it
 // to, at once and without a question, tidying up after itself.
 
+#include "XdoTool.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -96,16 +98,7 @@ public:
     QProcess& process() { return process_; }
 
     // The ids of its top-level windows now mapped on the test's X server.
-    QStringList visibleWindows() const
-    {
-        QProcess search;
-        search.start(QStringLiteral("xdotool"),
-                     {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                      QStringLiteral("--pid"), QString::number(process_.processId())});
-        search.waitForFinished(10000);
-        return QString::fromLatin1(search.readAllStandardOutput())
-            .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    }
+    QStringList visibleWindows() const { return XdoTool::visibleWindows(process_.processId()); }
 
     // Waits until count windows show, or the program has ended; a window
     // that never comes fails in seconds, not at the test's timeout.
@@ -121,14 +114,9 @@ public:
         return settled && shown && process_.state() == QProcess::Running;
     }
 
-    // Gives window the keyboard, as a click on it would, and presses keys.
     static bool press(const QString& window, const QString& keys)
     {
-        QProcess xdotool;
-        xdotool.start(QStringLiteral("xdotool"),
-                      {QStringLiteral("windowfocus"), QStringLiteral("--sync"), window,
-                       QStringLiteral("key"), QStringLiteral("--clearmodifiers"), keys});
-        return xdotool.waitForFinished(10000) && xdotool.exitCode() == 0;
+        return XdoTool::press(window, keys);
     }
 
     // The signals the process ignores, from the kernel's own account of it.
