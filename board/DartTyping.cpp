@@ -117,9 +117,8 @@ void DartTyping::showCode()
         return;
     }
     QWidget* target = origin_;
-    if (const auto button = code_.button())
-        target =
-            button->miss ? board_.missButton() : board_.dartButton(button->kind, button->segment);
+    if (const auto dart = code_.button())
+        target = dart->miss ? board_.missButton() : board_.dartButton(dart->kind, dart->segment);
     else if (const auto kind = code_.kind())
         target = rowTarget(*kind);
 

@@ -129,13 +129,14 @@ void DartCode::clear()
     kind_.reset();
 }
 
-std::optional<DartCode::Button> DartCode::button() const
+std::optional<Dart> DartCode::button() const
 {
     if (refused_ || number_ == NoNumber)
         return std::nullopt;
     if (number_ == MissNumber)
-        return Button{true, DartButton::Single, 0};
+        return Dart::missed();
     if (number_ == 50)
-        return Button{false, DartButton::Double, 25};
-    return Button{false, kind_.value_or(DartButton::Single), number_};
+        return Dart::hit(DartButton::Double, 25);
+    // read() let through only kinds the number's button carries.
+    return Dart::hit(kind_.value_or(DartButton::Single), number_);
 }

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "Scoreboard.h"
+#include "Dart.h"
 
 #include <optional>
 #include <string>
@@ -44,15 +44,6 @@ public:
         NotAKey  // not one of the code's keys; the code is unchanged
     };
 
-    // What the code names once it has a number.
-    struct Button
-    {
-        bool miss = false; // the Miss button; kind and segment unused
-        DartButton kind = DartButton::Single;
-        qint16 segment = 0; // 1 to 20, or 25 for the bull
-        bool operator==(const Button&) const = default;
-    };
-
     // Numbers the code can hold besides the segments 1 to 20, 25 and 50.
     static constexpr qint16 NoNumber = -1;
     static constexpr qint16 MissNumber = 0;
@@ -77,8 +68,10 @@ public:
     qint16 number() const { return number_; }
     // The kind typed, if any; none while refused.
     std::optional<DartButton> kind() const { return kind_; }
-    // The button named; none while no number has been typed, or refused.
-    std::optional<Button> button() const;
+    // The dart of the button named, the one the board and the journal take;
+    // none while no number has been typed, or refused. "50" is the Double
+    // Bullseye!, a miss is Dart::missed().
+    std::optional<Dart> button() const;
 
 private:
     void read();

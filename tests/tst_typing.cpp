@@ -39,11 +39,8 @@ QString describe(const DartCode& code)
 {
     if (code.isRefused())
         return QStringLiteral("none");
-    if (const auto button = code.button()) {
-        if (button->miss)
-            return QStringLiteral("Miss");
-        return letter(button->kind) + QString::number(button->segment);
-    }
+    if (const auto button = code.button())
+        return button->code();
     if (const auto kind = code.kind())
         return letter(*kind) + QStringLiteral("-");
     return QString();
@@ -318,6 +315,10 @@ private slots:
                 QCOMPARE(result == DartCode::Result::Refused, code.isRefused());
         }
         QCOMPARE(describe(code), names);
+        // The very value the board and the journal take for that dart, so
+        // that a typed miss or bull compares equal to a clicked one.
+        if (const auto button = code.button())
+            QCOMPARE(*button, Dart::fromCode(names).value());
         QCOMPARE(QString::fromStdString(code.keys()), kept);
     }
 
