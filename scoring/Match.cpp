@@ -5,27 +5,17 @@
 
 namespace {
 
-bool allowedBy(StartRule rule, const Dart& dart)
+// The start and finish rules read alike: any dart, a double, or a double
+// or a treble.
+template<typename Rule>
+bool allowedBy(Rule rule, const Dart& dart)
 {
     switch (rule) {
-    case StartRule::Double:
+    case Rule::Double:
         return dart.isDouble();
-    case StartRule::Master:
+    case Rule::Master:
         return dart.isDouble() || dart.isTriple();
-    case StartRule::Straight:
-        break;
-    }
-    return true;
-}
-
-bool allowedBy(FinishRule rule, const Dart& dart)
-{
-    switch (rule) {
-    case FinishRule::Double:
-        return dart.isDouble();
-    case FinishRule::Master:
-        return dart.isDouble() || dart.isTriple();
-    case FinishRule::Straight:
+    case Rule::Straight:
         break;
     }
     return true;
