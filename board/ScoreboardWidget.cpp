@@ -46,7 +46,7 @@ void ScoreboardWidget::createLabels()
 {
     // What the window shows before the first game is set up.
     const QString start = QString::number(MatchSettings().startScore);
-    lblPlayer_[1] = new BoardLabel(indexedName("lblPlayer", 1), QStringLiteral("Player"),
+    lblPlayer_[1] = new BoardLabel(indexedName("lblPlayer", 1), tr("Player"),
                                    twipsRect(60, 60, 1935, 435), 14.25, Qt::AlignLeft, this);
     lblScore_[1] = new BoardLabel(indexedName("lblScore", 1), start,
                                   twipsRect(2040, 60, 855, 435), 15.75, Qt::AlignHCenter, this);
@@ -54,7 +54,7 @@ void ScoreboardWidget::createLabels()
                                    twipsRect(2940, 240, 795, 435), 18, Qt::AlignHCenter, this);
     lblScore_[2] = new BoardLabel(indexedName("lblScore", 2), start,
                                   twipsRect(3780, 60, 855, 435), 15.75, Qt::AlignHCenter, this);
-    lblPlayer_[2] = new BoardLabel(indexedName("lblPlayer", 2), QStringLiteral("Player"),
+    lblPlayer_[2] = new BoardLabel(indexedName("lblPlayer", 2), tr("Player"),
                                    twipsRect(4680, 60, 1935, 435), 14.25, Qt::AlignRight, this);
     lblTempScore_->setFramed(true);
     // In the free corner below the left-hand rows, level with Exit, so it
@@ -71,22 +71,22 @@ void ScoreboardWidget::createLabels()
 void ScoreboardWidget::createDartButtons()
 {
     // The captions stored here are replaced with numbered ones at set-up.
-    cmdSingle_[25] = new BoardButton(indexedName("cmdSingle", 25), QStringLiteral("Single"),
+    cmdSingle_[25] = new BoardButton(indexedName("cmdSingle", 25), tr("Single"),
                                      twipsRect(120, 720, 1995, 315), this);
-    cmdMiss_ = new BoardButton(QStringLiteral("cmdMiss"), QStringLiteral("Miss (Loser!!)"),
+    cmdMiss_ = new BoardButton(QStringLiteral("cmdMiss"), tr("Miss (Loser!!)"),
                                twipsRect(2160, 720, 2295, 315), this);
-    cmdDouble_[25] = new BoardButton(indexedName("cmdDouble", 25), QStringLiteral("Double"),
+    cmdDouble_[25] = new BoardButton(indexedName("cmdDouble", 25), tr("Double"),
                                      twipsRect(4500, 720, 2055, 315), this);
 
     for (int n = 1; n <= 20; ++n) {
         const bool left = n <= 10;
         const int top = 1080 + 300 * (left ? n - 1 : n - 11);
         const int x = left ? 0 : 3420;
-        cmdSingle_[n] = new BoardButton(indexedName("cmdSingle", n), QStringLiteral("Single"),
+        cmdSingle_[n] = new BoardButton(indexedName("cmdSingle", n), tr("Single"),
                                         twipsRect(120 + x, top, 975, 315), this);
-        cmdDouble_[n] = new BoardButton(indexedName("cmdDouble", n), QStringLiteral("Double"),
+        cmdDouble_[n] = new BoardButton(indexedName("cmdDouble", n), tr("Double"),
                                         twipsRect(1080 + x, top, 1035, 315), this);
-        cmdTriple_[n] = new BoardButton(indexedName("cmdTriple", n), QStringLiteral("Triple"),
+        cmdTriple_[n] = new BoardButton(indexedName("cmdTriple", n), tr("Triple"),
                                         twipsRect(2100 + x, top, 1035, 315), this);
     }
 

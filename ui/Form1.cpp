@@ -26,7 +26,7 @@ Form1::Form1(ApplicationInfo& info, Dialogs& dialogs, HelpAbout& helpAbout, QWid
     : QMainWindow(parent), helpAbout_(helpAbout)
 {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Tolvar"));
+    setWindowTitle(tr("Tolvar"));
     setWindowIcon(tolvarIcon());
     // Minimize and close, no maximize.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -42,7 +42,7 @@ Form1::Form1(ApplicationInfo& info, Dialogs& dialogs, HelpAbout& helpAbout, QWid
     connect(board_, &ScoreboardWidget::playerClicked, game_, &Game::renamePlayer);
     connect(game_, &Game::ended, this, &Form1::endProgram);
 
-    cmdExit_ = new BoardButton(QStringLiteral("cmdExit"), QStringLiteral("E&xit"),
+    cmdExit_ = new BoardButton(QStringLiteral("cmdExit"), tr("E&xit"),
                                twipsRect(5340, 4200, 1215, 435), board_);
     connect(cmdExit_, &QPushButton::clicked, this, &Form1::cmdExitClick);
     setTabOrder(board_->missButton(), cmdExit_);
@@ -99,54 +99,52 @@ QAction* Form1::addMenuEntry(QMenu* menu, const QString& objectName, const QStri
 
 void Form1::createMenus()
 {
-    QMenu* mnuFile = addMenu(QStringLiteral("mnuFile"), QStringLiteral("&File"));
-    addMenuEntry(mnuFile, QStringLiteral("mnuFileNewGame"), QStringLiteral("&New Game"),
+    QMenu* mnuFile = addMenu(QStringLiteral("mnuFile"), tr("&File"));
+    addMenuEntry(mnuFile, QStringLiteral("mnuFileNewGame"), tr("&New Game"),
                  &Form1::mnuFileNewGameClick);
     QAction* sep = mnuFile->addSeparator();
     sep->setObjectName(QStringLiteral("mnuFileSep1"));
     sep->setProperty(HelpContext::Property, HelpContext::Board);
-    addMenuEntry(mnuFile, QStringLiteral("mnuFileExit"), QStringLiteral("E&xit"),
-                 &Form1::mnuFileExitClick);
+    addMenuEntry(mnuFile, QStringLiteral("mnuFileExit"), tr("E&xit"), &Form1::mnuFileExitClick);
 
-    QMenu* mnuEdit = addMenu(QStringLiteral("mnuEdit"), QStringLiteral("&Edit"));
-    mnuEditUndo_ = addMenuEntry(mnuEdit, QStringLiteral("mnuEditUndo"), QStringLiteral("&Undo"),
-                                &Form1::mnuEditUndoClick);
+    QMenu* mnuEdit = addMenu(QStringLiteral("mnuEdit"), tr("&Edit"));
+    mnuEditUndo_ =
+        addMenuEntry(mnuEdit, QStringLiteral("mnuEditUndo"), tr("&Undo"), &Form1::mnuEditUndoClick);
     mnuEditUndo_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
-    mnuEditRedo_ = addMenuEntry(mnuEdit, QStringLiteral("mnuEditRedo"), QStringLiteral("&Redo"),
-                                &Form1::mnuEditRedoClick);
+    mnuEditRedo_ =
+        addMenuEntry(mnuEdit, QStringLiteral("mnuEditRedo"), tr("&Redo"), &Form1::mnuEditRedoClick);
     // The menu shows the first of the two.
     mnuEditRedo_->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
     updateEditMenu();
 
-    QMenu* mnuView = addMenu(QStringLiteral("mnuView"), QStringLiteral("&View"));
-    addMenuEntry(mnuView, QStringLiteral("mnuViewScoresheet"), QStringLiteral("&Scoresheet"),
+    QMenu* mnuView = addMenu(QStringLiteral("mnuView"), tr("&View"));
+    addMenuEntry(mnuView, QStringLiteral("mnuViewScoresheet"), tr("&Scoresheet"),
                  &Form1::mnuViewScoresheetClick)
         ->setShortcut(QKeySequence(Qt::Key_F9));
     // For a screen reader: names, scores, whose turn and the turn so far, on request.
-    addMenuEntry(mnuView, QStringLiteral("mnuViewReadScoreboard"),
-                 QStringLiteral("&Read Scoreboard"), &Form1::mnuViewReadScoreboardClick)
+    addMenuEntry(mnuView, QStringLiteral("mnuViewReadScoreboard"), tr("&Read Scoreboard"),
+                 &Form1::mnuViewReadScoreboardClick)
         ->setShortcut(QKeySequence(Qt::Key_F8));
 
-    QMenu* mnuPlayer = addMenu(QStringLiteral("mnuPlayer"), QStringLiteral("&Player"));
-    addMenuEntry(mnuPlayer, QStringLiteral("mnuPlayerChange1"), QStringLiteral("Change Player &1"),
+    QMenu* mnuPlayer = addMenu(QStringLiteral("mnuPlayer"), tr("&Player"));
+    addMenuEntry(mnuPlayer, QStringLiteral("mnuPlayerChange1"), tr("Change Player &1"),
                  &Form1::mnuPlayerChange1Click);
-    addMenuEntry(mnuPlayer, QStringLiteral("mnuPlayerChange2"), QStringLiteral("Change Player &2"),
+    addMenuEntry(mnuPlayer, QStringLiteral("mnuPlayerChange2"), tr("Change Player &2"),
                  &Form1::mnuPlayerChange2Click);
 
-    QMenu* mnuHelp = addMenu(QStringLiteral("mnuHelp"), QStringLiteral("&Help"));
-    addMenuEntry(mnuHelp, QStringLiteral("mnuHelpContents"), QStringLiteral("&Contents"),
+    QMenu* mnuHelp = addMenu(QStringLiteral("mnuHelp"), tr("&Help"));
+    addMenuEntry(mnuHelp, QStringLiteral("mnuHelpContents"), tr("&Contents"),
                  &Form1::mnuHelpContentsClick);
-    addMenuEntry(mnuHelp, QStringLiteral("mnuHelpSearch"), QStringLiteral("&Search"),
+    addMenuEntry(mnuHelp, QStringLiteral("mnuHelpSearch"), tr("&Search"),
                  &Form1::mnuHelpSearchClick);
-    addMenuEntry(mnuHelp, QStringLiteral("mnuHelpHelpOnHelp"), QStringLiteral("Help &on Help"),
+    addMenuEntry(mnuHelp, QStringLiteral("mnuHelpHelpOnHelp"), tr("Help &on Help"),
                  &Form1::mnuHelpHelpOnHelpClick);
     mnuHelp->addSeparator()->setObjectName(QStringLiteral("mnuHelpSep1"));
     // The two About entries: the system's box has no help of its own.
-    addMenuEntry(mnuHelp, QStringLiteral("mnuAbout"), QStringLiteral("&About"),
-                 &Form1::mnuAboutClick)
+    addMenuEntry(mnuHelp, QStringLiteral("mnuAbout"), tr("&About"), &Form1::mnuAboutClick)
         ->setProperty(HelpContext::Property, 0);
-    addMenuEntry(mnuHelp, QStringLiteral("mnuHelpAbout"), QStringLiteral("&About Me"),
+    addMenuEntry(mnuHelp, QStringLiteral("mnuHelpAbout"), tr("&About Me"),
                  &Form1::mnuHelpAboutClick);
 
     menuBar()->installEventFilter(this);
@@ -222,12 +220,10 @@ void Form1::updateEditMenu()
 {
     // Each entry names the dart it acts on, and is plain and greyed with none.
     const QString undo = game_->undoText();
-    mnuEditUndo_->setText(undo.isEmpty() ? QStringLiteral("&Undo")
-                                         : QStringLiteral("&Undo ") + undo);
+    mnuEditUndo_->setText(undo.isEmpty() ? tr("&Undo") : tr("&Undo %1").arg(undo));
     mnuEditUndo_->setEnabled(game_->canUndo());
     const QString redo = game_->redoText();
-    mnuEditRedo_->setText(redo.isEmpty() ? QStringLiteral("&Redo")
-                                         : QStringLiteral("&Redo ") + redo);
+    mnuEditRedo_->setText(redo.isEmpty() ? tr("&Redo") : tr("&Redo %1").arg(redo));
     mnuEditRedo_->setEnabled(game_->canRedo());
 }
 void Form1::mnuViewScoresheetClick()

@@ -6,6 +6,7 @@
 #include "ApplicationInfo.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFontMetrics>
 #include <QIcon>
@@ -126,8 +127,8 @@ QString QtDialogs::TextPrompt(const QString& prompt)
     if (auto* field = dialog.findChild<QLineEdit*>())
         field->setMaxLength(std::numeric_limits<int>::max());
     // Naming the buttons also makes the dialog build its button row now.
-    dialog.setOkButtonText(QStringLiteral("OK"));
-    dialog.setCancelButtonText(QStringLiteral("Cancel"));
+    dialog.setOkButtonText(QCoreApplication::translate("QtDialogs", "OK"));
+    dialog.setCancelButtonText(QCoreApplication::translate("QtDialogs", "Cancel"));
     if (auto* buttons = dialog.findChild<QDialogButtonBox*>())
         plainButtons(buttons);
     if (dialog.exec() != QDialog::Accepted)
