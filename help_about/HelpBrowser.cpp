@@ -14,7 +14,7 @@ HelpBrowser::HelpBrowser(const QHelpEngineCore& engine, QWidget* parent)
     : QTextBrowser(parent), engine_(engine)
 {
     setObjectName(QStringLiteral("topic"));
-    setAccessibleName(QStringLiteral("Topic"));
+    setAccessibleName(tr("Topic"));
     setOpenExternalLinks(false);
     // For a screen reader, a caret the arrow keys move, so the topic is read
     // line by line; without one the window stays as it was, caret-less.

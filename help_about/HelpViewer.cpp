@@ -5,6 +5,7 @@
 
 #include "HelpWindow.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 
 namespace {
@@ -12,7 +13,8 @@ namespace {
 // The viewer's own message: the file name is shown as text, never markup.
 void reportProblem(QWidget* owner, const QString& problem)
 {
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("Help"), problem, QMessageBox::Ok, owner);
+    QMessageBox box(QMessageBox::Warning, QCoreApplication::translate("HelpViewer", "Help"),
+                    problem, QMessageBox::Ok, owner);
     box.setObjectName(QStringLiteral("HelpProblem"));
     box.setTextFormat(Qt::PlainText);
     box.exec();

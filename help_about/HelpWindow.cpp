@@ -44,7 +44,9 @@ QString quoted(const QString& path)
 
 QString damaged(const QString& path)
 {
-    return QStringLiteral("The file %1 is not a help file, or it is damaged.").arg(quoted(path));
+    return QCoreApplication::translate("HelpWindow",
+                                       "The file %1 is not a help file, or it is damaged.")
+        .arg(quoted(path));
 }
 
 // Why a help file that should be readable is not.
@@ -52,9 +54,11 @@ QString unreadable(const QString& path)
 {
     const QFileInfo file(path);
     if (!file.exists())
-        return QStringLiteral("Cannot find the help file %1.").arg(quoted(path));
+        return QCoreApplication::translate("HelpWindow", "Cannot find the help file %1.")
+            .arg(quoted(path));
     if (!file.isFile() || !file.isReadable())
-        return QStringLiteral("Cannot read the help file %1.").arg(quoted(path));
+        return QCoreApplication::translate("HelpWindow", "Cannot read the help file %1.")
+            .arg(quoted(path));
     return damaged(path);
 }
 
@@ -95,8 +99,7 @@ HelpWindow::HelpWindow(std::unique_ptr<QHelpEngine> engine, const QString& colle
     : engine_(std::move(engine)), collectionFile_(collectionFile)
 {
     setObjectName(QStringLiteral("HelpWindow"));
-    setWindowTitle(
-        engine_->customValue(QStringLiteral("WindowTitle"), QStringLiteral("Help")).toString());
+    setWindowTitle(engine_->customValue(QStringLiteral("WindowTitle"), tr("Help")).toString());
     // The help window never keeps the program running on its own.
     setAttribute(Qt::WA_QuitOnClose, false);
 
@@ -104,7 +107,7 @@ HelpWindow::HelpWindow(std::unique_ptr<QHelpEngine> engine, const QString& colle
 
     contents_ = engine_->contentWidget();
     contents_->setObjectName(QStringLiteral("contents"));
-    contents_->setAccessibleName(QStringLiteral("Contents"));
+    contents_->setAccessibleName(tr("Contents"));
     contents_->setHeaderHidden(true);
     // A title is never cut short: the column is as wide as the longest
     // title, and a pane narrower than that scrolls sideways.
@@ -113,14 +116,14 @@ HelpWindow::HelpWindow(std::unique_ptr<QHelpEngine> engine, const QString& colle
 
     index_ = engine_->indexWidget();
     index_->setObjectName(QStringLiteral("index"));
-    index_->setAccessibleName(QStringLiteral("Index"));
+    index_->setAccessibleName(tr("Index"));
 
     lookFor_ = new QLineEdit;
     lookFor_->setObjectName(QStringLiteral("lookFor"));
-    lookFor_->setAccessibleName(QStringLiteral("Look for"));
+    lookFor_->setAccessibleName(tr("Look for"));
     lookFor_->setClearButtonEnabled(true);
     lookFor_->installEventFilter(this);
-    auto* lookForLabel = new QLabel(QStringLiteral("&Look for:"));
+    auto* lookForLabel = new QLabel(tr("&Look for:"));
     lookForLabel->setBuddy(lookFor_);
 
     auto* indexPage = new QWidget;
@@ -132,8 +135,8 @@ HelpWindow::HelpWindow(std::unique_ptr<QHelpEngine> engine, const QString& colle
 
     navigation_ = new QTabWidget;
     navigation_->setObjectName(QStringLiteral("navigation"));
-    navigation_->addTab(contents_, QStringLiteral("&Contents"));
-    navigation_->addTab(indexPage, QStringLiteral("&Index"));
+    navigation_->addTab(contents_, tr("&Contents"));
+    navigation_->addTab(indexPage, tr("&Index"));
 
     split_ = new QSplitter;
     split_->addWidget(navigation_);
@@ -142,22 +145,22 @@ HelpWindow::HelpWindow(std::unique_ptr<QHelpEngine> engine, const QString& colle
     split_->setChildrenCollapsible(false);
     setCentralWidget(split_);
 
-    back_ = new QAction(QStringLiteral("&Back"), this);
+    back_ = new QAction(tr("&Back"), this);
     back_->setObjectName(QStringLiteral("back"));
     back_->setShortcut(QKeySequence::Back);
     back_->setEnabled(false);
-    forward_ = new QAction(QStringLiteral("&Forward"), this);
+    forward_ = new QAction(tr("&Forward"), this);
     forward_->setObjectName(QStringLiteral("forward"));
     forward_->setShortcut(QKeySequence::Forward);
     forward_->setEnabled(false);
-    auto* tools = addToolBar(QStringLiteral("Navigation"));
+    auto* tools = addToolBar(tr("Navigation"));
     tools->setObjectName(QStringLiteral("tools"));
     tools->setMovable(false);
     tools->setToolButtonStyle(Qt::ToolButtonTextOnly);
     tools->addAction(back_);
     tools->addAction(forward_);
 
-    auto* close = new QAction(QStringLiteral("Close"), this);
+    auto* close = new QAction(tr("Close"), this);
     close->setShortcut(Qt::Key_Escape);
     addAction(close);
 

@@ -3,16 +3,29 @@
 
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 // Who made Tolvar and how to reach them, as both About displays show it.
 // The addresses are placeholders in the reserved example domain.
+//
+// The sentences are marked for translation and translated where shown,
+// with text(): a constant is made before any translator is installed.
+// The two addresses are never translated.
 namespace MakerLines {
-inline const QString Notice = QStringLiteral("Copyright © the Tolvar project");
-inline const QString Contact = QStringLiteral("Write to the Tolvar project at tolvar@example.org");
+inline constexpr const char* Notice =
+    QT_TRANSLATE_NOOP("MakerLines", "Copyright © the Tolvar project");
+inline constexpr const char* Contact =
+    QT_TRANSLATE_NOOP("MakerLines", "Write to the Tolvar project at tolvar@example.org");
 inline const QString Email = QStringLiteral("tolvar@example.org");
 inline const QString Web = QStringLiteral("https://example.org/tolvar");
-inline const QString Name = QStringLiteral("The Tolvar project");
-inline const QString AboutLine1 = QStringLiteral("A score-keeper for darts");
-inline const QString AboutLine2 = QStringLiteral("played at a real board");
+inline constexpr const char* Name = QT_TRANSLATE_NOOP("MakerLines", "The Tolvar project");
+inline constexpr const char* AboutLine1 =
+    QT_TRANSLATE_NOOP("MakerLines", "A score-keeper for darts");
+inline constexpr const char* AboutLine2 = QT_TRANSLATE_NOOP("MakerLines", "played at a real board");
+
+inline QString text(const char* line)
+{
+    return QCoreApplication::translate("MakerLines", line);
+}
 } // namespace MakerLines

@@ -3,6 +3,7 @@
 
 #include "SystemAboutBox.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFrame>
@@ -30,8 +31,9 @@ QStringList SystemAboutBox::systemLines()
 {
     return {
         QSysInfo::prettyProductName(),
-        QStringLiteral("Kernel %1 %2").arg(QSysInfo::kernelType(), QSysInfo::kernelVersion()),
-        QStringLiteral("Qt %1").arg(QString::fromLatin1(qVersion())),
+        QCoreApplication::translate("SystemAboutBox", "Kernel %1 %2")
+            .arg(QSysInfo::kernelType(), QSysInfo::kernelVersion()),
+        QCoreApplication::translate("SystemAboutBox", "Qt %1").arg(QString::fromLatin1(qVersion())),
     };
 }
 
@@ -40,14 +42,14 @@ void SystemAboutBox::ShellAbout(QWidget* owner, const QString& title, const QStr
 {
     QDialog box(owner);
     box.setObjectName(QStringLiteral("SystemAboutBox"));
-    box.setWindowTitle(QStringLiteral("About %1").arg(title));
+    box.setWindowTitle(QCoreApplication::translate("SystemAboutBox", "About %1").arg(title));
     box.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                        Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     box.setModal(true);
 
     auto* iconLabel = new QLabel(&box);
     iconLabel->setObjectName(QStringLiteral("icon"));
-    iconLabel->setAccessibleName(QStringLiteral("Program icon"));
+    iconLabel->setAccessibleName(QCoreApplication::translate("SystemAboutBox", "Program icon"));
     if (!icon.isNull())
         iconLabel->setPixmap(icon.pixmap(QSize(32, 32)));
     iconLabel->setAlignment(Qt::AlignTop | Qt::AlignHCenter);

@@ -10,6 +10,7 @@
 #include "WinHelp.h"
 #include "frmAboutTolvar.h"
 
+#include <QCoreApplication>
 #include <QIcon>
 #include <QWidget>
 #include <algorithm>
@@ -33,7 +34,8 @@ modHelpAbout::modHelpAbout(const ApplicationInfo& info, Dialogs& dialogs, WinHel
 void modHelpAbout::ShowHelp(QWidget* owner, qint16 helpCommand)
 {
     if (isBlank(info_.HelpFile)) {
-        dialogs_.MessageBox(QStringLiteral("No Help File Available"), Style::OkOnly);
+        dialogs_.MessageBox(QCoreApplication::translate("modHelpAbout", "No Help File Available"),
+                            Style::OkOnly);
         return;
     }
     switch (helpCommand) {
@@ -47,7 +49,9 @@ void modHelpAbout::ShowHelp(QWidget* owner, qint16 helpCommand)
         help_.WinHelp(owner, info_.HelpFile, HELP_PARTIALKEY, QVariant(QStringLiteral("")));
         return;
     default:
-        dialogs_.MessageBox(QStringLiteral("Invalid Help Command Value"), Style::OkOnly);
+        dialogs_.MessageBox(
+            QCoreApplication::translate("modHelpAbout", "Invalid Help Command Value"),
+            Style::OkOnly);
     }
 }
 
@@ -62,7 +66,8 @@ void modHelpAbout::ShowContextHelp(QWidget* owner, qint32 context)
 void modHelpAbout::ShowAboutBox(QWidget* owner)
 {
     // The notice and the contact line, parted by a carriage return alone.
-    const QString text = MakerLines::Notice + QLatin1Char('\r') + MakerLines::Contact;
+    const QString text = MakerLines::text(MakerLines::Notice) + QLatin1Char('\r') +
+                         MakerLines::text(MakerLines::Contact);
     about_.ShellAbout(owner, info_.Title, text, owner ? owner->windowIcon() : QIcon());
 }
 
