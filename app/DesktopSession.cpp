@@ -4,6 +4,7 @@
 #include "DesktopSession.h"
 
 #include <QByteArrayList>
+#include <QCoreApplication>
 #include <QDir>
 
 #include <cstring>
@@ -172,7 +173,9 @@ DesktopSession::DesktopSession(int argc, char* argv[])
     }
 }
 
-const char* DesktopSession::noDisplayMessage()
+QString DesktopSession::noDisplayMessage()
 {
-    return "Tolvar needs a graphical session (X11 or Wayland) and found none.";
+    // Said before there is an application to install a translator in.
+    return QCoreApplication::translate(
+        "DesktopSession", "Tolvar needs a graphical session (X11 or Wayland) and found none.");
 }

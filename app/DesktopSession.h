@@ -22,7 +22,7 @@ public:
     bool hasDisplay() const { return hasDisplay_; }
 
     // The one sentence said instead of starting.
-    static const char* noDisplayMessage();
+    static QString noDisplayMessage();
 
 private:
     bool hasDisplay_ = false;

@@ -26,7 +26,7 @@ int main(int argc, char* argv[])
     // Without a desktop Qt would end in a page about platform plugins.
     const DesktopSession session(argc, argv);
     if (!session.hasDisplay()) {
-        std::fprintf(stderr, "%s\n", DesktopSession::noDisplayMessage());
+        std::fprintf(stderr, "%s\n", qPrintable(DesktopSession::noDisplayMessage()));
         return 1;
     }
     QApplication app(argc, argv);

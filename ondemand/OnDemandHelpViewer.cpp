@@ -5,8 +5,11 @@
 
 #include "HelpViewerFactory.h"
 
+#include <QCoreApplication>
+
 OnDemandHelpViewer::OnDemandHelpViewer(const ApplicationInfo& info, const QString& pluginFile)
-    : plugin_(info, pluginFile, QStringLiteral("The help viewer"))
+    : plugin_(info, pluginFile,
+              QCoreApplication::translate("OnDemandHelpViewer", "The help viewer"))
 {
 }
 

@@ -5,6 +5,7 @@
 
 #include "ApplicationInfo.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QMessageBox>
 
@@ -34,7 +35,9 @@ QObject* OnDemandPlugin::instance(QWidget* owner)
 
 void OnDemandPlugin::reportWrongKind(QWidget* owner, const QString& interfaceId)
 {
-    report(owner, QStringLiteral("It does not provide the interface %1.").arg(interfaceId));
+    report(owner,
+           QCoreApplication::translate("OnDemandPlugin", "It does not provide the interface %1.")
+               .arg(interfaceId));
 }
 
 void OnDemandPlugin::report(QWidget* owner, const QString& reason) const
@@ -43,7 +46,8 @@ void OnDemandPlugin::report(QWidget* owner, const QString& reason) const
     // never as markup.
     QMessageBox box(
         QMessageBox::Warning, info_.Title,
-        QStringLiteral("%1 could not be loaded from %2:\n\n%3").arg(part_, filePath(), reason),
+        QCoreApplication::translate("OnDemandPlugin", "%1 could not be loaded from %2:\n\n%3")
+            .arg(part_, filePath(), reason),
         QMessageBox::Ok, owner);
     box.setObjectName(QStringLiteral("PluginProblem"));
     box.setTextFormat(Qt::PlainText);

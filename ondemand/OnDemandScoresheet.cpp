@@ -5,8 +5,10 @@
 
 #include "ScoresheetHostFactory.h"
 
+#include <QCoreApplication>
+
 OnDemandScoresheet::OnDemandScoresheet(const ApplicationInfo& info, const QString& pluginFile)
-    : plugin_(info, pluginFile, QStringLiteral("The scoresheet"))
+    : plugin_(info, pluginFile, QCoreApplication::translate("OnDemandScoresheet", "The scoresheet"))
 {
 }
 
