@@ -217,7 +217,7 @@ private slots:
         QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
     }
 
-    // The messages handed on, every part of each.
+    // The messages handed on, every piece of each.
     void messages_data()
     {
         QTest::addColumn<QString>("message");
@@ -227,7 +227,7 @@ private slots:
         QTest::newRow("About box text, both lines") << "about text";
         QTest::newRow("help file missing") << "help missing";
         QTest::newRow("help file damaged") << "help damaged";
-        QTest::newRow("plugin missing, and the part it names") << "plugin";
+        QTest::newRow("plugin missing, and what it names") << "plugin";
     }
     void messages()
     {
@@ -236,17 +236,17 @@ private slots:
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
         HelpAboutModule m;
-        QStringList parts;
+        QStringList pieces;
         if (message == u"no help file" || message == u"invalid command") {
             if (message == u"invalid command")
                 m.info.HelpFile = QStringLiteral("Tolvar.qhc");
             m.module.ShowHelp(nullptr, message == u"invalid command" ? 999 : HELP_CONTENTS);
             QCOMPARE(m.dialogs.calls.size(), 1);
-            parts << m.dialogs.calls.first().text;
+            pieces << m.dialogs.calls.first().text;
         } else if (message == u"about text") {
             m.module.ShowAboutBox(nullptr);
             QCOMPARE(m.about.calls.size(), 1);
-            parts = m.about.calls.first().text.split(u'\r');
+            pieces = m.about.calls.first().text.split(u'\r');
         } else if (message.startsWith(u"help")) {
             const QString file = dir.filePath(QStringLiteral("Tolvar.qhc"));
             if (message == u"help damaged") {
@@ -256,7 +256,7 @@ private slots:
             }
             QString problem;
             QVERIFY(!HelpWindow::open(file, &problem));
-            parts << problem;
+            pieces << problem;
         } else {
             m.info.Directory = dir.path();
             QString text;
@@ -266,11 +266,11 @@ private slots:
             OnDemandHelpViewer(m.info, QStringLiteral("missing.so"))
                 .WinHelp(nullptr, m.info.HelpFile, HELP_CONTENTS, QVariant(0));
             QVERIFY(box.answered());
-            // The sentence, and the part it starts with.
-            parts << text << text.mid(1);
+            // The sentence, and the name of what failed to load at its start.
+            pieces << text << text.mid(1);
         }
-        for (const QString& part : parts)
-            QVERIFY2(part.startsWith(Open), qPrintable(part));
+        for (const QString& piece : pieces)
+            QVERIFY2(piece.startsWith(Open), qPrintable(piece));
     }
 
     // The mark over the board shows the keys as typed, and tells a screen
