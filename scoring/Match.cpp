@@ -3,12 +3,13 @@
 
 #include "Match.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 // The start and finish rules read alike: any dart, a double, or a double
 // or a treble.
-template<typename Rule>
-bool allowedBy(Rule rule, const Dart& dart)
+template <typename Rule> bool allowedBy(Rule rule, const Dart& dart)
 {
     switch (rule) {
     case Rule::Double:
@@ -52,7 +53,8 @@ Match Match::start(const MatchSettings& settings, const QStringList& names)
     Match match;
     for (qint16 p = 0; p < settings.players; ++p) {
         MatchPlayer player;
-        player.name = p < names.size() ? names.at(p) : QStringLiteral("Player");
+        player.name =
+            p < names.size() ? names.at(p) : QCoreApplication::translate("Match", "Player");
         match.players.append(player);
     }
     match.setThrower = settings.firstThrower;
