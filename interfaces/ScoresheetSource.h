@@ -19,7 +19,13 @@ public:
     virtual ~ScoresheetSource() = default;
 
     virtual const DartJournal& journal() const = 0;
-    // player is 1 or 2.
+    // The players of the game in play, each named by playerName.
+    virtual qint16 playerCount() const
+    {
+        return journal().isEmpty() ? MatchSettings().players
+                                   : journal().constLast().settings.players;
+    }
+    // player counts from 1 to playerCount().
     virtual QString playerName(qint16 player) const = 0;
     // F1 in window, the scoresheet: the topic of that help context number.
     // A source with no help to give ignores it.

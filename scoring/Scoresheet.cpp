@@ -8,7 +8,9 @@
 QList<SheetTurn> sheetTurns(const GameRecord& game)
 {
     QList<SheetTurn> turns;
-    qint16 turnsOf[3] = {0, 0, 0};
+    // Each player's turns so far, by player number; grown for a thrower
+    // beyond the game's players rather than counted with another's.
+    QList<qint16> turnsOf(qMax<qsizetype>(game.settings.players, 0) + 1, 0);
     for (const DartRecord& dart : game.darts) {
         // A dart opens a turn when it is the first of one, or when the one
         // before closed its turn early (a bust) or was another player's.
@@ -17,7 +19,10 @@ QList<SheetTurn> sheetTurns(const GameRecord& game)
         if (opens) {
             SheetTurn turn;
             turn.player = dart.player;
-            turn.number = ++turnsOf[dart.player == 2 ? 2 : 1];
+            const qsizetype player = qMax<qsizetype>(dart.player, 0);
+            if (player >= turnsOf.size())
+                turnsOf.resize(player + 1, 0);
+            turn.number = ++turnsOf[player];
             turn.scoreBefore = dart.scoreBefore;
             turns.append(turn);
         }

@@ -14,7 +14,7 @@
 struct SheetTurn
 {
     qint16 number = 1;       // the thrower's own turns so far in this game: 1, 2, ...
-    qint16 player = 1;       // 1 or 2
+    qint16 player = 1;       // the thrower, numbered from 1
     QList<DartRecord> darts; // the turn's darts in order
     qint16 score = 0;        // what the turn scored (so far); a bust scores 0
     qint16 scoreBefore = 0;  // the thrower's remaining score when the turn began

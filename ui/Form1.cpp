@@ -244,6 +244,10 @@ const DartJournal& Form1::journal() const
 {
     return game_->journal();
 }
+qint16 Form1::playerCount() const
+{
+    return static_cast<qint16>(game_->match().players.size());
+}
 QString Form1::playerName(qint16 player) const
 {
     return game_->match().player(player).name;

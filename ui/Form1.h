@@ -77,6 +77,7 @@ private:
     // ScoresheetSource: the game's journal and the names on the labels, and
     // the help the scoresheet asks for.
     const DartJournal& journal() const override;
+    qint16 playerCount() const override;
     QString playerName(qint16 player) const override;
     void showContextHelp(QWidget* window, qint32 context) const override;
     QAction* mnuEditUndo_ = nullptr;
