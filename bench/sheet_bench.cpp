@@ -142,7 +142,7 @@ Figures measure(int earlierGames, int rounds)
     }
 
     ScoresheetModel model;
-    const QString names[2] = {run.board.name(1), run.board.name(2)};
+    const QStringList names{run.board.name(1), run.board.name(2)};
     model.setJournal(run.game.journal(), names);
     QObject::connect(&run.game, &Game::journalChanged, &model,
                      [&] { model.setJournal(run.game.journal(), names); });

@@ -3,7 +3,38 @@
 
 #include "ScoresheetModel.h"
 
+#include "SheetText.h"
+
+namespace {
+
+// One name a player, as a game of that many players has them: those past
+// the last given are "Player", as the game names a new player.
+QStringList oneAPlayer(QStringList names, qsizetype players)
+{
+    names.resize(qMax<qsizetype>(players, 0), QStringLiteral("Player"));
+    return names;
+}
+
+} // namespace
+
 ScoresheetModel::ScoresheetModel(QObject* parent) : QAbstractTableModel(parent) {}
+
+// The sheet's own words in a cell: shown in the window's language, and as
+// written here in a spreadsheet, which reads them in any. %1 becomes
+// number, where the words have it.
+void ScoresheetModel::setWords(Row& row, int column, const char* words, int number)
+{
+    if (row.fileCells.isEmpty())
+        row.fileCells = row.cells;
+    QString shown = tr(words);
+    QString file = QString::fromLatin1(words);
+    if (number >= 0) {
+        shown = shown.arg(number);
+        file = file.arg(number);
+    }
+    row.cells[column] = shown;
+    row.fileCells[column] = file;
+}
 
 void ScoresheetModel::appendRows(QList<Row>& rows, int number, const GameRows& game)
 {
@@ -16,35 +47,36 @@ void ScoresheetModel::appendRows(QList<Row>& rows, int number, const GameRows& g
                      QString::number(turn.number),
                      game.names.value(turn.player - 1),
                      dartCodes(turn),
-                     turn.bust ? QStringLiteral("BUST") : QString::number(turn.score),
+                     QString::number(turn.score),
                      turn.finished ? QString::number(turn.remaining()) : QString()};
+        if (turn.bust)
+            setWords(row, ScoreColumn, QT_TR_NOOP("BUST"));
         row.spokenDarts = dartNames(turn);
         rows.append(row);
     }
     Row row;
     row.game = number;
+    row.cells = {gameNumber, QString(), QString(), QString(), QString(), QString()};
     if (const qint16 winner = gameWinner(game.record)) {
         const int darts = playerStatistics(game.turns, winner).darts;
         row.kind = Row::Kind::Won;
-        row.cells = {gameNumber,
-                     QStringLiteral("Won"),
-                     game.names.value(winner - 1),
-                     darts == 1 ? QStringLiteral("in 1 dart")
-                                : QStringLiteral("in %1 darts").arg(darts),
-                     QString(),
-                     QString()};
+        row.cells[PlayerColumn] = game.names.value(winner - 1);
+        setWords(row, TurnColumn, QT_TR_NOOP("Won"));
+        if (darts == 1)
+            setWords(row, DartsColumn, QT_TR_NOOP("in 1 dart"));
+        else
+            setWords(row, DartsColumn, QT_TR_NOOP("in %1 darts"), darts);
         rows.append(row);
     } else if (game.record.end == GameRecord::End::Abandoned) {
         row.kind = Row::Kind::Abandoned;
-        row.cells = {gameNumber, QStringLiteral("Abandoned"), QString(), QString(), QString(),
-                     QString()};
+        setWords(row, TurnColumn, QT_TR_NOOP("Abandoned"));
         rows.append(row);
     }
 }
 
-void ScoresheetModel::setJournal(const DartJournal& journal, const QString (&names)[2])
+void ScoresheetModel::setJournal(const DartJournal& journal, const QStringList& names)
 {
-    names_ = sheetNames({names[0], names[1]});
+    names_ = sheetNames(names);
 
     // Games are only added and taken back at the end, and a game changes
     // only while it is the newest, so the rows of the games before the first
@@ -71,7 +103,9 @@ void ScoresheetModel::setJournal(const DartJournal& journal, const QString (&nam
         GameRows game;
         game.record = journal[g];
         const bool inPlay = g == count - 1 && game.record.end == GameRecord::End::InProgress;
-        game.names = inPlay ? names_ : sheetNames(game.record.names);
+        game.names = inPlay
+                         ? names_
+                         : sheetNames(oneAPlayer(game.record.names, game.record.settings.players));
         game.turns = sheetTurns(game.record);
         game.firstRow = firstRow + next.size();
         appendRows(next, static_cast<int>(g), game);
@@ -147,6 +181,9 @@ QVariant ScoresheetModel::data(const QModelIndex& index, int role) const
     switch (role) {
     case Qt::DisplayRole:
         return row.cells.value(index.column());
+    case SheetText::FileRole:
+        return row.fileCells.isEmpty() ? row.cells.value(index.column())
+                                       : row.fileCells.value(index.column());
     case Qt::AccessibleTextRole:
         // "T20 S5" reads badly aloud; the buttons' own names read well.
         if (index.column() == DartsColumn && row.kind == Row::Kind::Turn)
@@ -163,22 +200,14 @@ QVariant ScoresheetModel::data(const QModelIndex& index, int role) const
 
 QVariant ScoresheetModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+    if (orientation != Qt::Horizontal || (role != Qt::DisplayRole && role != SheetText::FileRole))
         return QAbstractTableModel::headerData(section, orientation, role);
-    switch (section) {
-    case GameColumn:
-        return QStringLiteral("Game");
-    case TurnColumn:
-        return QStringLiteral("Turn");
-    case PlayerColumn:
-        return QStringLiteral("Player");
-    case DartsColumn:
-        return QStringLiteral("Darts");
-    case ScoreColumn:
-        return QStringLiteral("Score");
-    case RemainingColumn:
-        return QStringLiteral("Remaining");
-    default:
+    static const char* const headings[ColumnCount] = {
+        QT_TR_NOOP("Game"),  QT_TR_NOOP("Turn"),  QT_TR_NOOP("Player"),
+        QT_TR_NOOP("Darts"), QT_TR_NOOP("Score"), QT_TR_NOOP("Remaining")};
+    if (section < 0 || section >= ColumnCount)
         return {};
-    }
+    // A spreadsheet reads the columns by these names, in any language.
+    return role == SheetText::FileRole ? QString::fromLatin1(headings[section])
+                                       : tr(headings[section]);
 }

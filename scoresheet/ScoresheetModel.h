@@ -37,17 +37,17 @@ public:
 
     // The journal is the run's, as the game keeps it: it changes only in its
     // newest game, and games are added and taken back only at its end.
-    // names[0] and names[1] are the players' names as their labels show
-    // them, which the game in play goes by.
-    void setJournal(const DartJournal& journal, const QString (&names)[2]);
+    // names holds the names of the game in play as the players' labels show
+    // them now, one a player; that game goes by them.
+    void setJournal(const DartJournal& journal, const QStringList& names);
 
     // Which game of the journal a row belongs to, counted from 0.
     int gameOfRow(int row) const;
     // The row closing a won game, rather than a turn.
     bool isWinRow(int row) const;
 
-    // A game's turns and its players' names as the sheet shows them, as of
-    // the last setJournal; game counts from 0.
+    // A game's turns and its players' names as the sheet shows them, one a
+    // player, as of the last setJournal; game counts from 0.
     QList<SheetTurn> turnsOfGame(int game) const;
     QStringList namesOfGame(int game) const;
 
@@ -68,8 +68,9 @@ private:
         };
         int game = 0;
         Kind kind = Kind::Turn;
-        QStringList cells;   // one text a column
-        QString spokenDarts; // the darts as a screen reader says them
+        QStringList cells;     // one text a column, as shown
+        QStringList fileCells; // as a spreadsheet gets them, where they differ; else empty
+        QString spokenDarts;   // the darts as a screen reader says them
         bool operator==(const Row&) const = default;
     };
     // What the rows of one game were made from, and where they begin.
@@ -81,6 +82,7 @@ private:
         qsizetype firstRow = 0;
     };
 
+    static void setWords(Row& row, int column, const char* words, int number = -1);
     static void appendRows(QList<Row>& rows, int number, const GameRows& game);
     void replaceRows(qsizetype first, const QList<Row>& next);
 

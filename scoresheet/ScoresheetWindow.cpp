@@ -55,7 +55,7 @@ ScoresheetWindow::ScoresheetWindow(const ScoresheetSource& source, QWidget* pare
     : QMainWindow(parent), source_(source)
 {
     setObjectName(QStringLiteral("ScoresheetWindow"));
-    setWindowTitle(QStringLiteral("Scoresheet - Tolvar"));
+    setWindowTitle(tr("Scoresheet - Tolvar"));
     // Closing it is never the end of the program, whatever else is open.
     setAttribute(Qt::WA_QuitOnClose, false);
 
@@ -63,7 +63,7 @@ ScoresheetWindow::ScoresheetWindow(const ScoresheetSource& source, QWidget* pare
     auto* layout = new QVBoxLayout(central);
 
     turns_ = new ScoresheetModel(this);
-    turnsView_ = newTable(QStringLiteral("turnsView"), QStringLiteral("Turns"), central);
+    turnsView_ = newTable(QStringLiteral("turnsView"), tr("Turns"), central);
     turnsView_->setModel(turns_);
     turnsView_->setAlternatingRowColors(true);
     turnsView_->verticalHeader()->hide();
@@ -77,7 +77,7 @@ ScoresheetWindow::ScoresheetWindow(const ScoresheetSource& source, QWidget* pare
     layout->addWidget(turnsView_, 3);
 
     auto* chooserRow = new QHBoxLayout;
-    auto* chooserLabel = new QLabel(QStringLiteral("Figures and chart for &game:"), central);
+    auto* chooserLabel = new QLabel(tr("Figures and chart for &game:"), central);
     gameChooser_ = new QComboBox(central);
     gameChooser_->setObjectName(QStringLiteral("gameChooser"));
     chooserLabel->setBuddy(gameChooser_);
@@ -87,8 +87,8 @@ ScoresheetWindow::ScoresheetWindow(const ScoresheetSource& source, QWidget* pare
     layout->addLayout(chooserRow);
 
     statistics_ = new StatisticsModel(this);
-    statisticsView_ = newTable<FiguresView>(QStringLiteral("statisticsView"),
-                                            QStringLiteral("Statistics"), central);
+    statisticsView_ =
+        newTable<FiguresView>(QStringLiteral("statisticsView"), tr("Statistics"), central);
     statisticsView_->setModel(statistics_);
     // Every figure's heading stays whole; a long name is cut in the row's
     // heading rather than squeezing the figures.
@@ -96,10 +96,16 @@ ScoresheetWindow::ScoresheetWindow(const ScoresheetSource& source, QWidget* pare
         statisticsView_->fontMetrics().averageCharWidth() * 16);
     statisticsView_->verticalHeader()->setTextElideMode(Qt::ElideRight);
     statisticsView_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    // Exactly its header and the two players' rows.
-    statisticsView_->setFixedHeight(statisticsView_->horizontalHeader()->sizeHint().height() +
-                                    2 * statisticsView_->verticalHeader()->defaultSectionSize() +
-                                    2 * statisticsView_->frameWidth());
+    // Exactly its header and a row a player, as many as the game shown has.
+    const auto fitFigures = [this] {
+        statisticsView_->setFixedHeight(
+            statisticsView_->horizontalHeader()->sizeHint().height() +
+            statistics_->rowCount() * statisticsView_->verticalHeader()->defaultSectionSize() +
+            2 * statisticsView_->frameWidth());
+    };
+    connect(statistics_, &QAbstractItemModel::rowsInserted, this, fitFigures);
+    connect(statistics_, &QAbstractItemModel::rowsRemoved, this, fitFigures);
+    fitFigures();
     layout->addWidget(statisticsView_);
 
     chart_ = new RaceChart(central);
@@ -120,20 +126,19 @@ ScoresheetWindow::ScoresheetWindow(const ScoresheetSource& source, QWidget* pare
 
 void ScoresheetWindow::createMenus()
 {
-    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+    QMenu* file = menuBar()->addMenu(tr("&File"));
     file->setObjectName(QStringLiteral("mnuSheetFile"));
-    QAction* saveAs =
-        file->addAction(QStringLiteral("Save &As..."), this, &ScoresheetWindow::saveAs);
+    QAction* saveAs = file->addAction(tr("Save &As..."), this, &ScoresheetWindow::saveAs);
     saveAs->setObjectName(QStringLiteral("mnuSheetFileSaveAs"));
     saveAs->setShortcut(QKeySequence::SaveAs);
     file->addSeparator();
-    QAction* close = file->addAction(QStringLiteral("&Close"), this, &QWidget::close);
+    QAction* close = file->addAction(tr("&Close"), this, &QWidget::close);
     close->setObjectName(QStringLiteral("mnuSheetFileClose"));
     close->setShortcut(QKeySequence::Close);
 
-    QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
+    QMenu* edit = menuBar()->addMenu(tr("&Edit"));
     edit->setObjectName(QStringLiteral("mnuSheetEdit"));
-    QAction* copy = edit->addAction(QStringLiteral("&Copy"), this, &ScoresheetWindow::copySheet);
+    QAction* copy = edit->addAction(tr("&Copy"), this, &ScoresheetWindow::copySheet);
     copy->setObjectName(QStringLiteral("mnuSheetEditCopy"));
     copy->setShortcut(QKeySequence::Copy);
 
@@ -163,7 +168,9 @@ void ScoresheetWindow::showHelp()
 void ScoresheetWindow::refresh()
 {
     const DartJournal& journal = source_.journal();
-    const QString names[2] = {source_.playerName(1), source_.playerName(2)};
+    QStringList names;
+    for (qint16 player = 1; player <= source_.playerCount(); ++player)
+        names.append(source_.playerName(player));
     turns_->setJournal(journal, names);
 
     // The chooser keeps to the newest game unless an older one was picked.
@@ -173,7 +180,7 @@ void ScoresheetWindow::refresh()
         while (gameChooser_->count() > journal.size())
             gameChooser_->removeItem(gameChooser_->count() - 1);
         while (gameChooser_->count() < journal.size())
-            gameChooser_->addItem(QStringLiteral("Game %1").arg(gameChooser_->count() + 1));
+            gameChooser_->addItem(tr("Game %1").arg(gameChooser_->count() + 1));
         if (following || gameChooser_->currentIndex() < 0)
             gameChooser_->setCurrentIndex(gameChooser_->count() - 1);
     }
@@ -185,8 +192,7 @@ void ScoresheetWindow::showChosenGame()
 {
     // The turns as the sheet worked them out, under the names it shows.
     const int chosen = qMax(0, gameChooser_->currentIndex());
-    const QStringList shown = turns_->namesOfGame(chosen);
-    const QString names[2] = {shown.value(0), shown.value(1)};
+    const QStringList names = turns_->namesOfGame(chosen);
     const QList<SheetTurn> turns = turns_->turnsOfGame(chosen);
     statistics_->setGame(turns, names);
     const DartJournal& journal = source_.journal();
@@ -226,16 +232,16 @@ void ScoresheetWindow::copySheet() const
 
 void ScoresheetWindow::saveAs()
 {
-    QFileDialog dialog(this, QStringLiteral("Save Scoresheet As"));
+    QFileDialog dialog(this, tr("Save Scoresheet As"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setNameFilter(QStringLiteral("CSV files (*.csv)"));
+    dialog.setNameFilter(tr("CSV files (*.csv)"));
     dialog.setDefaultSuffix(QStringLiteral("csv"));
     dialog.setDirectory(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
-    dialog.selectFile(QStringLiteral("Scoresheet.csv"));
+    dialog.selectFile(tr("Scoresheet.csv"));
     centreOn(&dialog, this);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
     const QString error = SheetText::saveCsv(*turns_, dialog.selectedFiles().constFirst());
     if (!error.isEmpty())
-        QMessageBox::warning(this, QStringLiteral("Tolvar"), error);
+        QMessageBox::warning(this, tr("Tolvar"), error);
 }

@@ -3,7 +3,7 @@
 
 #include "SheetText.h"
 
-#include <QAbstractItemModel>
+#include <QCoreApplication>
 #include <QDir>
 #include <QSaveFile>
 #include <QStringList>
@@ -22,6 +22,11 @@ QString quoted(const QString& field, QStringView specials)
     return u'"' + out + u'"';
 }
 
+QString fileText(const QVariant& file, const QVariant& shown)
+{
+    return (file.isValid() ? file : shown).toString();
+}
+
 // The header row, then every row, each cell guarded and quoted.
 QString join(const QAbstractItemModel& model, QChar separator, QStringView lineEnd)
 {
@@ -35,9 +40,16 @@ QString join(const QAbstractItemModel& model, QChar separator, QStringView lineE
         out += fields.join(separator);
         out += lineEnd;
     };
-    addLine([&](int c) { return model.headerData(c, Qt::Horizontal).toString(); });
-    for (int r = 0; r < model.rowCount(); ++r)
-        addLine([&](int c) { return model.data(model.index(r, c)).toString(); });
+    addLine([&](int c) {
+        return fileText(model.headerData(c, Qt::Horizontal, SheetText::FileRole),
+                        model.headerData(c, Qt::Horizontal));
+    });
+    for (int r = 0; r < model.rowCount(); ++r) {
+        addLine([&](int c) {
+            const QModelIndex cell = model.index(r, c);
+            return fileText(cell.data(SheetText::FileRole), cell.data());
+        });
+    }
     return out;
 }
 
@@ -85,6 +97,7 @@ QString SheetText::saveCsv(const QAbstractItemModel& model, const QString& path)
     }
     if (written && file.commit())
         return {};
-    return QStringLiteral("The scoresheet could not be saved to \"%1\": %2")
+    return QCoreApplication::translate("SheetText",
+                                       "The scoresheet could not be saved to \"%1\": %2")
         .arg(QDir::toNativeSeparators(path), file.errorString());
 }

@@ -3,12 +3,12 @@
 
 #pragma once
 
+#include <QAbstractItemModel>
 #include <QByteArray>
 #include <QString>
 
-class QAbstractItemModel;
-
-// A table model's header row and cells as text for a spreadsheet.
+// A table model's header row and cells as text for a spreadsheet: the text
+// of each in FileRole where the model gives one, else the text shown.
 //
 // A spreadsheet runs a cell that starts with "=", "+", "-" or "@" as a
 // formula, blanks, tabs and line breaks before the sign not counting (and
@@ -17,6 +17,11 @@ class QAbstractItemModel;
 // text". A cell already starting with an apostrophe gets one more, so one
 // leading apostrophe can always be taken off again to get the text back.
 namespace SheetText {
+
+// A heading's or a cell's text in the spreadsheet where it is not the one
+// shown: the sheet's own words stay as they are in every language, so
+// whatever reads the file finds them.
+constexpr int FileRole = Qt::UserRole;
 
 QString guardFormula(const QString& cell);
 

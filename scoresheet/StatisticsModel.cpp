@@ -5,14 +5,22 @@
 
 StatisticsModel::StatisticsModel(QObject* parent) : QAbstractTableModel(parent) {}
 
-void StatisticsModel::setGame(const QList<SheetTurn>& turns, const QString (&names)[2])
+void StatisticsModel::setGame(const QList<SheetTurn>& turns, const QStringList& names)
 {
-    // Two rows always: the cells change in place.
+    // The rows of the players there were and still are change in place.
+    const int rows = static_cast<int>(names.size());
+    const int kept = qMin(rows, static_cast<int>(stats_.size()));
+    if (rows < stats_.size()) {
+        beginRemoveRows({}, rows, static_cast<int>(stats_.size()) - 1);
+        stats_.resize(rows);
+        names_.resize(rows);
+        endRemoveRows();
+    }
     int changedFrom = -1;
     int changedTo = -1;
     int renamedFrom = -1;
     int renamedTo = -1;
-    for (int p = 0; p < 2; ++p) {
+    for (int p = 0; p < kept; ++p) {
         const PlayerStatistics stats = playerStatistics(turns, static_cast<qint16>(p + 1));
         if (stats != stats_[p]) {
             stats_[p] = stats;
@@ -29,11 +37,19 @@ void StatisticsModel::setGame(const QList<SheetTurn>& turns, const QString (&nam
         emit dataChanged(index(changedFrom, 0), index(changedTo, ColumnCount - 1));
     if (renamedFrom >= 0)
         emit headerDataChanged(Qt::Vertical, renamedFrom, renamedTo);
+    if (rows > kept) {
+        beginInsertRows({}, kept, rows - 1);
+        for (int p = kept; p < rows; ++p) {
+            stats_.append(playerStatistics(turns, static_cast<qint16>(p + 1)));
+            names_.append(names[p]);
+        }
+        endInsertRows();
+    }
 }
 
 int StatisticsModel::rowCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : 2;
+    return parent.isValid() ? 0 : static_cast<int>(stats_.size());
 }
 
 int StatisticsModel::columnCount(const QModelIndex& parent) const
@@ -43,7 +59,7 @@ int StatisticsModel::columnCount(const QModelIndex& parent) const
 
 QVariant StatisticsModel::data(const QModelIndex& index, int role) const
 {
-    if (!index.isValid() || index.row() > 1)
+    if (!index.isValid() || index.row() >= stats_.size())
         return {};
     if (role == Qt::TextAlignmentRole)
         return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
@@ -74,39 +90,40 @@ QVariant StatisticsModel::headerData(int section, Qt::Orientation orientation, i
 {
     if (orientation == Qt::Vertical) {
         // The tooltip holds a name too long for the row's heading.
-        if ((role == Qt::DisplayRole || role == Qt::ToolTipRole) && section >= 0 && section < 2)
+        if ((role == Qt::DisplayRole || role == Qt::ToolTipRole) && section >= 0 &&
+            section < names_.size())
             return names_[section];
         return QAbstractTableModel::headerData(section, orientation, role);
     }
     if (role == Qt::DisplayRole) {
         switch (section) {
         case DartsColumn:
-            return QStringLiteral("Darts");
+            return tr("Darts");
         case PointsColumn:
-            return QStringLiteral("Points");
+            return tr("Points");
         case AverageColumn:
-            return QStringLiteral("Average");
+            return tr("Average");
         case BestTurnColumn:
-            return QStringLiteral("Best turn");
+            return tr("Best turn");
         case Turns100To139Column:
-            return QStringLiteral("100-139");
+            return tr("100-139");
         case Turns140To179Column:
-            return QStringLiteral("140-179");
+            return tr("140-179");
         case Turns180Column:
-            return QStringLiteral("180");
+            return tr("180");
         }
     }
     // The short headers said out in full, on hover and to a screen reader.
     if (role == Qt::ToolTipRole || role == Qt::AccessibleDescriptionRole) {
         switch (section) {
         case AverageColumn:
-            return QStringLiteral("Points per three darts, busts included");
+            return tr("Points per three darts, busts included");
         case Turns100To139Column:
-            return QStringLiteral("Turns of 100 to 139");
+            return tr("Turns of 100 to 139");
         case Turns140To179Column:
-            return QStringLiteral("Turns of 140 to 179");
+            return tr("Turns of 140 to 179");
         case Turns180Column:
-            return QStringLiteral("Turns of 180");
+            return tr("Turns of 180");
         }
     }
     return {};

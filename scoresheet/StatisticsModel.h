@@ -6,8 +6,10 @@
 #include "Scoresheet.h"
 
 #include <QAbstractTableModel>
+#include <QList>
+#include <QStringList>
 
-// Both players' figures for one game: a row a player, named in the row's
+// Each player's figures for one game: a row a player, named in the row's
 // header, and a column a figure.
 class StatisticsModel : public QAbstractTableModel
 {
@@ -28,8 +30,9 @@ public:
 
     explicit StatisticsModel(QObject* parent = nullptr);
 
-    // The views hear of the rows and headings that changed, and only those.
-    void setGame(const QList<SheetTurn>& turns, const QString (&names)[2]);
+    // names holds one name a player, and so gives the rows. The views hear
+    // of the rows and headings that changed, came or went, and only those.
+    void setGame(const QList<SheetTurn>& turns, const QStringList& names);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -38,6 +41,6 @@ public:
                         int role = Qt::DisplayRole) const override;
 
 private:
-    PlayerStatistics stats_[2];
-    QString names_[2];
+    QList<PlayerStatistics> stats_; // one a row
+    QStringList names_;
 };

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: the Tolvar project
 
+#include "GameByHand.h"
 #include "GameOnFakeBoard.h"
 #include "ModelChanges.h"
 #include "Scoresheet.h"
 #include "ScoresheetModel.h"
 #include "SheetText.h"
+#include "StatisticsModel.h"
 
 #include <QDir>
 #include <QFile>
@@ -31,7 +33,7 @@ namespace {
 // Bob.
 struct Played : GameOnFakeBoard
 {
-    QString names[2] = {QStringLiteral("Ann"), QStringLiteral("Bob")};
+    QStringList names{QStringLiteral("Ann"), QStringLiteral("Bob")};
 
     Played()
     {
@@ -317,6 +319,121 @@ private slots:
         const QString csv = QString::fromUtf8(SheetText::csv(model));
         for (const QString& row : rows)
             QVERIFY2(csv.contains(QString(row).replace(u'|', u',')), qPrintable(row));
+    }
+
+    // Games of more than two players, written as their records: each
+    // player's turns are numbered on their own, and each has a row of
+    // figures under their name. The CSV is the sheet's text, a line a row.
+    void morePlayers_data()
+    {
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<QString>("turns");
+        QTest::addColumn<QStringList>("rows");
+        QTest::addColumn<QStringList>("figures"); // heading|darts|points|average|best|bands
+
+        const QStringList three{"Ann", "Bob", "Cat"};
+        QTest::newRow("three players, a round each and a dart more")
+            << three << "T20 T20 T20 | S1 S1 S1 | D25 M M | S5"
+            << QStringList{"1|1|Ann|T20 T20 T20|180|121", "1|1|Bob|S1 S1 S1|3|298",
+                           "1|1|Cat|D25 Miss Miss|50|251", "1|2|Ann|S5|5|"}
+            << QStringList{"Ann|4|185|138.75|180|0|0|1", "Bob|3|3|3.00|3|0|0|0",
+                           "Cat|3|50|50.00|50|0|0|0"};
+        // Player 3's bust scores nothing; their win closes the game.
+        QTest::newRow("player 3 busts, then wins")
+            << three
+            << "T20 T20 T20 | M M M | T20 T20 T20 | T20 T20 M | T20 T20 S20 | T20 T20 D1 | "
+               "M M M | S1 S1 S1 | T20 T20 S1"
+            << QStringList{"1|1|Ann|T20 T20 T20|180|121", "1|1|Bob|Miss Miss Miss|0|301",
+                           "1|1|Cat|T20 T20 T20|180|121", "1|2|Ann|T20 T20 Miss|120|1",
+                           "1|2|Bob|T20 T20 S20|140|161", "1|2|Cat|T20 T20 D1|BUST|121",
+                           "1|3|Ann|Miss Miss Miss|0|1",  "1|3|Bob|S1 S1 S1|3|158",
+                           "1|3|Cat|T20 T20 S1|121|0",    "1|Won|Cat|in 9 darts||"}
+            << QStringList{"Ann|9|300|100.00|180|1|0|1", "Bob|9|143|47.67|140|0|1|0",
+                           "Cat|9|301|100.33|180|1|0|1"};
+        QTest::newRow("three players, two of one name")
+            << QStringList{"Ann", "Bob", "Ann"} << "S1 S1 S1 | S2 S2 S2 | S3 S3 S3"
+            << QStringList{"1|1|Ann (1)|S1 S1 S1|3|298", "1|1|Bob|S2 S2 S2|6|295",
+                           "1|1|Ann (3)|S3 S3 S3|9|292"}
+            << QStringList{"Ann (1)|3|3|3.00|3|0|0|0", "Bob|3|6|6.00|6|0|0|0",
+                           "Ann (3)|3|9|9.00|9|0|0|0"};
+        QTest::newRow("eight players")
+            << QStringList{"Ann", "Bob", "Cat", "Dan", "Eve", "Fay", "Gus", "Hal"}
+            << "S1 S1 S1 | S2 S2 S2 | S3 S3 S3 | S4 S4 S4 | S5 S5 S5 | S6 S6 S6 | S7 S7 S7 | "
+               "S8 S8 S8 | T20"
+            << QStringList{"1|1|Ann|S1 S1 S1|3|298",  "1|1|Bob|S2 S2 S2|6|295",
+                           "1|1|Cat|S3 S3 S3|9|292",  "1|1|Dan|S4 S4 S4|12|289",
+                           "1|1|Eve|S5 S5 S5|15|286", "1|1|Fay|S6 S6 S6|18|283",
+                           "1|1|Gus|S7 S7 S7|21|280", "1|1|Hal|S8 S8 S8|24|277",
+                           "1|2|Ann|T20|60|"}
+            << QStringList{"Ann|4|63|47.25|3|0|0|0",  "Bob|3|6|6.00|6|0|0|0",
+                           "Cat|3|9|9.00|9|0|0|0",    "Dan|3|12|12.00|12|0|0|0",
+                           "Eve|3|15|15.00|15|0|0|0", "Fay|3|18|18.00|18|0|0|0",
+                           "Gus|3|21|21.00|21|0|0|0", "Hal|3|24|24.00|24|0|0|0"};
+    }
+    void morePlayers()
+    {
+        QFETCH(QStringList, names);
+        QFETCH(QString, turns);
+        QFETCH(QStringList, rows);
+        QFETCH(QStringList, figures);
+
+        const DartJournal journal{gameByHand(names, turns)};
+        ScoresheetModel model;
+        model.setJournal(journal, names);
+        QCOMPARE(rowTexts(model), rows);
+        QCOMPARE(SheetText::csv(model),
+                 QByteArray("\xEF\xBB\xBFGame,Turn,Player,Darts,Score,Remaining\r\n") +
+                     QStringList(rows)
+                         .replaceInStrings(QStringLiteral("|"), QStringLiteral(","))
+                         .join(QStringLiteral("\r\n"))
+                         .toUtf8() +
+                     QByteArray("\r\n"));
+
+        StatisticsModel statistics;
+        statistics.setGame(model.turnsOfGame(0), model.namesOfGame(0));
+        QStringList shown;
+        for (int r = 0; r < statistics.rowCount(); ++r) {
+            QStringList cells{statistics.headerData(r, Qt::Vertical).toString()};
+            for (int c = 0; c < statistics.columnCount(); ++c)
+                cells << statistics.index(r, c).data().toString();
+            shown << cells.join(u'|');
+        }
+        QCOMPARE(shown, figures);
+    }
+
+    // Each game has the players it was played by: the figures go from a game
+    // of three to one of two and back, telling the views of every row that
+    // went, came or changed, and read as a fresh model's would.
+    void playersOfEachGame()
+    {
+        GameRecord left =
+            gameByHand({"Ann", "Bob", "Cat"}, "T20 T20 T20 | S1 S1 S1 | S20 S20 S20 | T20 T20");
+        left.end = GameRecord::End::Abandoned;
+        const DartJournal journal{left, gameByHand({"Dan", "Eve"}, "S5 S5 S5 | S1")};
+        ScoresheetModel model;
+        model.setJournal(journal, {"Dan", "Eve"});
+        QCOMPARE(rowTexts(model),
+                 (QStringList{"1|1|Ann|T20 T20 T20|180|121", "1|1|Bob|S1 S1 S1|3|298",
+                              "1|1|Cat|S20 S20 S20|60|241", "1|2|Ann|T20 T20|120|",
+                              "1|Abandoned||||", "2|1|Dan|S5 S5 S5|15|286", "2|1|Eve|S1|1|"}));
+        QCOMPARE(model.namesOfGame(0), (QStringList{"Ann", "Bob", "Cat"}));
+        QCOMPARE(model.namesOfGame(1), (QStringList{"Dan", "Eve"}));
+
+        StatisticsModel statistics;
+        for (int game : {0, 1, 0}) {
+            const ModelChanges changes(statistics);
+            statistics.setGame(model.turnsOfGame(game), model.namesOfGame(game));
+            QVERIFY2(changes.unsignalled().isEmpty(),
+                     qPrintable(changes.unsignalled().join(u"; ")));
+            QCOMPARE(changes.resets(), 0);
+            StatisticsModel fresh;
+            fresh.setGame(model.turnsOfGame(game), model.namesOfGame(game));
+            QCOMPARE(rowTexts(statistics), rowTexts(fresh));
+            for (int r = 0; r < fresh.rowCount(); ++r)
+                QCOMPARE(statistics.headerData(r, Qt::Vertical), fresh.headerData(r, Qt::Vertical));
+        }
+        QCOMPARE(statistics.headerData(2, Qt::Vertical).toString(), QStringLiteral("Cat"));
+        QCOMPARE(rowTexts(statistics).value(2), QStringLiteral("3|60|60.00|60|0|0|0"));
     }
 
     // Fed the journal after every step, the model changes rows in place,

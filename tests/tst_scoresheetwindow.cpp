@@ -3,12 +3,14 @@
 
 #include "ChooseFile.h"
 #include "Form1.h"
+#include "GameByHand.h"
 #include "HelpContext.h"
 #include "ModelChanges.h"
 #include "NextModal.h"
 #include "RaceChart.h"
 #include "ScoreboardWidget.h"
 #include "ScoresheetModel.h"
+#include "ScoresheetSource.h"
 #include "ScoresheetWindow.h"
 #include "ScoresheetWindowHost.h"
 #include "SheetText.h"
@@ -21,7 +23,9 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLegend>
 #include <QLegendMarker>
 #include <QLineSeries>
@@ -29,10 +33,13 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
+#include <QValueAxis>
 
 namespace {
 
@@ -75,6 +82,34 @@ struct Fixture : ShownMainWindow
                 form.board().dartButton(kind, qint16(token.mid(1).toInt()))->click();
             }
         }
+    }
+};
+
+// The scoresheet's source for games written out by hand, of any number of
+// players.
+struct HandSource : ScoresheetSource
+{
+    DartJournal games;
+    QStringList names; // of the game in play
+
+    const DartJournal& journal() const override { return games; }
+    qint16 playerCount() const override { return static_cast<qint16>(names.size()); }
+    QString playerName(qint16 player) const override { return names.value(player - 1); }
+};
+
+// A translation of the scoresheet's own texts, each put in «», that tells
+// them from texts that never went through a translation.
+class MarkingTranslator : public QTranslator
+{
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* sourceText, const char*, int) const override
+    {
+        static const QByteArrayList ours{"ScoresheetModel", "StatisticsModel", "RaceChart",
+                                         "ScoresheetWindow", "SheetText"};
+        if (!ours.contains(context))
+            return {};
+        return u'«' + QString::fromUtf8(sourceText) + u'»';
     }
 };
 
@@ -445,6 +480,218 @@ private slots:
         const QImage image = chart->grab().toImage();
         QVERIFY2(inkOf(image, RaceChart::colour(1)) > 50, "no blue line");
         QVERIFY2(inkOf(image, RaceChart::colour(2)) > 50, "no orange line");
+    }
+
+    // A game of three, written as its record: a line a player, each with the
+    // start and the remaining scores the table shows for that player's
+    // finished turns; a colour, dashes and points of its own, drawn and
+    // in the legend; a row of figures each, all in view; and a screen
+    // reader hears of every line.
+    void threePlayers()
+    {
+        HandSource source;
+        source.names = {"Ann", "Bob", "Cat"};
+        source.games = {gameByHand(source.names, "T20 T20 T20 | S20 S20 S20 | T19 T19 M | "
+                                                 "T20 T20 D1 | M M M | T20 T20 T20 | S5")};
+        ScoresheetWindow sheet(source);
+        sheet.resize(600, 700);
+        sheet.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&sheet));
+
+        const ScoresheetModel& turns = *sheet.turns();
+        QList<QPointF> expected[3] = {{QPointF(0, 301)}, {QPointF(0, 301)}, {QPointF(0, 301)}};
+        for (int r = 0; r < turns.rowCount(); ++r) {
+            const QString remaining =
+                turns.index(r, ScoresheetModel::RemainingColumn).data().toString();
+            if (remaining.isEmpty())
+                continue;
+            const qsizetype player = source.names.indexOf(
+                turns.index(r, ScoresheetModel::PlayerColumn).data().toString());
+            QVERIFY(player >= 0);
+            expected[player].append(QPointF(
+                turns.index(r, ScoresheetModel::TurnColumn).data().toInt(), remaining.toInt()));
+        }
+        QCOMPARE(expected[2], (QList<QPointF>{{0, 301}, {1, 187}, {2, 7}}));
+        RaceChart* chart = sheet.chart();
+        for (qint16 p = 1; p <= 3; ++p)
+            QCOMPARE(chart->line(p)->points(), expected[p - 1]);
+        QVERIFY(!chart->line(4));
+        QStringList legend;
+        for (QLegendMarker* marker : chart->chart()->legend()->markers())
+            legend << marker->label();
+        QCOMPARE(legend, source.names);
+        QCOMPARE(chart->accessibleDescription(),
+                 QStringLiteral(
+                     "Remaining score after each turn of game 1. "
+                     "Ann, solid blue line with round points: from 301 down to 121 in 2 turns. "
+                     "Bob, dashed orange line with square points: from 301 down to 241 in 2 "
+                     "turns. "
+                     "Cat, dotted red line with triangular points: from 301 down to 7 in 2 "
+                     "turns."));
+
+        // The third line is drawn in its own colour, in the plot and in the
+        // legend; a game of two has none of it.
+        const QImage image = chart->grab().toImage();
+        QVERIFY2(inkOf(image, RaceChart::colour(3)) > 50, "no line of player 3's colour");
+        const QRectF legendRect =
+            chart->mapFromScene(chart->chart()->legend()->geometry()).boundingRect();
+        const qreal dpr = image.devicePixelRatio();
+        const QRect legendArea =
+            QRectF(legendRect.topLeft() * dpr, legendRect.size() * dpr).toRect();
+        QVERIFY2(inkOf(image.copy(legendArea), RaceChart::colour(3)) > 0,
+                 "player 3's colour not in the legend");
+        source.names = {"Ann", "Bob"};
+        source.games = {gameByHand(source.names, "T20 T20 T20 | S20 S20 S20 | T19 T19 M")};
+        sheet.refresh();
+        QVERIFY(!chart->line(3));
+        QCOMPARE(inkOf(chart->grab().toImage(), RaceChart::colour(3)), 0);
+
+        // A row of figures a player, every one in view.
+        source.names = {"Ann", "Bob", "Cat"};
+        source.games = {gameByHand(source.names, "S1 S1 S1 | S2 S2 S2 | S3 S3 S3")};
+        sheet.refresh();
+        auto* figures = sheet.findChild<QTableView*>(QStringLiteral("statisticsView"));
+        QCOMPARE(figures->model()->rowCount(), 3);
+        QCOMPARE(rowText(*figures->model(), 2), QStringLiteral("3|9|9.00|9|0|0|0"));
+        QCOMPARE(figures->model()->headerData(2, Qt::Vertical).toString(), QStringLiteral("Cat"));
+        const QModelIndex last = figures->model()->index(2, StatisticsModel::Turns180Column);
+        QTRY_VERIFY(figures->viewport()->rect().contains(figures->visualRect(last)));
+    }
+
+    // Up to eight players each look their own way: every two differ in
+    // colour, in the line's dashes and in the shape of their points, and a
+    // screen reader hears a different line for each.
+    void eightPlayersLookApart()
+    {
+        HandSource source;
+        source.names = {"P1", "P2", "P3", "P4", "P5", "P6", "P7", "P8"};
+        source.games = {gameByHand(source.names, "")};
+        ScoresheetWindow sheet(source);
+        RaceChart* chart = sheet.chart();
+        const QString description = chart->accessibleDescription();
+        QStringList words;
+        for (qint16 p = 1; p <= 8; ++p) {
+            const qsizetype from = description.indexOf(QStringLiteral("P%1, ").arg(p));
+            const qsizetype to = description.indexOf(QStringLiteral(": no turns yet"), from);
+            QVERIFY2(from >= 0 && to > from, qPrintable(description));
+            words << description.mid(from + 4, to - from - 4);
+        }
+        // Which pixels of a point's mark are of the player's colour,
+        // whatever the colour: its shape.
+        const auto shape = [](const QImage& marker, const QColor& colour) {
+            QList<bool> inked;
+            for (int y = 0; y < marker.height(); ++y) {
+                for (int x = 0; x < marker.width(); ++x) {
+                    const QColor c = marker.pixelColor(x, y);
+                    inked << (c.alpha() > 200 && qAbs(c.red() - colour.red()) +
+                                                         qAbs(c.green() - colour.green()) +
+                                                         qAbs(c.blue() - colour.blue()) <
+                                                     60);
+                }
+            }
+            return inked;
+        };
+        for (qint16 a = 1; a <= 8; ++a) {
+            QLineSeries* one = chart->line(a);
+            QVERIFY(one);
+            QCOMPARE(one->pen().color(), RaceChart::colour(a));
+            for (qint16 b = a + 1; b <= 8; ++b) {
+                const QString pair = QStringLiteral("players %1 and %2").arg(a).arg(b);
+                QLineSeries* other = chart->line(b);
+                QVERIFY2(one->pen().color() != other->pen().color(), qPrintable(pair));
+                QVERIFY2(one->pen().style() != other->pen().style() ||
+                             one->pen().dashPattern() != other->pen().dashPattern(),
+                         qPrintable(pair));
+                QVERIFY2(shape(one->lightMarker(), RaceChart::colour(a)) !=
+                             shape(other->lightMarker(), RaceChart::colour(b)),
+                         qPrintable(pair));
+                QVERIFY2(words[a - 1] != words[b - 1], qPrintable(pair));
+            }
+        }
+    }
+
+    // Every text the window shows goes through the translations, and the
+    // copied and saved sheet stays as it is in any language, so whatever
+    // reads it finds its words.
+    void textsTranslate()
+    {
+        HandSource source;
+        source.names = {"Ann", "Bob", "Cat"};
+        GameRecord left = gameByHand(source.names, "S5");
+        left.end = GameRecord::End::Abandoned;
+        source.games = {gameByHand(source.names,
+                                   "T20 T20 T20 | M M M | T20 T20 T20 | T20 T20 M | T20 T20 S20 | "
+                                   "T20 T20 D1 | M M M | S1 S1 S1 | T20 T20 S1"),
+                        left, gameByHand(source.names, "")};
+        ScoresheetModel plain;
+        plain.setJournal(source.games, source.names);
+
+        MarkingTranslator marking;
+        QCoreApplication::installTranslator(&marking);
+        const auto removeTranslator =
+            qScopeGuard([&] { QCoreApplication::removeTranslator(&marking); });
+        ScoresheetWindow sheet(source);
+        sheet.gameChooser()->setCurrentIndex(0);
+
+        QStringList shown{sheet.windowTitle()};
+        for (QAction* action : sheet.findChildren<QAction*>()) {
+            if (!action->isSeparator())
+                shown << action->text();
+        }
+        for (QLabel* label : sheet.findChildren<QLabel*>())
+            shown << label->text();
+        for (QWidget* widget : sheet.findChildren<QWidget*>()) {
+            if (!widget->accessibleName().isEmpty())
+                shown << widget->accessibleName();
+        }
+        for (int i = 0; i < sheet.gameChooser()->count(); ++i)
+            shown << sheet.gameChooser()->itemText(i);
+        for (const QAbstractItemModel* model :
+             {static_cast<const QAbstractItemModel*>(sheet.turns()),
+              static_cast<const QAbstractItemModel*>(sheet.statistics())}) {
+            for (int c = 0; c < model->columnCount(); ++c) {
+                shown << model->headerData(c, Qt::Horizontal).toString();
+                const QString told =
+                    model->headerData(c, Qt::Horizontal, Qt::ToolTipRole).toString();
+                if (!told.isEmpty())
+                    shown << told;
+            }
+        }
+        const ScoresheetModel& turns = *sheet.turns();
+        shown << turns.index(5, ScoresheetModel::ScoreColumn).data().toString()  // BUST
+              << turns.index(9, ScoresheetModel::TurnColumn).data().toString()   // Won
+              << turns.index(9, ScoresheetModel::DartsColumn).data().toString()  // in 9 darts
+              << turns.index(11, ScoresheetModel::TurnColumn).data().toString(); // Abandoned
+        for (QAbstractAxis* axis : sheet.chart()->chart()->axes())
+            shown << axis->titleText();
+        shown << SheetText::saveCsv(turns, QDir(QDir::tempPath()).filePath("no such folder/x.csv"));
+        QString saveTitle;
+        QStringList filters;
+        NextModal chooser([&](QWidget* window) {
+            auto* dialog = qobject_cast<QFileDialog*>(window);
+            QVERIFY(dialog);
+            saveTitle = dialog->windowTitle();
+            filters = dialog->nameFilters();
+            dialog->reject();
+        });
+        sheet.findChild<QAction*>(QStringLiteral("mnuSheetFileSaveAs"))->trigger();
+        QVERIFY(chooser.answered());
+        shown << saveTitle << filters;
+        for (const QString& text : shown)
+            QVERIFY2(text.startsWith(u'«') && text.contains(u'»'), qPrintable(text));
+
+        const QString description = sheet.chart()->accessibleDescription();
+        for (const char* part :
+             {"«Remaining score after each turn of game 1.»", "«solid blue line with round points»",
+              "«dotted red line with triangular points»", "«turns»"})
+            QVERIFY2(description.contains(QString::fromUtf8(part)), qPrintable(description));
+
+        QCOMPARE(SheetText::csv(turns), SheetText::csv(plain));
+        QCOMPARE(SheetText::tabSeparated(turns), SheetText::tabSeparated(plain));
+        QVERIFY(SheetText::csv(turns).contains("1,2,Cat,T20 T20 D1,BUST,121\r\n"
+                                               "1,3,Ann,Miss Miss Miss,0,1\r\n"));
+        QVERIFY(SheetText::csv(turns).contains("1,Won,Cat,in 9 darts,,\r\n"));
+        QVERIFY(SheetText::csv(turns).contains("2,Abandoned,,,,\r\n"));
     }
 
     // The tables read to a screen reader cell by cell, with their headers.
