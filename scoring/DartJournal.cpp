@@ -5,10 +5,10 @@
 
 QString dartCode(const DartRecord& dart)
 {
-    return dart.dart().code();
+    return dart.dart.code();
 }
 
 QString dartName(const DartRecord& dart)
 {
-    return dart.dart().name();
+    return dart.dart.name();
 }

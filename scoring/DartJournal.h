@@ -14,18 +14,14 @@
 // One dart as it was entered, and what the rules made of it.
 struct DartRecord
 {
-    bool miss = false; // the Miss button; kind and segment unused
-    DartButton kind = DartButton::Single;
-    qint16 segment = 0;       // 1 to 20, or 25 for the bull
-    qint16 value = 0;         // points of the dart
-    qint16 player = 1;        // the thrower, numbered from 1
-    qint16 dartInTurn = 1;    // 1 to 3
-    qint16 scoreBefore = 0;   // thrower's remaining score before this turn
-    qint16 turnScore = 0;     // the turn's running total after this dart, a busting one included
-    bool bust = false;        // this dart bust the turn
-    bool win = false;         // this dart won the game
-
-    Dart dart() const { return Dart{miss, kind, miss ? qint16(0) : segment}; }
+    Dart dart;              // where it landed
+    qint16 points = 0;      // what it counted for in the turn
+    qint16 player = 1;      // the thrower, numbered from 1
+    qint16 dartInTurn = 1;  // 1 to 3
+    qint16 scoreBefore = 0; // thrower's remaining score before this turn
+    qint16 turnScore = 0;   // the turn's running total after this dart, a busting one included
+    bool bust = false;      // this dart bust the turn
+    bool win = false;       // this dart won the game
 
     bool operator==(const DartRecord&) const = default;
 };

@@ -138,10 +138,8 @@ DartOutcome Game::record(const Dart& dart)
 
     const DartOutcome outcome = throwDart(settings_, match_, dart);
     DartRecord entry;
-    entry.miss = dart.miss;
-    entry.kind = dart.kind;
-    entry.segment = dart.segment;
-    entry.value = dart.value();
+    entry.dart = dart;
+    entry.points = outcome.points;
     entry.player = outcome.thrower;
     entry.dartInTurn = outcome.dartInTurn;
     entry.scoreBefore = outcome.scoreBefore;
@@ -315,12 +313,12 @@ void Game::undo()
         // It goes on under the names on the board now.
         game.names = names();
         if (game.end == GameRecord::End::Won)
-            step.dart = game.darts.takeLast().dart();
+            step.dart = game.darts.takeLast().dart;
         else
             step.newGame = true;
         game.end = GameRecord::End::InProgress;
     } else {
-        step.dart = journal_.last().darts.takeLast().dart();
+        step.dart = journal_.last().darts.takeLast().dart;
     }
     redoSteps_.append(step);
     rebuild();
@@ -361,7 +359,7 @@ void Game::rebuild()
     for (qint16 p = 1; p <= match_.players.size(); ++p)
         match_.player(p).name = current.value(p - 1);
     for (const DartRecord& dart : journal_.last().darts)
-        match_ = throwDart(settings_, match_, dart.dart()).after;
+        match_ = throwDart(settings_, match_, dart.dart).after;
     state_.DartCount = match_.DartCount();
     state_.TurnScore = match_.TurnScore;
     state_.CurrentPlayer = match_.CurrentPlayer;

@@ -97,7 +97,7 @@ QString journalText(const DartJournal& journal)
         for (const DartRecord& d : game.darts)
             darts << QStringLiteral("%1=%2/p%3#%4 from %5 turn %6%7%8")
                          .arg(dartCode(d))
-                         .arg(d.value)
+                         .arg(d.points)
                          .arg(d.player)
                          .arg(d.dartInTurn)
                          .arg(d.scoreBefore)
@@ -149,16 +149,7 @@ QString stepName(const QString& token)
 {
     if (token == u"new")
         return QStringLiteral("New Game");
-    if (token == u"M")
-        return QStringLiteral("Miss");
-    if (token == u"S25")
-        return QStringLiteral("Bullseye!");
-    if (token == u"D25")
-        return QStringLiteral("Double Bullseye!");
-    const QString kind = token.startsWith(u'T')   ? QStringLiteral("Triple")
-                         : token.startsWith(u'D') ? QStringLiteral("Double")
-                                                  : QStringLiteral("Single");
-    return kind + u' ' + token.mid(1);
+    return Dart::fromCode(token).value().name();
 }
 
 // Player 1 goes to 121, player 2 misses three times, player 1 needs 121.
@@ -324,7 +315,7 @@ private slots:
         const DartRecord& firstOfTurn = journal[0].darts[9]; // player 2's D25
         QCOMPARE(firstOfTurn.player, qint16(2));
         QCOMPARE(firstOfTurn.dartInTurn, qint16(1));
-        QCOMPARE(firstOfTurn.value, qint16(50));
+        QCOMPARE(firstOfTurn.points, qint16(50));
         QCOMPARE(firstOfTurn.scoreBefore, qint16(301));
 
         const DartRecord& win = journal[0].darts.last();

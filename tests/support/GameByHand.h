@@ -34,11 +34,9 @@ inline GameRecord gameByHand(const QStringList& names, const QString& turns,
             const std::optional<Dart> thrown = Dart::fromCode(code);
             if (!thrown)
                 qFatal("gameByHand: no dart %s", qPrintable(code));
-            dart.miss = thrown->miss;
-            dart.kind = thrown->kind;
-            dart.segment = thrown->segment;
-            dart.value = thrown->value();
-            dart.turnScore = static_cast<qint16>(dart.turnScore + dart.value);
+            dart.dart = *thrown;
+            dart.points = thrown->value();
+            dart.turnScore = static_cast<qint16>(dart.turnScore + dart.points);
             dart.bust = dart.turnScore > dart.scoreBefore;
             dart.win = dart.turnScore == dart.scoreBefore;
             game.darts.append(dart);
