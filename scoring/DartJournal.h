@@ -41,7 +41,7 @@ struct GameRecord
     // The players' names as the game was played: those of the game before
     // when it begins, changed by a renaming while it is in play, and kept
     // as they were once it is over.
-    QStringList names{QStringLiteral("Player"), QStringLiteral("Player")};
+    QStringList names;
 
     bool operator==(const GameRecord&) const = default;
 };
