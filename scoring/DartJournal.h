@@ -21,7 +21,10 @@ struct DartRecord
     qint16 scoreBefore = 0; // thrower's remaining score before this turn
     qint16 turnScore = 0;   // the turn's running total after this dart, a busting one included
     bool bust = false;      // this dart bust the turn
-    bool win = false;       // this dart won the game
+    bool win = false;       // this dart won the game (the match)
+    bool legWon = false;    // this dart finished its leg
+    qint16 set = 1;         // the set and the leg, within its set, it was thrown in
+    qint16 leg = 1;
 
     bool operator==(const DartRecord&) const = default;
 };

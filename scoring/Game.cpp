@@ -146,6 +146,9 @@ DartOutcome Game::record(const Dart& dart)
     entry.turnScore = outcome.turnScore;
     entry.bust = outcome.bust;
     entry.win = outcome.matchWon;
+    entry.legWon = outcome.legWon;
+    entry.set = match_.set;
+    entry.leg = match_.leg;
     journal_.last().darts.append(entry);
     if (outcome.matchWon)
         journal_.last().end = GameRecord::End::Won;
@@ -239,6 +242,24 @@ void Game::newGame()
     SetUpGame();
 }
 
+bool Game::newMatch(const MatchSettings& settings)
+{
+    if (asking_)
+        return false;
+    const bool played = !journal_.isEmpty() && !journal_.last().darts.isEmpty();
+    if (played) {
+        state_.QuitReply = ask(tr("Are you sure you want to quit the current game?"),
+                               Style::YesNoQuestion, tr("Quitting?"));
+        if (state_.QuitReply == Reply::No)
+            return false;
+    }
+    // Steps undone under other settings cannot be put back under these.
+    redoSteps_.clear();
+    settings_ = settings;
+    SetUpGame();
+    return true;
+}
+
 void Game::renamePlayer(qint16 index)
 {
     if (index < 1 || index > match_.players.size())
@@ -310,6 +331,8 @@ void Game::undo()
         // abandoned one is simply taken up again.
         journal_.removeLast();
         GameRecord& game = journal_.last();
+        // It goes on to the settings it was played to.
+        settings_ = game.settings;
         // It goes on under the names on the board now.
         game.names = names();
         if (game.end == GameRecord::End::Won)

@@ -46,6 +46,10 @@ public:
 
     // Starts over once the players confirm.
     void newGame();
+    // Starts a new match to these settings, the names kept, once the
+    // players confirm leaving a game with darts in it; false when they do
+    // not. New Game and playing again keep the settings.
+    bool newMatch(const MatchSettings& settings);
     // Asks for a new name for a player, numbered from 1.
     void renamePlayer(qint16 player);
     // Any attempt to close the window: true when the players confirm leaving.

@@ -116,7 +116,10 @@ DartOutcome throwDart(const MatchSettings& settings, const Match& match, const D
         // The first throw moves on by one place each leg, and each set
         // starts one place on from the set before.
         qint16 first = nextPlace(settings, next.legThrower);
+        next.leg = static_cast<qint16>(next.leg + 1);
         if (out.setWon) {
+            next.set = static_cast<qint16>(next.set + 1);
+            next.leg = 1;
             for (MatchPlayer& p : next.players)
                 p.legs = 0;
             next.setThrower = nextPlace(settings, next.setThrower);

@@ -33,6 +33,8 @@ struct Match
     qint16 TurnScore = 0;  // what they count for
     qint16 legThrower = 1; // who threw first in this leg
     qint16 setThrower = 1; // who threw first in this set
+    qint16 set = 1;        // the set in play, from 1
+    qint16 leg = 1;        // the leg in play within its set, from 1
     bool over = false;     // the match has been won
 
     qint16 DartCount() const { return static_cast<qint16>(turnDarts.size()); }

@@ -26,4 +26,16 @@ public:
 
     // index is the board segment, 1 to 20, or 25 for the bull.
     virtual void setDartCaption(DartButton kind, qint16 index, const QString& caption) = 0;
+
+    // Legs (and, withSets, sets) won so far, in a match of more than one
+    // leg. A board that shows no match score may ignore them.
+    virtual void setMatchScore(qint16 player, qint16 legs, qint16 sets, bool withSets)
+    {
+        Q_UNUSED(player);
+        Q_UNUSED(legs);
+        Q_UNUSED(sets);
+        Q_UNUSED(withSets);
+    }
+    // A match of one leg: no match score shows.
+    virtual void hideMatchScore() {}
 };
