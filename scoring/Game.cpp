@@ -116,7 +116,15 @@ void Game::enter(const Dart& dart)
     // and play again, the new game has begun and nothing more is done.
     if (outcome.matchWon) {
         emit gameWon(outcome.thrower);
-        Winner();
+        if (hasManyLegs(settings_))
+            showMatchScore(outcome.after);
+        Winner(outcome.after);
+    } else if (outcome.legWon) {
+        emit legWon(outcome.thrower);
+        showMatchScore(outcome.after);
+        ask(legText(outcome), Style::OkOnly);
+        match_ = outcome.after;
+        startNextLeg();
     } else {
         if (outcome.bust) {
             emit busted(outcome.thrower);
@@ -155,11 +163,15 @@ DartOutcome Game::record(const Dart& dart)
     return outcome;
 }
 
-void Game::Winner()
+void Game::Winner(const Match& result)
 {
-    // The player's number, never the name on the label.
-    ask(tr("Player ") + NumberToText(state_.CurrentPlayer) + tr(" has won the game!"),
-        Style::OkOnly);
+    // The player's number, never the name on the label, in a game of one
+    // leg; a longer match names the players with its final score.
+    if (hasManyLegs(settings_))
+        ask(matchText(result), Style::OkOnly);
+    else
+        ask(tr("Player ") + NumberToText(state_.CurrentPlayer) + tr(" has won the game!"),
+            Style::OkOnly);
     state_.PlayAgainReply = ask(tr("Would you like to play again?"), Style::YesNoQuestion,
                                 tr("Would You Like To Play A Game?"));
     if (state_.PlayAgainReply == Reply::No) {
@@ -169,6 +181,69 @@ void Game::Winner()
         return;
     }
     setUp();
+}
+
+namespace {
+
+// "Anna 2, Bob 1": legs won in this set, or sets won.
+QString tally(const Match& match, bool sets)
+{
+    QStringList parts;
+    for (qint16 p = 1; p <= match.players.size(); ++p)
+        parts << QStringLiteral("%1 %2")
+                     .arg(playerName(match, p))
+                     .arg(sets ? match.player(p).sets : match.player(p).legs);
+    return parts.join(QStringLiteral(", "));
+}
+
+} // namespace
+
+QString Game::legText(const DartOutcome& outcome) const
+{
+    const Match& after = outcome.after;
+    const QString winner = playerName(after, outcome.thrower);
+    // A set won starts the legs again from nothing, so only the sets tell.
+    if (outcome.setWon)
+        return tr("%1 wins the set. Sets: %2.").arg(winner, tally(after, true));
+    QString text = tr("%1 wins the leg. Legs: %2.").arg(winner, tally(after, false));
+    if (settings_.setsToWin > 1)
+        text += u' ' + tr("Sets: %1.").arg(tally(after, true));
+    return text;
+}
+
+QString Game::matchText(const Match& result) const
+{
+    // The match ends with its winner still to throw.
+    const QString winner = playerName(result, result.CurrentPlayer);
+    if (settings_.setsToWin > 1)
+        return tr("%1 has won the match! Sets: %2. Legs in the last set: %3.")
+            .arg(winner, tally(result, true), tally(result, false));
+    return tr("%1 has won the match! Legs: %2.").arg(winner, tally(result, false));
+}
+
+// A new leg on the board: every score back to the start, the frames on its
+// first thrower and nothing thrown yet.
+void Game::startNextLeg()
+{
+    for (qint16 p = 1; p <= match_.players.size(); ++p)
+        showScore(p);
+    showFrames();
+    board_.setTempScoreText(QStringLiteral("0"));
+    state_.CurrentPlayer = match_.CurrentPlayer;
+    state_.DartCount = 0;
+    state_.TurnScore = 0;
+    emit turnPassed(match_.CurrentPlayer);
+}
+
+void Game::showMatchScore(const Match& match)
+{
+    if (!hasManyLegs(settings_)) {
+        board_.hideMatchScore();
+        return;
+    }
+    for (qint16 p = 1; p <= match.players.size(); ++p)
+        board_.setMatchScore(p, match.player(p).legs, match.player(p).sets,
+                             settings_.setsToWin > 1);
 }
 
 void Game::Busted()
@@ -225,6 +300,7 @@ void Game::showBoard()
         showScore(p);
     board_.setTempScoreText(match_.DartCount() == 0 ? QStringLiteral("0")
                                                     : NumberToText(match_.TurnScore));
+    showMatchScore(match_);
 }
 
 void Game::newGame()

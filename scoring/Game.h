@@ -89,6 +89,10 @@ signals:
     void dartEntered(const DartRecord& dart);
     void busted(qint16 player);
     void gameWon(qint16 player);
+    // A leg (or with it a set) is won and the match goes on: told before
+    // its message, and the next leg's first thrower is told as the turn
+    // passing.
+    void legWon(qint16 player);
     void turnPassed(qint16 nextPlayer);
     // A new game's record begins: after a win, or a New Game left darts behind.
     void gameStarted();
@@ -109,7 +113,11 @@ private:
     void setUp();
     bool startRecord(); // true when a new game's record begins
     DartOutcome record(const Dart& dart);
-    void Winner();
+    void Winner(const Match& result);
+    void startNextLeg();
+    QString legText(const DartOutcome& outcome) const;
+    QString matchText(const Match& result) const;
+    void showMatchScore(const Match& match);
     void Busted();
     void ChangePlayer(qint16 thrower);
     void showFrames();

@@ -137,3 +137,20 @@ DartOutcome throwDart(const MatchSettings& settings, const Match& match, const D
     next.TurnScore = 0;
     return out;
 }
+
+bool hasManyLegs(const MatchSettings& settings)
+{
+    return settings.legsToWin > 1 || settings.setsToWin > 1;
+}
+
+QString playerName(const Match& match, qint16 player)
+{
+    const QString name = match.player(player).name;
+    if (name.trimmed().isEmpty())
+        return QCoreApplication::translate("Match", "Player %1").arg(player);
+    for (qint16 other = 1; other <= match.players.size(); ++other) {
+        if (other != player && match.player(other).name == name)
+            return QStringLiteral("%1 %2").arg(name).arg(player);
+    }
+    return name;
+}

@@ -68,3 +68,11 @@ struct DartOutcome
 };
 
 DartOutcome throwDart(const MatchSettings& settings, const Match& match, const Dart& dart);
+
+// A match of more than one leg, whose legs (and sets) won are shown and told.
+bool hasManyLegs(const MatchSettings& settings);
+
+// A player as the messages name them: "Player N" for a name of blanks only,
+// which would read as nothing, and the name with the number when another
+// player has the same one (both are "Player" at first).
+QString playerName(const Match& match, qint16 player);

@@ -65,17 +65,36 @@ Announcer::Announcer(const Game& game, QWidget* window)
 
 QString Announcer::nameOf(qint16 player) const
 {
-    // A name of blanks only would be heard as nothing at all, and two players
-    // of the same name (both are "Player" at first) go by their numbers too.
-    const Match& match = game_.match();
-    const QString name = match.player(player).name;
-    if (name.trimmed().isEmpty())
-        return tr("Player %1").arg(player);
-    for (qint16 other = 1; other <= match.players.size(); ++other) {
-        if (other != player && match.player(other).name == name)
-            return QStringLiteral("%1 %2").arg(name).arg(player);
-    }
-    return name;
+    return playerName(game_.match(), player);
+}
+
+QString Announcer::tallyOf(bool sets) const
+{
+    // In turn order, as the scores are read: "2 to 1".
+    QStringList won;
+    for (const MatchPlayer& player : game_.match().players)
+        won << QString::number(sets ? player.sets : player.legs);
+    return won.join(tr(" to "));
+}
+
+QString Announcer::matchScoreText() const
+{
+    if (!hasManyLegs(game_.settings()))
+        return QString();
+    QString text = tr("legs %1").arg(tallyOf(false));
+    if (game_.settings().setsToWin > 1)
+        text += QStringLiteral("; ") + tr("sets %1").arg(tallyOf(true));
+    return text;
+}
+
+QString Announcer::legText(qint16 winner) const
+{
+    // A set won has put every player's legs back to none.
+    if (game_.match().player(winner).legs == 0)
+        return tr("%1 wins the set; sets %2; %3 to throw first")
+            .arg(nameOf(winner), tallyOf(true), nameOf(game_.state().CurrentPlayer));
+    return tr("%1 wins the leg; %2; %3 to throw first")
+        .arg(nameOf(winner), matchScoreText(), nameOf(game_.state().CurrentPlayer));
 }
 
 QString Announcer::scoreOf(qint16 player) const
@@ -115,6 +134,10 @@ QString Announcer::scoreboardText() const
     QStringList scores;
     for (qint16 p = 1; p <= game_.match().players.size(); ++p)
         scores << tr("%1 has %2").arg(nameOf(p), scoreOf(p));
+    // Then, in a match of many legs, the legs and sets won.
+    const QString won = matchScoreText();
+    if (!won.isEmpty())
+        scores << won;
     return tr("%1; %2 to throw; turn %3; %4")
         .arg(scores.join(QStringLiteral("; ")), nameOf(state.CurrentPlayer))
         .arg(state.TurnScore)
@@ -131,6 +154,8 @@ QString Announcer::changeText() const
         // A bust scores nothing: only the unchanged score and the next thrower matter.
         if (dart_.bust)
             return passText(dart_.player);
+        if (dart_.legWon && !dart_.win)
+            return legText(dart_.player);
         const QString turn = tr("turn %1").arg(dart_.turnScore);
         return dart_.dartInTurn == 3 ? turn + QStringLiteral("; ") + passText(dart_.player) : turn;
     }

@@ -64,6 +64,12 @@ private:
     QString scoreOf(qint16 player) const;
     QString passText(qint16 thrower) const;
     QString stateText() const;
+    // Legs (and sets) won, player by player: "2 to 1".
+    QString tallyOf(bool sets) const;
+    // "legs 2 to 1; sets 1 to 0" in a match of many legs, else empty.
+    QString matchScoreText() const;
+    // A leg or a set won, and who throws first in the next leg.
+    QString legText(qint16 winner) const;
 
     const Game& game_;
     QPointer<QWidget> window_;
