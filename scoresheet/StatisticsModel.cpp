@@ -5,8 +5,18 @@
 
 StatisticsModel::StatisticsModel(QObject* parent) : QAbstractTableModel(parent) {}
 
-void StatisticsModel::setGame(const QList<SheetTurn>& turns, const QStringList& names)
+void StatisticsModel::setGame(const QList<SheetTurn>& turns, const QStringList& names,
+                              bool manyLegs)
 {
+    if (manyLegs && !manyLegs_) {
+        beginInsertColumns({}, First9Column, ColumnCount - 1);
+        manyLegs_ = true;
+        endInsertColumns();
+    } else if (!manyLegs && manyLegs_) {
+        beginRemoveColumns({}, First9Column, ColumnCount - 1);
+        manyLegs_ = false;
+        endRemoveColumns();
+    }
     // The rows of the players there were and still are change in place.
     const int rows = static_cast<int>(names.size());
     const int kept = qMin(rows, static_cast<int>(stats_.size()));
@@ -34,7 +44,7 @@ void StatisticsModel::setGame(const QList<SheetTurn>& turns, const QStringList& 
         }
     }
     if (changedFrom >= 0)
-        emit dataChanged(index(changedFrom, 0), index(changedTo, ColumnCount - 1));
+        emit dataChanged(index(changedFrom, 0), index(changedTo, columnCount() - 1));
     if (renamedFrom >= 0)
         emit headerDataChanged(Qt::Vertical, renamedFrom, renamedTo);
     if (rows > kept) {
@@ -54,12 +64,12 @@ int StatisticsModel::rowCount(const QModelIndex& parent) const
 
 int StatisticsModel::columnCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : ColumnCount;
+    return parent.isValid() ? 0 : manyLegs_ ? ColumnCount : First9Column;
 }
 
 QVariant StatisticsModel::data(const QModelIndex& index, int role) const
 {
-    if (!index.isValid() || index.row() >= stats_.size())
+    if (!index.isValid() || index.row() >= stats_.size() || index.column() >= columnCount())
         return {};
     if (role == Qt::TextAlignmentRole)
         return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
@@ -81,6 +91,17 @@ QVariant StatisticsModel::data(const QModelIndex& index, int role) const
         return QString::number(s.turns140to179);
     case Turns180Column:
         return QString::number(s.turns180);
+    case First9Column:
+        return QString::number(s.first9Average(), 'f', 2);
+    // A dash where there is nothing to count yet: no dart at a double, no
+    // leg won.
+    case CheckoutColumn:
+        return s.dartsAtDouble == 0 ? QStringLiteral("-")
+                                    : QString::number(s.checkoutPercentage(), 'f', 2);
+    case HighestCheckoutColumn:
+        return s.legsWon == 0 ? QStringLiteral("-") : QString::number(s.highestCheckout);
+    case BestLegColumn:
+        return s.legsWon == 0 ? QStringLiteral("-") : QString::number(s.bestLeg);
     default:
         return {};
     }
@@ -95,6 +116,8 @@ QVariant StatisticsModel::headerData(int section, Qt::Orientation orientation, i
             return names_[section];
         return QAbstractTableModel::headerData(section, orientation, role);
     }
+    if (section >= columnCount())
+        return {};
     if (role == Qt::DisplayRole) {
         switch (section) {
         case DartsColumn:
@@ -111,6 +134,14 @@ QVariant StatisticsModel::headerData(int section, Qt::Orientation orientation, i
             return tr("140-179");
         case Turns180Column:
             return tr("180");
+        case First9Column:
+            return tr("First 9");
+        case CheckoutColumn:
+            return tr("Checkout %");
+        case HighestCheckoutColumn:
+            return tr("Best out");
+        case BestLegColumn:
+            return tr("Best leg");
         }
     }
     // The short headers said out in full, on hover and to a screen reader.
@@ -124,6 +155,14 @@ QVariant StatisticsModel::headerData(int section, Qt::Orientation orientation, i
             return tr("Turns of 140 to 179");
         case Turns180Column:
             return tr("Turns of 180");
+        case First9Column:
+            return tr("Points per three darts in the first three turns of each leg");
+        case CheckoutColumn:
+            return tr("Legs won per hundred darts thrown at a finish");
+        case HighestCheckoutColumn:
+            return tr("The highest score finished in one turn");
+        case BestLegColumn:
+            return tr("The fewest darts in a leg won");
         }
     }
     return {};

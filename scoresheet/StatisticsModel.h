@@ -9,8 +9,8 @@
 #include <QList>
 #include <QStringList>
 
-// Each player's figures for one game: a row a player, named in the row's
-// header, and a column a figure.
+// Each player's figures for one game, or one leg of it: a row a player,
+// named in the row's header, and a column a figure.
 class StatisticsModel : public QAbstractTableModel
 {
     Q_OBJECT
@@ -25,14 +25,21 @@ public:
         Turns100To139Column,
         Turns140To179Column,
         Turns180Column,
+        // A match of more than one leg has these too; a game of one leg
+        // keeps to the figures above, which fit the window as it is.
+        First9Column,
+        CheckoutColumn,
+        HighestCheckoutColumn,
+        BestLegColumn,
         ColumnCount
     };
 
     explicit StatisticsModel(QObject* parent = nullptr);
 
-    // names holds one name a player, and so gives the rows. The views hear
-    // of the rows and headings that changed, came or went, and only those.
-    void setGame(const QList<SheetTurn>& turns, const QStringList& names);
+    // names holds one name a player, and so gives the rows; manyLegs gives
+    // the match's figures their columns. The views hear of the rows, columns
+    // and headings that changed, came or went, and only those.
+    void setGame(const QList<SheetTurn>& turns, const QStringList& names, bool manyLegs = false);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -43,4 +50,5 @@ public:
 private:
     QList<PlayerStatistics> stats_; // one a row
     QStringList names_;
+    bool manyLegs_ = false;
 };

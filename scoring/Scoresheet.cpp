@@ -3,22 +3,29 @@
 
 #include "Scoresheet.h"
 
+#include <QHash>
 #include <QStringList>
 
 QList<SheetTurn> sheetTurns(const GameRecord& game)
 {
     QList<SheetTurn> turns;
-    // Each player's turns so far, by player number; grown for a thrower
-    // beyond the game's players rather than counted with another's.
+    // Each player's turns so far in the leg, by player number; grown for a
+    // thrower beyond the game's players rather than counted with another's.
     QList<qint16> turnsOf(qMax<qsizetype>(game.settings.players, 0) + 1, 0);
     for (const DartRecord& dart : game.darts) {
         // A dart opens a turn when it is the first of one, or when the one
-        // before closed its turn early (a bust) or was another player's.
+        // before closed its turn early (a bust, a leg won) or was another
+        // player's or another leg's.
         const bool opens = turns.isEmpty() || dart.dartInTurn == 1 || turns.last().finished ||
-                           turns.last().player != dart.player;
+                           turns.last().player != dart.player || turns.last().set != dart.set ||
+                           turns.last().leg != dart.leg;
         if (opens) {
+            if (!turns.isEmpty() && (turns.last().set != dart.set || turns.last().leg != dart.leg))
+                turnsOf.fill(0);
             SheetTurn turn;
             turn.player = dart.player;
+            turn.set = dart.set;
+            turn.leg = dart.leg;
             const qsizetype player = qMax<qsizetype>(dart.player, 0);
             if (player >= turnsOf.size())
                 turnsOf.resize(player + 1, 0);
@@ -27,15 +34,48 @@ QList<SheetTurn> sheetTurns(const GameRecord& game)
             turns.append(turn);
         }
         SheetTurn& turn = turns.last();
+        // What was left as this dart was thrown: the turn's total so far
+        // is the previous dart's.
+        const int left =
+            turn.scoreBefore - (turn.darts.isEmpty() ? 0 : turn.darts.last().turnScore);
+        if (finishableInOneDart(left, game.settings.finishRule))
+            ++turn.dartsAtDouble;
         turn.darts.append(dart);
         turn.bust = dart.bust;
         turn.win = dart.win;
+        turn.legWon = dart.legWon || dart.win;
         // The journal's running total of a bust includes the busting dart;
         // the turn itself scores nothing.
         turn.score = dart.bust ? 0 : dart.turnScore;
-        turn.finished = dart.bust || dart.win || dart.dartInTurn >= 3;
+        turn.finished = dart.bust || turn.legWon || dart.dartInTurn >= 3;
     }
     return turns;
+}
+
+bool finishableInOneDart(int score, FinishRule rule)
+{
+    const bool bySingle = (score >= 1 && score <= 20) || score == 25;
+    const bool byDouble = (score >= 2 && score <= 40 && score % 2 == 0) || score == 50;
+    const bool byTreble = score >= 3 && score <= 60 && score % 3 == 0;
+    switch (rule) {
+    case FinishRule::Straight:
+        return bySingle || byDouble || byTreble;
+    case FinishRule::Double:
+        return byDouble;
+    case FinishRule::Master:
+        return byDouble || byTreble;
+    }
+    return false;
+}
+
+QList<SheetTurn> legTurns(const QList<SheetTurn>& turns, qint16 set, qint16 leg)
+{
+    QList<SheetTurn> of;
+    for (const SheetTurn& turn : turns) {
+        if (turn.set == set && turn.leg == leg)
+            of.append(turn);
+    }
+    return of;
 }
 
 QString dartCodes(const SheetTurn& turn)
@@ -57,11 +97,26 @@ QString dartNames(const SheetTurn& turn)
 PlayerStatistics playerStatistics(const QList<SheetTurn>& turns, qint16 player)
 {
     PlayerStatistics stats;
+    // The player's darts in each leg so far, by set and leg.
+    QHash<quint32, int> dartsInLeg;
     for (const SheetTurn& turn : turns) {
         if (turn.player != player)
             continue;
-        stats.darts += static_cast<int>(turn.darts.size());
+        const int darts = static_cast<int>(turn.darts.size());
+        stats.darts += darts;
         stats.points += turn.score;
+        if (turn.number <= 3) {
+            stats.first9Darts += darts;
+            stats.first9Points += turn.score;
+        }
+        stats.dartsAtDouble += turn.dartsAtDouble;
+        int& legDarts = dartsInLeg[(quint32(quint16(turn.set)) << 16) | quint16(turn.leg)];
+        legDarts += darts;
+        if (turn.legWon) {
+            ++stats.legsWon;
+            stats.highestCheckout = qMax(stats.highestCheckout, static_cast<int>(turn.scoreBefore));
+            stats.bestLeg = stats.bestLeg == 0 ? legDarts : qMin(stats.bestLeg, legDarts);
+        }
         // Two darts of 65 are no turn of 65 yet.
         if (!turn.finished)
             continue;

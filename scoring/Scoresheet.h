@@ -13,7 +13,7 @@
 // One turn of a game as the scoresheet lists it, read from the journal.
 struct SheetTurn
 {
-    qint16 number = 1;       // the thrower's own turns so far in this game: 1, 2, ...
+    qint16 number = 1;       // the thrower's own turns so far in this leg: 1, 2, ...
     qint16 player = 1;       // the thrower, numbered from 1
     QList<DartRecord> darts; // the turn's darts in order
     qint16 score = 0;        // what the turn scored (so far); a bust scores 0
@@ -21,17 +21,24 @@ struct SheetTurn
     bool bust = false;
     bool win = false;
     bool finished = false; // three darts, a bust or a win
+    bool legWon = false;   // its last dart finished the leg, the match's last leg too
+    qint16 set = 1;        // the set and the leg, within its set, it was thrown in
+    qint16 leg = 1;
+    // Its darts thrown with a score left that one dart could finish under
+    // the game's finish rule: a checkout's chances.
+    qint16 dartsAtDouble = 0;
 
     // The thrower's remaining score once the turn is over; a bust leaves it
     // where it was.
     qint16 remaining() const { return static_cast<qint16>(scoreBefore - score); }
 };
 
-// One player's figures for one game. A bust's darts count as thrown and its
-// points as none; a turn still in progress counts with its darts so far in
-// the darts and points, but in the best turn and the bands only once it is
-// over, as a darts player counts them: a bust as a turn of 0. Each turn
-// falls in one band at most.
+// One player's figures for the turns given, a leg's or a whole match's. A
+// bust's darts count as thrown and its points as none; a turn still in
+// progress counts with its darts so far in the darts and points (the first
+// nine's too), but in the best turn and the bands only once it is over, as a
+// darts player counts them: a bust as a turn of 0. Each turn falls in one
+// band at most.
 struct PlayerStatistics
 {
     int darts = 0;
@@ -40,15 +47,44 @@ struct PlayerStatistics
     int turns100to139 = 0;
     int turns140to179 = 0;
     int turns180 = 0; // the most three darts can score
+    // The darts and points of the first three turns of each leg.
+    int first9Darts = 0;
+    int first9Points = 0;
+    int dartsAtDouble = 0;
+    int legsWon = 0;
+    int highestCheckout = 0; // the score left when a leg-winning turn began; 0 for none
+    int bestLeg = 0;         // the fewest darts of a leg won; 0 for none
 
     // Points per three darts; 0 before the first dart.
     double average() const { return darts == 0 ? 0.0 : points * 3.0 / darts; }
+    double first9Average() const
+    {
+        return first9Darts == 0 ? 0.0 : first9Points * 3.0 / first9Darts;
+    }
+    // Legs won per hundred darts at a double; 0 before the first such dart.
+    double checkoutPercentage() const
+    {
+        return dartsAtDouble == 0 ? 0.0 : legsWon * 100.0 / dartsAtDouble;
+    }
 
     bool operator==(const PlayerStatistics&) const = default;
 };
 
 // The turns of a game in the order they were thrown.
 QList<SheetTurn> sheetTurns(const GameRecord& game);
+
+// Whether one dart the finish rule allows can score exactly score: under
+// straight out 1-20, the doubles, the trebles, 25 and 50.
+bool finishableInOneDart(int score, FinishRule rule);
+
+// A match has more than one leg when a set or the match takes more than one.
+inline bool hasManyLegs(const MatchSettings& settings)
+{
+    return settings.legsToWin > 1 || settings.setsToWin > 1;
+}
+
+// The turns of one leg, in order.
+QList<SheetTurn> legTurns(const QList<SheetTurn>& turns, qint16 set, qint16 leg);
 
 // The turn's darts in short: "T20 S20 S5", "D25", "Miss".
 QString dartCodes(const SheetTurn& turn);

@@ -142,6 +142,9 @@ QByteArray readFile(const QString& path)
 
 } // namespace
 
+Q_DECLARE_METATYPE(MatchSettings)
+Q_DECLARE_METATYPE(FinishRule)
+
 class TestScoresheet : public QObject
 {
     Q_OBJECT
@@ -240,6 +243,134 @@ private slots:
         ScoresheetModel model;
         model.setJournal(firstOnly, played.names);
         QCOMPARE(rowTexts(model), rows);
+    }
+
+    // Whether one dart the finish rule allows scores exactly this much.
+    void finishableInOneDart_data()
+    {
+        QTest::addColumn<int>("score");
+        QTest::addColumn<FinishRule>("rule");
+        QTest::addColumn<bool>("finishable");
+        const struct
+        {
+            const char* name;
+            FinishRule rule;
+            QList<int> yes;
+            QList<int> no;
+        } rules[] = {
+            {"straight",
+             FinishRule::Straight,
+             {1, 20, 21, 22, 25, 39, 40, 50, 51, 57, 60},
+             {0, -2, 23, 41, 43, 52, 59, 61}},
+            {"double", FinishRule::Double, {2, 4, 38, 40, 50}, {0, 1, 3, 25, 41, 42, 60}},
+            {"master",
+             FinishRule::Master,
+             {2, 3, 9, 40, 42, 50, 51, 57, 60},
+             {0, 1, 5, 25, 41, 59}},
+        };
+        for (const auto& rule : rules) {
+            for (int score : rule.yes)
+                QTest::addRow("%s out, %d", rule.name, score) << score << rule.rule << true;
+            for (int score : rule.no)
+                QTest::addRow("%s out, %d", rule.name, score) << score << rule.rule << false;
+        }
+    }
+    void finishableInOneDart()
+    {
+        QFETCH(int, score);
+        QFETCH(FinishRule, rule);
+        QFETCH(bool, finishable);
+        QCOMPARE(::finishableInOneDart(score, rule), finishable);
+    }
+
+    // A match's figures for each leg and for the whole, on hand-counted legs.
+    void matchStatistics_data()
+    {
+        QTest::addColumn<MatchSettings>("settings");
+        QTest::addColumn<QString>("turns");
+        QTest::addColumn<qint16>("player");
+        QTest::addColumn<qint16>("set"); // with the leg, 0 for the whole match
+        QTest::addColumn<qint16>("leg");
+        // darts|points|average|first 9|darts at a double|checkout %|best out|best leg|
+        // best turn|100-139|140-179|180
+        QTest::addColumn<QString>("figures");
+
+        // 101, double out, first to two legs; Ann throws first in leg 1,
+        // Bob in leg 2. A dart at 40 or 20 is at a double, one at 44 or 41
+        // is not.
+        MatchSettings legs;
+        legs.startScore = 101;
+        legs.finishRule = FinishRule::Double;
+        legs.legsToWin = 2;
+        const QString twoLegs = "T20 S1 M | S20 S20 S20 | M M M | S1 S1 S1 | S5 M M | M M M | "
+                                "S3 D16 | T20 T20 M | T19 S20 D1 | T20 S1 M | D11";
+        // Ann's fourth turn of leg 1 is past the first nine darts.
+        QTest::newRow("Ann, leg 1") << legs << twoLegs << qint16(1) << qint16(1) << qint16(1)
+                                    << "11|101|27.55|22.00|6|16.67|35|11|61|0|0|0";
+        QTest::newRow("Ann, leg 2") << legs << twoLegs << qint16(1) << qint16(1) << qint16(2)
+                                    << "4|101|75.75|75.75|2|50.00|22|4|79|0|0|0";
+        QTest::newRow("Ann, the match") << legs << twoLegs << qint16(1) << qint16(0) << qint16(0)
+                                        << "15|202|40.40|38.54|8|25.00|35|4|79|0|0|0";
+        // Bob's bust on his second dart of leg 2 counts two darts, no points.
+        QTest::newRow("Bob, leg 2") << legs << twoLegs << qint16(2) << qint16(1) << qint16(2)
+                                    << "5|61|36.60|36.60|1|0.00|0|0|61|0|0|0";
+        QTest::newRow("Bob, the match") << legs << twoLegs << qint16(2) << qint16(0) << qint16(0)
+                                        << "14|124|26.57|26.57|5|0.00|0|0|61|0|0|0";
+
+        // 50, master out, first to two sets of one leg: Ann throws first in
+        // sets 1 and 3, Bob in set 2. 50 is a Double Bullseye away, so
+        // every dart at it is at a double; leaving 1 busts.
+        MatchSettings sets;
+        sets.startScore = 50;
+        sets.finishRule = FinishRule::Master;
+        sets.setsToWin = 2;
+        const QString threeSets = "T20 | S20 S10 T5 | S17 T11 | D25 | S10 S20 S19 | S20 S10 D10";
+        QTest::newRow("Ann, set 1") << sets << threeSets << qint16(1) << qint16(1) << qint16(1)
+                                    << "3|50|50.00|50.00|3|33.33|50|3|50|0|0|0";
+        QTest::newRow("Ann, set 3, bust on 1") << sets << threeSets << qint16(1) << qint16(3)
+                                               << qint16(1) << "3|0|0.00|0.00|3|0.00|0|0|0|0|0|0";
+        QTest::newRow("Bob, set 2, in one dart")
+            << sets << threeSets << qint16(2) << qint16(2) << qint16(1)
+            << "1|50|150.00|150.00|1|100.00|50|1|50|0|0|0";
+        QTest::newRow("Ann, the match") << sets << threeSets << qint16(1) << qint16(0) << qint16(0)
+                                        << "6|50|25.00|25.00|6|16.67|50|3|50|0|0|0";
+        QTest::newRow("Bob, the match") << sets << threeSets << qint16(2) << qint16(0) << qint16(0)
+                                        << "7|145|62.14|62.14|7|28.57|50|1|50|0|0|0";
+
+        // The program's own game: under straight out only the darts at 1
+        // are at a finish, 61 is not; a 180 is in its own band.
+        const QString game = "T20 T20 T20 | M M M | T20 T20 M | M M M | S1";
+        QTest::newRow("one leg, straight out")
+            << MatchSettings() << game << qint16(1) << qint16(0) << qint16(0)
+            << "7|301|129.00|129.00|2|50.00|1|7|180|1|0|1";
+    }
+    void matchStatistics()
+    {
+        QFETCH(MatchSettings, settings);
+        QFETCH(QString, turns);
+        QFETCH(qint16, player);
+        QFETCH(qint16, set);
+        QFETCH(qint16, leg);
+        QFETCH(QString, figures);
+
+        const GameRecord match = gameByHand({"Ann", "Bob"}, turns, settings);
+        const QList<SheetTurn> all = sheetTurns(match);
+        const PlayerStatistics s =
+            playerStatistics(set == 0 ? all : legTurns(all, set, leg), player);
+        const auto fixed = [](double value) { return QString::number(value, 'f', 2); };
+        const QStringList shown{QString::number(s.darts),
+                                QString::number(s.points),
+                                fixed(s.average()),
+                                fixed(s.first9Average()),
+                                QString::number(s.dartsAtDouble),
+                                fixed(s.checkoutPercentage()),
+                                QString::number(s.highestCheckout),
+                                QString::number(s.bestLeg),
+                                QString::number(s.bestTurn),
+                                QString::number(s.turns100to139),
+                                QString::number(s.turns140to179),
+                                QString::number(s.turns180)};
+        QCOMPARE(shown.join(u'|'), figures);
     }
 
     // Games one after the other: a won game, one left by New Game with a turn
