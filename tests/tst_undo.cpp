@@ -77,13 +77,26 @@ struct CountingBoard : FakeScoreboard
         ++writes[QStringLiteral("caption %1 %2").arg(int(kind)).arg(index)];
         FakeScoreboard::setDartCaption(kind, index, caption);
     }
+    void setMatchScore(qint16 p, qint16 legs, qint16 sets, bool withSets) override
+    {
+        ++writes[QStringLiteral("match score%1").arg(p)];
+        FakeScoreboard::setMatchScore(p, legs, sets, withSets);
+    }
+    void hideMatchScore() override
+    {
+        ++writes[QStringLiteral("match score hidden")];
+        FakeScoreboard::hideMatchScore();
+    }
 };
 
 // A fresh game given the same names, with only the remaining steps entered.
 struct Replay : Table
 {
-    Replay(const QString& names, const QString& remaining)
+    Replay(const QString& names, const QString& remaining,
+           const MatchSettings& settings = MatchSettings())
     {
+        if (settings != MatchSettings())
+            game.newMatch(settings);
         steps(names);
         steps(remaining);
     }
@@ -122,7 +135,10 @@ QString difference(const Table& got, const Table& want)
         return out;
     };
     QStringList found;
-    for (int p = 1; p <= 2; ++p) {
+    for (qint16 p = 1; p <= 2; ++p) {
+        const MatchPlayer& a = got.game.match().player(p);
+        const MatchPlayer& b = want.game.match().player(p);
+        found << differ("legs", a.legs, b.legs) << differ("sets", a.sets, b.sets);
         found << differ("name", got.board.playerText[p], want.board.playerText[p])
               << differ("score", got.board.score[p], want.board.score[p])
               << differ("name frame", got.board.playerFramed[p], want.board.playerFramed[p])
@@ -130,7 +146,9 @@ QString difference(const Table& got, const Table& want)
     }
     const GameState& g = got.game.state();
     const GameState& w = want.game.state();
-    found << differ("turn display", got.board.tempScore, want.board.tempScore)
+    found << differ("set", got.game.match().set, want.game.match().set)
+          << differ("leg", got.game.match().leg, want.game.match().leg)
+          << differ("turn display", got.board.tempScore, want.board.tempScore)
           << differ("captions", got.board.captions, want.board.captions)
           << differ("DartCount", g.DartCount, w.DartCount)
           << differ("CurrentPlayer", g.CurrentPlayer, w.CurrentPlayer)
@@ -152,6 +170,17 @@ QString stepName(const QString& token)
     return Dart::fromCode(token).value().name();
 }
 
+// From 40, double out, first to legs a set and sets the match.
+MatchSettings match(qint16 legs, qint16 sets)
+{
+    MatchSettings s;
+    s.startScore = 40;
+    s.finishRule = FinishRule::Double;
+    s.legsToWin = legs;
+    s.setsToWin = sets;
+    return s;
+}
+
 // Player 1 goes to 121, player 2 misses three times, player 1 needs 121.
 const QString kTo121 = QStringLiteral("T20 T20 T20 M M M");
 // ... and is left with 1 after player 2's next three misses.
@@ -160,6 +189,8 @@ const QString kTo1 = kTo121 + QStringLiteral(" T20 T20 M M M M");
 const QString kWin = kTo121 + QStringLiteral(" T20 T20 S1");
 
 } // namespace
+
+Q_DECLARE_METATYPE(MatchSettings)
 
 class TestUndo : public QObject
 {
@@ -292,6 +323,83 @@ private slots:
         QCOMPARE(table.game.canRedo(), !redoText.isEmpty());
     }
 
+    // Across the end of a leg, of a set and of the match exactly as across
+    // a game: the winning dart undone reopens its leg with its thrower and
+    // score, and redone starts the next leg, all with no dialog.
+    void acrossLegsAndSets_data()
+    {
+        QTest::addColumn<MatchSettings>("settings");
+        QTest::addColumn<QString>("steps");
+        QTest::addColumn<QString>("remaining");
+        QTest::addColumn<QString>("undoText");
+        QTest::addColumn<QString>("redoText");
+
+        // Player 1 wins the first leg with D20; player 2 throws first in
+        // the second and misses three times; player 1 wins it too.
+        const MatchSettings legs = match(3, 1), sets = match(2, 2), setsOfOne = match(1, 2);
+        QTest::newRow("the leg's winning dart reopens the leg") << legs << "S20 D10 <"
+                                                                << "S20"
+                                                                << "Single 20"
+                                                                << "Double 10";
+        QTest::newRow("redo it starts the next leg") << legs << "S20 D10 < >"
+                                                     << "S20 D10"
+                                                     << "Double 10"
+                                                     << "";
+        QTest::newRow("the next leg's first dart") << legs << "D20 S5 <"
+                                                   << "D20"
+                                                   << "Double 20"
+                                                   << "Single 5";
+        QTest::newRow("back over two legs") << legs << "D20 M M M D20 S1 < < <"
+                                            << "D20 M M"
+                                            << "Miss"
+                                            << "Miss";
+        QTest::newRow("the set's winning dart") << sets << "D20 M M M D20 <"
+                                                << "D20 M M M"
+                                                << "Miss"
+                                                << "Double 20";
+        QTest::newRow("redo the set's end") << sets << "D20 M M M D20 < >"
+                                            << "D20 M M M D20"
+                                            << "Double 20"
+                                            << "";
+        QTest::newRow("the match's winning dart") << setsOfOne << "D20 M M M D20 <"
+                                                  << "D20 M M M"
+                                                  << "Miss"
+                                                  << "Double 20";
+        QTest::newRow("redo the match's end") << setsOfOne << "D20 M M M D20 < >"
+                                              << "D20 M M M D20"
+                                              << "Double 20"
+                                              << "";
+        QTest::newRow("from the next match into the won one")
+            << setsOfOne << "D20 M M M D20 S5 < < <"
+            << "D20 M M"
+            << "Miss"
+            << "Miss";
+        QTest::newRow("a different dart in place of the leg's") << legs << "D20 M M M D20 < S5"
+                                                                << "D20 M M M S5"
+                                                                << "Single 5"
+                                                                << "";
+    }
+    void acrossLegsAndSets()
+    {
+        QFETCH(MatchSettings, settings);
+        QFETCH(QString, steps);
+        QFETCH(QString, remaining);
+
+        Table table;
+        table.game.newMatch(settings);
+        for (const QString& token : steps.split(u' ', Qt::SkipEmptyParts)) {
+            const qsizetype asked = table.dialogs.calls.size();
+            table.step(token);
+            if (token == u"<" || token == u">")
+                QCOMPARE(table.dialogs.calls.size(), asked); // no dialog
+        }
+        const Replay want(QString(), remaining, settings);
+        const QString diff = difference(table, want);
+        QVERIFY2(diff.isEmpty(), qPrintable(diff));
+        QTEST(table.game.undoText(), "undoText");
+        QTEST(table.game.redoText(), "redoText");
+    }
+
     // The journal as the rules wrote it, across a bust, a win and a New Game.
     void journalRecordsOutcomes()
     {
@@ -373,22 +481,33 @@ private slots:
     {
         QTest::addColumn<QString>("steps");
         QTest::addColumn<QString>("turnDisplay");
+        QTest::addColumn<MatchSettings>("settings");
         QTest::newRow("undo in the second turn") << "T20 T20 S5 S20 S20 <"
-                                                 << " 20";
+                                                 << " 20" << MatchSettings();
         QTest::newRow("undo into the won game") << kWin + " <"
-                                                << " 120";
+                                                << " 120" << MatchSettings();
         QTest::newRow("redo of the winning dart") << kWin + " < >"
-                                                  << "0";
+                                                  << "0" << MatchSettings();
+        QTest::newRow("undo into the won leg") << "S20 D10 <"
+                                               << " 20" << match(2, 2);
+        QTest::newRow("redo of the leg's winning dart") << "S20 D10 < >"
+                                                        << "0" << match(2, 2);
+        QTest::newRow("undo into the won set") << "D20 M M M S20 D10 <"
+                                               << " 20" << match(2, 2);
+        QTest::newRow("undo into the won match") << "D20 M M M S20 D10 <"
+                                                 << " 20" << match(1, 2);
     }
     void undoWritesEachDisplayOnce()
     {
         QFETCH(QString, steps);
         QFETCH(QString, turnDisplay);
+        QFETCH(MatchSettings, settings);
         CountingBoard board;
         ScriptedDialogs dialogs;
         ApplicationInfo info;
         Game game{board, dialogs, info};
         game.SetUpGame();
+        game.newMatch(settings);
         QStringList tokens = steps.split(u' ');
         const QString last = tokens.takeLast();
         for (const QString& dart : tokens) {
