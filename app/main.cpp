@@ -8,11 +8,13 @@
 #include "OnDemandHelpViewer.h"
 #include "OnDemandScoresheet.h"
 #include "QtDialogs.h"
+#include "QtNewMatchPrompt.h"
 #include "SessionEnd.h"
 #include "SystemAboutBox.h"
 #include "modHelpAbout.h"
 
 #include <QApplication>
+#include <QSettings>
 
 #include <csignal>
 #include <cstdio>
@@ -45,7 +47,11 @@ int main(int argc, char* argv[])
     SystemAboutBox aboutBox;
     modHelpAbout helpAbout(info, dialogs, viewer, aboutBox);
 
-    Form1 form(info, dialogs, helpAbout);
+    // The match options are kept in the user's configuration folder,
+    // tolvar/tolvar.conf, and nothing else is.
+    QSettings options(QStringLiteral("tolvar"), QStringLiteral("tolvar"));
+    QtNewMatchPrompt newMatch;
+    Form1 form(info, dialogs, helpAbout, &newMatch, &options);
     // The scoresheet, and Qt Charts with it, is loaded when first asked for.
     // It reads the game through the window, so it goes before the window does.
     OnDemandScoresheet scoresheet(info, QStringLiteral(TOLVAR_SCORESHEET_PLUGIN));

@@ -186,16 +186,27 @@ private slots:
             for (QAction* entry : title->menu()->actions())
                 seen << entry->objectName() + "=" + (entry->isSeparator() ? "-" : entry->text());
         }
-        QCOMPARE(seen,
-                 QStringList({"mnuFile=&File", "mnuFileNewGame=&New Game", "mnuFileSep1=-",
-                              "mnuFileExit=E&xit", "mnuEdit=&Edit", "mnuEditUndo=&Undo",
-                              "mnuEditRedo=&Redo", "mnuView=&View", "mnuViewScoresheet=&Scoresheet",
-                              "mnuViewReadScoreboard=&Read Scoreboard", "mnuPlayer=&Player",
-                              "mnuPlayerChange1=Change Player &1",
-                              "mnuPlayerChange2=Change Player &2", "mnuHelp=&Help",
-                              "mnuHelpContents=&Contents", "mnuHelpSearch=&Search",
-                              "mnuHelpHelpOnHelp=Help &on Help", "mnuHelpSep1=-", "mnuAbout=&About",
-                              "mnuHelpAbout=&About Me"}));
+        QCOMPARE(seen, QStringList({"mnuFile=&File",
+                                    "mnuFileNewGame=&New Game",
+                                    "mnuFileNewMatch=New &Match...",
+                                    "mnuFileSep1=-",
+                                    "mnuFileExit=E&xit",
+                                    "mnuEdit=&Edit",
+                                    "mnuEditUndo=&Undo",
+                                    "mnuEditRedo=&Redo",
+                                    "mnuView=&View",
+                                    "mnuViewScoresheet=&Scoresheet",
+                                    "mnuViewReadScoreboard=&Read Scoreboard",
+                                    "mnuPlayer=&Player",
+                                    "mnuPlayerChange1=Change Player &1",
+                                    "mnuPlayerChange2=Change Player &2",
+                                    "mnuHelp=&Help",
+                                    "mnuHelpContents=&Contents",
+                                    "mnuHelpSearch=&Search",
+                                    "mnuHelpHelpOnHelp=Help &on Help",
+                                    "mnuHelpSep1=-",
+                                    "mnuAbout=&About",
+                                    "mnuHelpAbout=&About Me"}));
     }
 
     // Each button reaches the game with its own kind and index.
@@ -451,6 +462,8 @@ private slots:
         QTest::addColumn<bool>("helps");
         QTest::newRow("new game") << "mnuFile"
                                   << "mnuFileNewGame" << true;
+        QTest::newRow("new match") << "mnuFile"
+                                   << "mnuFileNewMatch" << true;
         QTest::newRow("change 2") << "mnuPlayer"
                                   << "mnuPlayerChange2" << true;
         QTest::newRow("menu title") << "mnuHelp"

@@ -360,6 +360,52 @@ private slots:
         }
     }
 
+    // A new match asks only when the game in play has darts in it; No
+    // keeps that game, Yes starts the new match with the names kept.
+    void newMatch_data()
+    {
+        QTest::addColumn<QString>("darts");
+        QTest::addColumn<int>("reply");
+        QTest::newRow("untouched game, no question") << "" << 0;
+        QTest::newRow("no keeps the turn") << "T20 T20 S5 S20" << int(Reply::No);
+        QTest::newRow("yes starts the match") << "T20 T20 S5 S20" << int(Reply::Yes);
+    }
+    void newMatch()
+    {
+        QFETCH(QString, darts);
+        QFETCH(int, reply);
+        Fixture f;
+        f.board.playerText[1] = QStringLiteral("Ann");
+        f.board.playerText[2] = QStringLiteral("Bob");
+        f.throwDarts(darts);
+        if (reply)
+            f.dialogs.replies.enqueue(qint16(reply));
+        MatchSettings league;
+        league.startScore = 501;
+        league.finishRule = FinishRule::Double;
+
+        QCOMPARE(f.game.newMatch(league), reply != Reply::No);
+
+        QCOMPARE(f.dialogs.texts(), reply ? QStringList{Quit} : QStringList());
+        if (reply)
+            QCOMPARE(f.dialogs.calls.last().caption, QStringLiteral("Quitting?"));
+        QCOMPARE(f.board.playerText[1], QStringLiteral("Ann"));
+        QCOMPARE(f.board.playerText[2], QStringLiteral("Bob"));
+        if (reply == Reply::No) {
+            QCOMPARE(f.game.settings(), MatchSettings());
+            f.checkFramesFor(2);
+            QCOMPARE(f.board.score[1], QStringLiteral(" 176"));
+            QCOMPARE(f.board.tempScore, QStringLiteral(" 20"));
+        } else {
+            QCOMPARE(f.game.settings(), league);
+            f.checkFramesFor(1);
+            QCOMPARE(f.board.score[1], QStringLiteral("501"));
+            QCOMPARE(f.board.score[2], QStringLiteral("501"));
+            QCOMPARE(f.board.tempScore, QStringLiteral("0"));
+            QCOMPARE(f.game.journal().last().settings, league);
+        }
+    }
+
     void renamePlayer_data()
     {
         QTest::addColumn<int>("player");

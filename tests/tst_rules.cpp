@@ -157,6 +157,18 @@ private slots:
                                                        << "match" << 60 << "0 60 p1 0";
         QTest::newRow("master out: a single cannot") << settings(20, FinishRule::Master) << "S20"
                                                      << "bust" << 20 << "20 20 p2 0";
+        QTest::newRow("master out: T1 at 3 finishes") << settings(3, FinishRule::Master) << "T1"
+                                                      << "match" << 3 << "0 3 p1 0";
+        QTest::newRow("master out: one left is a bust") << settings(3, FinishRule::Master) << "D1"
+                                                        << "bust" << 2 << "3 3 p2 0";
+        QTest::newRow("master out: double bull finishes")
+            << settings(50, FinishRule::Master) << "D25"
+            << "match" << 50 << "0 50 p1 0";
+        QTest::newRow("double out: a treble cannot finish")
+            << settings(3, FinishRule::Double) << "T1"
+            << "bust" << 3 << "3 3 p2 0";
+        QTest::newRow("double out: a bull is a single") << settings(25, FinishRule::Double) << "S25"
+                                                        << "bust" << 25 << "25 25 p2 0";
 
         QTest::newRow("double in: nothing counts before the double")
             << settings(301, FinishRule::Straight, StartRule::Double) << "T20 D5 S5"
@@ -164,6 +176,24 @@ private slots:
         QTest::newRow("double in: a miss of the double scores nothing")
             << settings(301, FinishRule::Straight, StartRule::Double) << "T20 T20 S1"
             << "turn" << 0 << "301 301 p2 0";
+        QTest::newRow("double in: the opening dart busts")
+            << settings(10, FinishRule::Straight, StartRule::Double) << "S5 D10"
+            << "bust" << 20 << "10 10 p2 0";
+        QTest::newRow("double in: a bust right after opening takes the opening back")
+            << settings(30, FinishRule::Straight, StartRule::Double) << "D10 T5"
+            << "bust" << 35 << "30 30 p2 0";
+        QTest::newRow("double in: after that bust the player must open again")
+            << settings(30, FinishRule::Straight, StartRule::Double) << "D10 T5 M M M S5 S5 S5"
+            << "turn" << 0 << "30 30 p2 0";
+        QTest::newRow("double in: the opening dart can finish")
+            << settings(40, FinishRule::Double, StartRule::Double) << "S5 D20"
+            << "match" << 40 << "0 40 p1 0";
+        QTest::newRow("double in: double bull opens")
+            << settings(301, FinishRule::Straight, StartRule::Double) << "S25 D25 S1"
+            << "turn" << 51 << "250 301 p2 0";
+        QTest::newRow("double in: once in, any dart counts")
+            << settings(301, FinishRule::Straight, StartRule::Double) << "D1 M M M M M S5"
+            << "" << 5 << "299 301 p1 1";
         QTest::newRow("master in: a treble starts")
             << settings(301, FinishRule::Straight, StartRule::Master) << "S20 T20"
             << "" << 60 << "301 301 p1 2";

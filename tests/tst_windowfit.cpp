@@ -15,6 +15,7 @@
 #include "HelpWindow.h"
 #include "NextModal.h"
 #include "QtDialogs.h"
+#include "QtNewMatchPrompt.h"
 #include "RaceChart.h"
 #include "ScoreboardWidget.h"
 #include "ScoresheetWindow.h"
@@ -231,6 +232,7 @@ private slots:
         QTest::newRow("message") << "message" << QSize();
         QTest::newRow("question") << "question" << QSize();
         QTest::newRow("name prompt") << "prompt" << QSize();
+        QTest::newRow("New Match") << "new match" << QSize();
         QTest::newRow("Save As") << "save as" << QSize();
     }
     void fitsTheScreen()
@@ -275,6 +277,9 @@ private slots:
                                          QStringLiteral("Leaving?"));
             } else if (window == u"prompt") {
                 f.realDialogs.TextPrompt(QStringLiteral("Enter the new name of Player 1"));
+            } else if (window == u"new match") {
+                QtNewMatchPrompt prompt;
+                prompt.askNewMatch(&f.form, MatchSettings(), {LongName, QStringLiteral("Bob")});
             } else {
                 f.openSheet()->findChild<QAction*>(QStringLiteral("mnuSheetFileSaveAs"))->trigger();
             }

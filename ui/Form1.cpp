@@ -9,6 +9,8 @@
 #include "HelpAbout.h"
 #include "HelpContext.h"
 #include "Icons.h"
+#include "MatchOptions.h"
+#include "NewMatchPrompt.h"
 #include "ScoreboardWidget.h"
 #include "ScoresheetHost.h"
 #include "Twips.h"
@@ -20,10 +22,17 @@
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
+#include <QSettings>
 #include <QShortcut>
 
 Form1::Form1(ApplicationInfo& info, Dialogs& dialogs, HelpAbout& helpAbout, QWidget* parent)
-    : QMainWindow(parent), helpAbout_(helpAbout)
+    : Form1(info, dialogs, helpAbout, nullptr, nullptr, parent)
+{
+}
+
+Form1::Form1(ApplicationInfo& info, Dialogs& dialogs, HelpAbout& helpAbout,
+             NewMatchPrompt* newMatch, QSettings* options, QWidget* parent)
+    : QMainWindow(parent), helpAbout_(helpAbout), newMatch_(newMatch), options_(options)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(tr("Tolvar"));
@@ -70,7 +79,13 @@ Form1::Form1(ApplicationInfo& info, Dialogs& dialogs, HelpAbout& helpAbout, QWid
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     move(twips(1515), twips(1770));
 
-    game_->SetUpGame();
+    // The first game is already the saved match; with none saved it is set
+    // up exactly as it always was.
+    const MatchSettings saved = options_ ? readMatchSettings(*options_) : MatchSettings();
+    if (saved == game_->settings())
+        game_->SetUpGame();
+    else
+        game_->newMatch(saved);
     // Heard after every dart, from the first one on.
     announcer_ = new Announcer(*game_, this);
     board_->dartButton(DartButton::Single, 1)->setFocus();
@@ -102,6 +117,9 @@ void Form1::createMenus()
     QMenu* mnuFile = addMenu(QStringLiteral("mnuFile"), tr("&File"));
     addMenuEntry(mnuFile, QStringLiteral("mnuFileNewGame"), tr("&New Game"),
                  &Form1::mnuFileNewGameClick);
+    addMenuEntry(mnuFile, QStringLiteral("mnuFileNewMatch"), tr("New &Match..."),
+                 &Form1::mnuFileNewMatchClick)
+        ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
     QAction* sep = mnuFile->addSeparator();
     sep->setObjectName(QStringLiteral("mnuFileSep1"));
     sep->setProperty(HelpContext::Property, HelpContext::Board);
@@ -203,6 +221,21 @@ void Form1::cmdExitClick()
 void Form1::mnuFileNewGameClick()
 {
     game_->newGame();
+}
+void Form1::mnuFileNewMatchClick()
+{
+    if (!newMatch_)
+        return;
+    QStringList names;
+    for (const MatchPlayer& player : game_->match().players)
+        names << player.name;
+    const std::optional<MatchSettings> chosen =
+        newMatch_->askNewMatch(this, game_->settings(), names);
+    // Only a match the players went on to start is remembered.
+    if (!chosen || !game_->newMatch(*chosen) || !options_)
+        return;
+    writeMatchSettings(*options_, *chosen);
+    options_->sync();
 }
 void Form1::mnuFileExitClick()
 {

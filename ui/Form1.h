@@ -11,8 +11,10 @@
 class Announcer;
 class BoardButton;
 class HelpAbout;
+class NewMatchPrompt;
 class QAction;
 class QMenu;
+class QSettings;
 class ScoreboardWidget;
 class ScoresheetHost;
 
@@ -25,6 +27,11 @@ class Form1 : public QMainWindow, private ScoresheetSource
 
 public:
     Form1(ApplicationInfo& info, Dialogs& dialogs, HelpAbout& helpAbout, QWidget* parent = nullptr);
+    // With the New Match dialog and the store of its options: the first game
+    // is played to the saved options, and a match started from the dialog
+    // saves its own. Without them File -> New Match does nothing.
+    Form1(ApplicationInfo& info, Dialogs& dialogs, HelpAbout& helpAbout, NewMatchPrompt* newMatch,
+          QSettings* options, QWidget* parent = nullptr);
 
     const Game& game() const { return *game_; }
     Game& game() { return *game_; }
@@ -52,6 +59,7 @@ private:
 
     void cmdExitClick();
     void mnuFileNewGameClick();
+    void mnuFileNewMatchClick();
     void mnuFileExitClick();
     void mnuEditUndoClick();
     void mnuEditRedoClick();
@@ -73,6 +81,8 @@ private:
     BoardButton* cmdExit_ = nullptr;
     ScoresheetHost* scoresheet_ = nullptr;
     Announcer* announcer_ = nullptr;
+    NewMatchPrompt* newMatch_ = nullptr;
+    QSettings* options_ = nullptr;
 
     // ScoresheetSource: the game's journal and the names on the labels, and
     // the help the scoresheet asks for.

@@ -1,0 +1,31 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Tolvar project
+
+#pragma once
+
+#include "NewMatchPrompt.h"
+
+#include <QList>
+#include <QQueue>
+
+// Answers the New Match dialog from a script and records what it was
+// opened with. With nothing scripted it is cancelled.
+class ScriptedNewMatchPrompt : public NewMatchPrompt
+{
+public:
+    struct Call
+    {
+        MatchSettings current;
+        QStringList names;
+    };
+
+    QQueue<std::optional<MatchSettings>> answers;
+    QList<Call> calls;
+
+    std::optional<MatchSettings> askNewMatch(QWidget*, const MatchSettings& current,
+                                             const QStringList& names) override
+    {
+        calls.append({current, names});
+        return answers.isEmpty() ? std::nullopt : answers.dequeue();
+    }
+};

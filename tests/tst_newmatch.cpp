@@ -1,0 +1,538 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Tolvar project
+
+// The options of a match: how they are saved and read back, the New Match
+// dialog, and the main window starting a match from it and remembering it
+// for the next run.
+
+#include "FindControl.h"
+#include "Form1.h"
+#include "GameTexts.h"
+#include "HelpContext.h"
+#include "MatchOptions.h"
+#include "NewMatchDialog.h"
+#include "NextModal.h"
+#include "QtNewMatchPrompt.h"
+#include "RecordingHelpAbout.h"
+#include "ScriptedNewMatchPrompt.h"
+#include "ScriptedProgram.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSettings>
+#include <QSpinBox>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+namespace {
+
+using namespace GameText;
+
+MatchSettings leagueMatch()
+{
+    MatchSettings s;
+    s.startScore = 501;
+    s.startRule = StartRule::Double;
+    s.finishRule = FinishRule::Double;
+    s.legsToWin = 3;
+    s.setsToWin = 2;
+    s.firstThrower = 2;
+    return s;
+}
+
+// A store of options in a folder of its own, never the user's.
+struct Store
+{
+    QTemporaryDir dir;
+    QString path() const { return dir.filePath(QStringLiteral("tolvar.conf")); }
+    std::unique_ptr<QSettings> open() const
+    {
+        return std::make_unique<QSettings>(path(), QSettings::IniFormat);
+    }
+};
+
+// The main window with a scripted New Match dialog and a store of options;
+// each run() is the program started afresh on the same store.
+struct Program : ScriptedProgram
+{
+    RecordingHelpAbout help;
+    ScriptedNewMatchPrompt prompt;
+    Store store;
+    std::unique_ptr<QSettings> options;
+    std::unique_ptr<Form1> form;
+
+    Program() { run(); }
+
+    void run()
+    {
+        form.reset();
+        options = store.open();
+        form = std::make_unique<Form1>(info, dialogs, help, &prompt, options.get());
+    }
+
+    QString shown(const QString& label) const { return findControl<QLabel>(*form, label)->text(); }
+    QAction* action(const QString& name) const { return findControl<QAction>(*form, name); }
+    void click(const QString& button) const
+    {
+        QTest::mouseClick(findControl<QPushButton>(*form, button), Qt::LeftButton);
+    }
+    MatchSettings saved() const { return readMatchSettings(*store.open()); }
+};
+
+QStringList comboItems(const QComboBox* combo)
+{
+    QStringList out;
+    for (int i = 0; i < combo->count(); ++i)
+        out << combo->itemText(i);
+    return out;
+}
+
+QLabel* labelOf(const QWidget& dialog, const QWidget* control)
+{
+    for (QLabel* label : dialog.findChildren<QLabel*>())
+        if (label->buddy() == control)
+            return label;
+    return nullptr;
+}
+
+} // namespace
+
+class TestNewMatch : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        // Anything that reaches for the default settings finds a test folder.
+        QStandardPaths::setTestModeEnabled(true);
+    }
+
+    // A saved value is taken when it is a whole number in its option's
+    // range; anything else leaves the default.
+    void savedValues_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QVariant>("stored");
+        QTest::addColumn<int>("read");
+        QTest::newRow("start score") << "startScore" << QVariant("501") << 501;
+        QTest::newRow("lowest start score") << "startScore" << QVariant(2) << 2;
+        QTest::newRow("highest start score") << "startScore" << QVariant(9999) << 9999;
+        QTest::newRow("start score too low") << "startScore" << QVariant(1) << 301;
+        QTest::newRow("start score too high") << "startScore" << QVariant(10000) << 301;
+        QTest::newRow("start score beyond 16 bits") << "startScore" << QVariant(65837) << 301;
+        QTest::newRow("start score not a number") << "startScore" << QVariant("lots") << 301;
+        QTest::newRow("start score a fraction") << "startScore" << QVariant("501.5") << 301;
+        QTest::newRow("double in") << "startRule" << QVariant(1) << 1;
+        QTest::newRow("master in") << "startRule" << QVariant(2) << 2;
+        QTest::newRow("no such start rule") << "startRule" << QVariant(3) << 0;
+        QTest::newRow("negative start rule") << "startRule" << QVariant(-1) << 0;
+        QTest::newRow("master out") << "finishRule" << QVariant(2) << 2;
+        QTest::newRow("no such finish rule") << "finishRule" << QVariant(7) << 0;
+        QTest::newRow("most legs") << "legsToWin" << QVariant(21) << 21;
+        QTest::newRow("too many legs") << "legsToWin" << QVariant(22) << 1;
+        QTest::newRow("most sets") << "setsToWin" << QVariant(13) << 13;
+        QTest::newRow("no sets") << "setsToWin" << QVariant(0) << 1;
+        QTest::newRow("player 2 first") << "firstThrower" << QVariant(2) << 2;
+        QTest::newRow("no player 3") << "firstThrower" << QVariant(3) << 1;
+    }
+    void savedValues()
+    {
+        QFETCH(QString, key);
+        QFETCH(QVariant, stored);
+        QFETCH(int, read);
+        Store store;
+        store.open()->setValue(QStringLiteral("match/") + key, stored);
+
+        MatchSettings expected;
+        for (const MatchOption& option : matchOptions())
+            if (key == QLatin1String(option.key))
+                option.write(expected, qint16(read));
+        QCOMPARE(readMatchSettings(*store.open()), expected);
+    }
+
+    void savedMatchReadsBack()
+    {
+        Store store;
+        QCOMPARE(readMatchSettings(*store.open()), MatchSettings());
+        writeMatchSettings(*store.open(), leagueMatch());
+        QCOMPARE(readMatchSettings(*store.open()), leagueMatch());
+        writeMatchSettings(*store.open(), MatchSettings());
+        QCOMPARE(readMatchSettings(*store.open()), MatchSettings());
+    }
+
+    // Each option's control: its kind, name, label, range and default.
+    void controls_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<int>("minimum");
+        QTest::addColumn<int>("maximum");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QStringList>("items"); // none for a spin box
+        QTest::newRow("start score") << "startScore"
+                                     << "Start score"
+                                     << "&Start score:" << 2 << 9999 << "301" << QStringList();
+        QTest::newRow("start rule") << "startRule"
+                                    << "Start rule"
+                                    << "Start r&ule:" << 0 << 2 << "Straight in"
+                                    << QStringList{"Straight in", "Double in", "Master in"};
+        QTest::newRow("finish rule") << "finishRule"
+                                     << "Finish rule"
+                                     << "&Finish rule:" << 0 << 2 << "Straight out"
+                                     << QStringList{"Straight out", "Double out", "Master out"};
+        QTest::newRow("legs") << "legsToWin"
+                              << "Legs to win"
+                              << "&Legs to win:" << 1 << 21 << "1" << QStringList();
+        QTest::newRow("sets") << "setsToWin"
+                              << "Sets to win"
+                              << "S&ets to win:" << 1 << 13 << "1" << QStringList();
+        QTest::newRow("first to throw")
+            << "firstThrower"
+            << "First to throw"
+            << "First to &throw:" << 0 << 1 << "Player 1" << QStringList{"Player 1", "Player 2"};
+    }
+    void controls()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, name);
+        QFETCH(QString, label);
+        QFETCH(int, minimum);
+        QFETCH(int, maximum);
+        QFETCH(QString, shown);
+        QFETCH(QStringList, items);
+        NewMatchDialog dialog(MatchSettings(), {"Player", "Player"});
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("New Match"));
+        QWidget* control = dialog.control(qPrintable(key));
+        QVERIFY(control);
+        QCOMPARE(control->accessibleName(), name);
+        QVERIFY(control->focusPolicy() & Qt::TabFocus);
+        const QLabel* caption = labelOf(dialog, control);
+        QVERIFY2(caption, "no label names the control");
+        QCOMPARE(caption->text(), label);
+        if (items.isEmpty()) {
+            const auto* spin = qobject_cast<QSpinBox*>(control);
+            QVERIFY(spin);
+            QCOMPARE(spin->minimum(), minimum);
+            QCOMPARE(spin->maximum(), maximum);
+            QCOMPARE(spin->text(), shown);
+        } else {
+            const auto* combo = qobject_cast<QComboBox*>(control);
+            QVERIFY(combo);
+            QCOMPARE(comboItems(combo), items);
+            QCOMPARE(combo->count() - 1, maximum - minimum);
+            QCOMPARE(combo->currentText(), shown);
+        }
+    }
+
+    // Alt and a label's letter go to its control; no two share a letter.
+    void accessKeys()
+    {
+        NewMatchDialog dialog(MatchSettings(), {"Anna", "Bob"});
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        QList<QKeySequence> used;
+        for (const MatchOption& option : matchOptions()) {
+            QWidget* control = dialog.control(option.key);
+            const QKeySequence key = QKeySequence::mnemonic(labelOf(dialog, control)->text());
+            QVERIFY2(!key.isEmpty() && !used.contains(key), option.key);
+            used << key;
+            dialog.control("setsToWin")->setFocus();
+            if (control == dialog.control("setsToWin"))
+                dialog.control("startScore")->setFocus();
+            QTest::keySequence(&dialog, key);
+            QTRY_COMPARE(QApplication::focusWidget(), control);
+        }
+    }
+
+    // Tab goes round every control, the quick choices, OK and Cancel.
+    void tabReachesEverything()
+    {
+        NewMatchDialog dialog(MatchSettings(), {"Anna", "Bob"});
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        QSet<QWidget*> wanted;
+        for (const MatchOption& option : matchOptions())
+            wanted << dialog.control(option.key);
+        for (qint16 score : NewMatchDialog::commonStartScores())
+            wanted << findControl<QPushButton>(dialog, QStringLiteral("startScore_%1").arg(score));
+        for (QAbstractButton* button :
+             findControl<QDialogButtonBox>(dialog, QStringLiteral("buttons"))->buttons())
+            wanted << button;
+        QSet<QWidget*> reached;
+        for (int i = 0; i < 2 * wanted.size(); ++i) {
+            reached << QApplication::focusWidget();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        QCOMPARE(reached & wanted, wanted);
+    }
+
+    void quickChoices()
+    {
+        NewMatchDialog dialog(MatchSettings(), {"Anna", "Bob"});
+        for (qint16 score : NewMatchDialog::commonStartScores()) {
+            auto* quick =
+                findControl<QPushButton>(dialog, QStringLiteral("startScore_%1").arg(score));
+            QCOMPARE(quick->text(), QString::number(score));
+            QCOMPARE(quick->accessibleName(), QStringLiteral("Start score %1").arg(score));
+            // Enter in the dialog stays OK.
+            QVERIFY(!quick->autoDefault());
+            quick->click();
+            QCOMPARE(dialog.settings().startScore, score);
+        }
+    }
+
+    // The players go by their names, or by their places while they share one.
+    void playersByName_data()
+    {
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<QStringList>("offered");
+        QTest::newRow("as started")
+            << QStringList{"Player", "Player"} << QStringList{"Player 1", "Player 2"};
+        QTest::newRow("renamed") << QStringList{"Anna", "Bob"} << QStringList{"Anna", "Bob"};
+        QTest::newRow("one renamed")
+            << QStringList{"Anna", "Player"} << QStringList{"Anna", "Player"};
+        QTest::newRow("same name")
+            << QStringList{"Bob", "Bob"} << QStringList{"Player 1", "Player 2"};
+    }
+    void playersByName()
+    {
+        QFETCH(QStringList, names);
+        QFETCH(QStringList, offered);
+        NewMatchDialog dialog(MatchSettings(), names);
+        QCOMPARE(comboItems(qobject_cast<QComboBox*>(dialog.control("firstThrower"))), offered);
+    }
+
+    // The controls open on the current match and give back what they show.
+    void settingsOfTheControls()
+    {
+        NewMatchDialog league(leagueMatch(), {"Anna", "Bob"});
+        QCOMPARE(league.settings(), leagueMatch());
+        QCOMPARE(qobject_cast<QComboBox*>(league.control("firstThrower"))->currentText(),
+                 QStringLiteral("Bob"));
+
+        NewMatchDialog dialog(MatchSettings(), {"Anna", "Bob"});
+        qobject_cast<QSpinBox*>(dialog.control("startScore"))->setValue(501);
+        qobject_cast<QComboBox*>(dialog.control("startRule"))->setCurrentIndex(1);
+        qobject_cast<QComboBox*>(dialog.control("finishRule"))->setCurrentIndex(1);
+        qobject_cast<QSpinBox*>(dialog.control("legsToWin"))->setValue(3);
+        qobject_cast<QSpinBox*>(dialog.control("setsToWin"))->setValue(2);
+        qobject_cast<QComboBox*>(dialog.control("firstThrower"))->setCurrentIndex(1);
+        QCOMPARE(dialog.settings(), leagueMatch());
+    }
+
+    // The real dialog: OK gives the options shown, Cancel and Escape nothing.
+    void okAndCancel_data()
+    {
+        QTest::addColumn<QString>("close");
+        QTest::newRow("OK") << "ok";
+        QTest::newRow("Enter") << "enter";
+        QTest::newRow("Cancel") << "cancel";
+        QTest::newRow("Escape") << "escape";
+    }
+    void okAndCancel()
+    {
+        QFETCH(QString, close);
+        QtNewMatchPrompt prompt;
+        NextModal modal([&](QWidget* shown) {
+            auto* dialog = qobject_cast<NewMatchDialog*>(shown);
+            QVERIFY(dialog);
+            QVERIFY(dialog->isModal());
+            QCOMPARE(dialog->windowTitle(), QStringLiteral("New Match"));
+            QCOMPARE(QApplication::focusWidget(), dialog->control("startScore"));
+            findControl<QPushButton>(*dialog, QStringLiteral("startScore_501"))->click();
+            auto* buttons = findControl<QDialogButtonBox>(*dialog, QStringLiteral("buttons"));
+            if (close == u"ok")
+                buttons->button(QDialogButtonBox::Ok)->click();
+            else if (close == u"cancel")
+                buttons->button(QDialogButtonBox::Cancel)->click();
+            else
+                QTest::keyClick(QApplication::focusWidget(),
+                                close == u"enter" ? Qt::Key_Return : Qt::Key_Escape);
+        });
+        const std::optional<MatchSettings> chosen =
+            prompt.askNewMatch(nullptr, MatchSettings(), {"Player", "Player"});
+        QVERIFY(modal.answered());
+        if (close == u"ok" || close == u"enter") {
+            QVERIFY(chosen);
+            MatchSettings expected;
+            expected.startScore = 501;
+            QCOMPARE(*chosen, expected);
+        } else {
+            QVERIFY(!chosen);
+        }
+    }
+
+    // File -> New Match..., between New Game and the separator.
+    void menuEntry()
+    {
+        Program p;
+        QMenu* file = findControl<QMenu>(*p.form, QStringLiteral("mnuFile"));
+        QStringList names;
+        for (QAction* entry : file->actions())
+            names << entry->objectName();
+        QCOMPARE(names.mid(0, 3),
+                 QStringList({"mnuFileNewGame", "mnuFileNewMatch", "mnuFileSep1"}));
+        QAction* entry = p.action(QStringLiteral("mnuFileNewMatch"));
+        QCOMPARE(entry->text(), QStringLiteral("New &Match..."));
+        QCOMPARE(entry->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_N));
+        QCOMPARE(entry->property(HelpContext::Property).toInt(), HelpContext::Board);
+    }
+
+    // Ctrl+N and Alt+F, M open the dialog on the match in play and the
+    // players' names.
+    void opensOnTheMatchInPlay_data()
+    {
+        QTest::addColumn<QList<int>>("keys");
+        QTest::newRow("Ctrl+N") << QList<int>{int(Qt::CTRL | Qt::Key_N)};
+        QTest::newRow("Alt+F, M") << QList<int>{int(Qt::ALT | Qt::Key_F), int(Qt::Key_M)};
+    }
+    void opensOnTheMatchInPlay()
+    {
+        QFETCH(QList<int>, keys);
+        Program p;
+        p.dialogs.names.enqueue(QStringLiteral("Anna"));
+        p.action(QStringLiteral("mnuPlayerChange1"))->trigger();
+        p.form->show();
+        QVERIFY(QTest::qWaitForWindowActive(p.form.get()));
+        for (int key : keys) {
+            QWidget* target = QApplication::activePopupWidget() ? QApplication::activePopupWidget()
+                                                                : QApplication::focusWidget();
+            QTest::keySequence(target, QKeySequence(key));
+            if (key != keys.last())
+                QTRY_VERIFY(QApplication::activePopupWidget());
+        }
+        QTRY_COMPARE(p.prompt.calls.size(), 1);
+        QCOMPARE(p.prompt.calls.first().current, MatchSettings());
+        QCOMPARE(p.prompt.calls.first().names, QStringList({"Anna", "Player"}));
+    }
+
+    // The question comes only when a dart of the game has been thrown; a
+    // match is remembered only once it starts.
+    void startingAMatch_data()
+    {
+        QTest::addColumn<QString>("darts");
+        QTest::addColumn<bool>("chosen"); // OK rather than Cancel
+        QTest::addColumn<int>("reply");   // to the question, if asked
+        QTest::addColumn<bool>("asked");
+        QTest::addColumn<bool>("started");
+        QTest::newRow("cancelled") << "" << false << 0 << false << false;
+        QTest::newRow("cancelled after a dart") << "cmdTriple_20" << false << 0 << false << false;
+        QTest::newRow("no dart yet") << "" << true << 0 << false << true;
+        QTest::newRow("after a dart, No")
+            << "cmdTriple_20" << true << int(Reply::No) << true << false;
+        QTest::newRow("after a dart, Yes")
+            << "cmdTriple_20" << true << int(Reply::Yes) << true << true;
+    }
+    void startingAMatch()
+    {
+        QFETCH(QString, darts);
+        QFETCH(bool, chosen);
+        QFETCH(int, reply);
+        QFETCH(bool, asked);
+        QFETCH(bool, started);
+        Program p;
+        p.dialogs.names.enqueue(QStringLiteral("Anna"));
+        p.action(QStringLiteral("mnuPlayerChange1"))->trigger();
+        p.dialogs.calls.clear();
+        if (!darts.isEmpty())
+            p.click(darts);
+        const QString scoreBefore = p.shown(QStringLiteral("lblScore_1"));
+        const QString turnBefore = p.shown(QStringLiteral("lblTempScore"));
+        if (chosen)
+            p.prompt.answers.enqueue(leagueMatch());
+        if (reply)
+            p.dialogs.replies.enqueue(qint16(reply));
+
+        p.action(QStringLiteral("mnuFileNewMatch"))->trigger();
+
+        QCOMPARE(p.prompt.calls.size(), 1);
+        QCOMPARE(p.dialogs.texts(), asked ? QStringList{Quit} : QStringList());
+        if (asked)
+            QCOMPARE(p.dialogs.calls.first().caption, QStringLiteral("Quitting?"));
+        QCOMPARE(p.shown(QStringLiteral("lblPlayer_1")), QStringLiteral("Anna"));
+        if (started) {
+            QCOMPARE(p.form->game().settings(), leagueMatch());
+            QCOMPARE(p.shown(QStringLiteral("lblScore_1")), QStringLiteral("501"));
+            QCOMPARE(p.shown(QStringLiteral("lblScore_2")), QStringLiteral("501"));
+            QCOMPARE(p.shown(QStringLiteral("lblTempScore")), QStringLiteral("0"));
+            QCOMPARE(p.saved(), leagueMatch());
+        } else {
+            QCOMPARE(p.form->game().settings(), MatchSettings());
+            QCOMPARE(p.shown(QStringLiteral("lblScore_1")), scoreBefore);
+            QCOMPARE(p.shown(QStringLiteral("lblTempScore")), turnBefore);
+            QVERIFY(p.store.open()->allKeys().isEmpty());
+        }
+    }
+
+    // The next run plays the saved match from its first game, and the dialog
+    // opens on it; New Game keeps it.
+    void rememberedForTheNextRun()
+    {
+        Program p;
+        p.prompt.answers.enqueue(leagueMatch());
+        p.action(QStringLiteral("mnuFileNewMatch"))->trigger();
+
+        p.dialogs.calls.clear();
+        p.run();
+        QCOMPARE(p.form->game().settings(), leagueMatch());
+        QCOMPARE(p.form->game().journal().size(), 1);
+        QCOMPARE(p.form->game().journal().first().settings, leagueMatch());
+        QCOMPARE(p.shown(QStringLiteral("lblScore_1")), QStringLiteral("501"));
+        QVERIFY(p.dialogs.calls.isEmpty());
+
+        p.action(QStringLiteral("mnuFileNewGame"))->trigger();
+        QCOMPARE(p.form->game().settings(), leagueMatch());
+        p.action(QStringLiteral("mnuFileNewMatch"))->trigger();
+        QCOMPARE(p.prompt.calls.last().current, leagueMatch());
+    }
+
+    // With nothing saved, or nothing readable, the window starts as it
+    // always has, and the start writes nothing.
+    void defaultStartUnchanged_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("nothing saved") << "";
+        QTest::newRow("unreadable") << "startScore=many\nlegsToWin=-4\n";
+    }
+    void defaultStartUnchanged()
+    {
+        QFETCH(QString, stored);
+        Program p;
+        p.form.reset();
+        if (!stored.isEmpty()) {
+            QFile file(p.store.path());
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("[match]\n" + stored.toUtf8());
+        }
+        const QStringList keysBefore = p.store.open()->allKeys();
+        p.run();
+
+        ScriptedProgram plain;
+        RecordingHelpAbout help;
+        Form1 before(plain.info, plain.dialogs, help);
+        QCOMPARE(p.form->game().settings(), MatchSettings());
+        QCOMPARE(p.form->game().match(), before.game().match());
+        QCOMPARE(p.form->game().journal().size(), before.game().journal().size());
+        for (const char* label :
+             {"lblPlayer_1", "lblPlayer_2", "lblScore_1", "lblScore_2", "lblTempScore"})
+            QCOMPARE(p.shown(QLatin1String(label)),
+                     findControl<QLabel>(before, QLatin1String(label))->text());
+        QVERIFY(p.dialogs.calls.isEmpty());
+        QCOMPARE(p.store.open()->allKeys(), keysBefore);
+    }
+};
+
+QTEST_MAIN(TestNewMatch)
+#include "tst_newmatch.moc"

@@ -1,0 +1,37 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Tolvar project
+
+#pragma once
+
+#include "MatchSettings.h"
+
+#include <QDialog>
+#include <QList>
+#include <QStringList>
+
+class QWidget;
+
+// The options of the next match, one control for each of matchOptions(),
+// in its order, each named for a screen reader and labelled with an access
+// key. The players are offered by the names they have now.
+class NewMatchDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    NewMatchDialog(const MatchSettings& current, const QStringList& names,
+                   QWidget* parent = nullptr);
+
+    // What the controls say, over the settings the dialog was opened with.
+    MatchSettings settings() const;
+
+    // The control of an option, by its key ("startScore"); a spin box or a combo box.
+    QWidget* control(const char* key) const;
+
+    // The common start scores offered beside the spin box.
+    static QList<qint16> commonStartScores() { return {101, 301, 501, 701, 1001}; }
+
+private:
+    MatchSettings current_;
+    QList<QWidget*> controls_; // one an option, in the table's order
+};
