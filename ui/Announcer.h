@@ -30,8 +30,9 @@ public:
     // window: where the phrases are heard.
     Announcer(const Game& game, QWidget* window);
 
-    // Everything on the board: names, both scores, whose turn, the turn
-    // total and the darts of this turn.
+    // Everything on the board: names, both scores, the legs and sets won in
+    // a match of more than one leg, whose turn, the turn total and the darts
+    // of this turn.
     QString scoreboardText() const;
     // Says the whole scoreboard.
     void readScoreboard();
