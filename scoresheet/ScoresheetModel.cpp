@@ -20,15 +20,15 @@ QStringList oneAPlayer(QStringList names, qsizetype players)
 ScoresheetModel::ScoresheetModel(QObject* parent) : QAbstractTableModel(parent) {}
 
 // The sheet's own words in a cell: shown in the window's language, and as
-// written here in a spreadsheet, which reads them in any. %1 becomes
-// number, where the words have it.
-void ScoresheetModel::setWords(Row& row, int column, const char* words, int number)
+// written here in a spreadsheet, which reads them in any. %1, %2 become
+// the numbers, where the words have them.
+void ScoresheetModel::setWords(Row& row, int column, const char* words, const QList<int>& numbers)
 {
     if (row.fileCells.isEmpty())
         row.fileCells = row.cells;
     QString shown = tr(words);
     QString file = QString::fromLatin1(words);
-    if (number >= 0) {
+    for (int number : numbers) {
         shown = shown.arg(number);
         file = file.arg(number);
     }
@@ -36,28 +36,72 @@ void ScoresheetModel::setWords(Row& row, int column, const char* words, int numb
     row.fileCells[column] = file;
 }
 
+// A row of empty cells but the game's number, and the set's and the leg's
+// of turn in a match of more than one leg.
+ScoresheetModel::Row ScoresheetModel::newRow(int game, const QString& gameNumber,
+                                             const SheetTurn* turn, bool manyLegs)
+{
+    Row row;
+    row.game = game;
+    row.cells.resize(ColumnCount);
+    row.cells[GameColumn] = gameNumber;
+    if (turn && manyLegs) {
+        row.cells[SetColumn] = QString::number(turn->set);
+        row.cells[LegColumn] = QString::number(turn->leg);
+    } else if (turn) {
+        row.cells[SetColumn] = row.cells[LegColumn] = QStringLiteral("1");
+    }
+    return row;
+}
+
 void ScoresheetModel::appendRows(QList<Row>& rows, int number, const GameRows& game)
 {
     const QString gameNumber = QString::number(number + 1);
-    for (const SheetTurn& turn : game.turns) {
-        Row row;
-        row.game = number;
+    const MatchSettings& settings = game.record.settings;
+    const bool manyLegs = hasManyLegs(settings);
+    for (qsizetype t = 0; t < game.turns.size(); ++t) {
+        const SheetTurn& turn = game.turns[t];
+        const SheetTurn* before = t > 0 ? &game.turns[t - 1] : nullptr;
+        if (manyLegs && (!before || before->set != turn.set || before->leg != turn.leg)) {
+            Row heading = newRow(number, gameNumber, &turn, manyLegs);
+            heading.kind = Row::Kind::LegHeading;
+            if (settings.setsToWin > 1)
+                setWords(heading, PlayerColumn, QT_TR_NOOP("Set %1, Leg %2"), {turn.set, turn.leg});
+            else
+                setWords(heading, PlayerColumn, QT_TR_NOOP("Leg %1"), {turn.leg});
+            rows.append(heading);
+        }
+        Row row = newRow(number, gameNumber, &turn, manyLegs);
         // The remaining score exists once the turn is over.
-        row.cells = {gameNumber,
-                     QString::number(turn.number),
-                     game.names.value(turn.player - 1),
-                     dartCodes(turn),
-                     QString::number(turn.score),
-                     turn.finished ? QString::number(turn.remaining()) : QString()};
+        row.cells[TurnColumn] = QString::number(turn.number);
+        row.cells[PlayerColumn] = game.names.value(turn.player - 1);
+        row.cells[DartsColumn] = dartCodes(turn);
+        row.cells[ScoreColumn] = QString::number(turn.score);
+        row.cells[RemainingColumn] = turn.finished ? QString::number(turn.remaining()) : QString();
         if (turn.bust)
             setWords(row, ScoreColumn, QT_TR_NOOP("BUST"));
         row.spokenDarts = dartNames(turn);
         rows.append(row);
+        // Each leg of a match closes with its winner, the match's last too.
+        if (manyLegs && turn.legWon) {
+            Row won = newRow(number, gameNumber, &turn, manyLegs);
+            won.kind = Row::Kind::Won;
+            won.cells[PlayerColumn] = game.names.value(turn.player - 1);
+            setWords(won, TurnColumn, QT_TR_NOOP("Won"));
+            const int darts =
+                playerStatistics(legTurns(game.turns, turn.set, turn.leg), turn.player).darts;
+            if (darts == 1)
+                setWords(won, DartsColumn, QT_TR_NOOP("in 1 dart"));
+            else
+                setWords(won, DartsColumn, QT_TR_NOOP("in %1 darts"), {darts});
+            rows.append(won);
+        }
     }
-    Row row;
-    row.game = number;
-    row.cells = {gameNumber, QString(), QString(), QString(), QString(), QString()};
-    if (const qint16 winner = gameWinner(game.record)) {
+    Row row =
+        newRow(number, gameNumber, game.turns.isEmpty() ? nullptr : &game.turns.last(), manyLegs);
+    if (manyLegs && gameWinner(game.record)) {
+        // Closed by its last leg's row.
+    } else if (const qint16 winner = gameWinner(game.record)) {
         const int darts = playerStatistics(game.turns, winner).darts;
         row.kind = Row::Kind::Won;
         row.cells[PlayerColumn] = game.names.value(winner - 1);
@@ -65,7 +109,7 @@ void ScoresheetModel::appendRows(QList<Row>& rows, int number, const GameRows& g
         if (darts == 1)
             setWords(row, DartsColumn, QT_TR_NOOP("in 1 dart"));
         else
-            setWords(row, DartsColumn, QT_TR_NOOP("in %1 darts"), darts);
+            setWords(row, DartsColumn, QT_TR_NOOP("in %1 darts"), {darts});
         rows.append(row);
     } else if (game.record.end == GameRecord::End::Abandoned) {
         row.kind = Row::Kind::Abandoned;
@@ -77,6 +121,22 @@ void ScoresheetModel::appendRows(QList<Row>& rows, int number, const GameRows& g
 void ScoresheetModel::setJournal(const DartJournal& journal, const QStringList& names)
 {
     names_ = sheetNames(names);
+    // The set and leg columns come with the first match of many legs and
+    // go with the last.
+    bool manyLegs = false;
+    for (const GameRecord& game : journal)
+        manyLegs = manyLegs || hasManyLegs(game.settings);
+    if (manyLegs != manyLegs_) {
+        if (manyLegs)
+            beginInsertColumns({}, SetColumn, LegColumn);
+        else
+            beginRemoveColumns({}, SetColumn, LegColumn);
+        manyLegs_ = manyLegs;
+        if (manyLegs)
+            endInsertColumns();
+        else
+            endRemoveColumns();
+    }
 
     // Games are only added and taken back at the end, and a game changes
     // only while it is the newest, so the rows of the games before the first
@@ -130,7 +190,7 @@ void ScoresheetModel::replaceRows(qsizetype first, const QList<Row>& next)
     }
     if (changedFrom >= 0)
         emit dataChanged(index(static_cast<int>(changedFrom), 0),
-                         index(static_cast<int>(changedTo), ColumnCount - 1));
+                         index(static_cast<int>(changedTo), columnCount() - 1));
     const qsizetype end = first + next.size();
     if (end > rows_.size()) {
         beginInsertRows({}, static_cast<int>(rows_.size()), static_cast<int>(end - 1));
@@ -163,6 +223,11 @@ bool ScoresheetModel::isWinRow(int row) const
     return rows_.value(row).kind == Row::Kind::Won;
 }
 
+bool ScoresheetModel::isLegHeadingRow(int row) const
+{
+    return rows_.value(row).kind == Row::Kind::LegHeading;
+}
+
 int ScoresheetModel::rowCount(const QModelIndex& parent) const
 {
     return parent.isValid() ? 0 : static_cast<int>(rows_.size());
@@ -170,12 +235,12 @@ int ScoresheetModel::rowCount(const QModelIndex& parent) const
 
 int ScoresheetModel::columnCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : ColumnCount;
+    return parent.isValid() ? 0 : manyLegs_ ? ColumnCount : SetColumn;
 }
 
 QVariant ScoresheetModel::data(const QModelIndex& index, int role) const
 {
-    if (!index.isValid() || index.row() >= rows_.size())
+    if (!index.isValid() || index.row() >= rows_.size() || index.column() >= columnCount())
         return {};
     const Row& row = rows_[index.row()];
     switch (role) {
@@ -203,9 +268,9 @@ QVariant ScoresheetModel::headerData(int section, Qt::Orientation orientation, i
     if (orientation != Qt::Horizontal || (role != Qt::DisplayRole && role != SheetText::FileRole))
         return QAbstractTableModel::headerData(section, orientation, role);
     static const char* const headings[ColumnCount] = {
-        QT_TR_NOOP("Game"),  QT_TR_NOOP("Turn"),  QT_TR_NOOP("Player"),
-        QT_TR_NOOP("Darts"), QT_TR_NOOP("Score"), QT_TR_NOOP("Remaining")};
-    if (section < 0 || section >= ColumnCount)
+        QT_TR_NOOP("Game"),  QT_TR_NOOP("Turn"),      QT_TR_NOOP("Player"), QT_TR_NOOP("Darts"),
+        QT_TR_NOOP("Score"), QT_TR_NOOP("Remaining"), QT_TR_NOOP("Set"),    QT_TR_NOOP("Leg")};
+    if (section < 0 || section >= columnCount())
         return {};
     // A spreadsheet reads the columns by these names, in any language.
     return role == SheetText::FileRole ? QString::fromLatin1(headings[section])

@@ -12,7 +12,9 @@
 
 // Every turn of this run's games, one game after the other, one row a turn,
 // newest last. A won game ends with a row naming the winner and the darts
-// it took, an abandoned one with a row saying so. Each game goes by the
+// it took, an abandoned one with a row saying so. A match of more than one
+// leg has a heading row before each leg ("Set 1, Leg 2") and a row naming
+// the winner of each leg won; its turns are numbered within their leg. Each game goes by the
 // names it was played under. The model changes only the rows that changed,
 // so a view keeps its place and a screen reader its cell, and it works out
 // again only the games that changed, the one in play as a rule, so a dart
@@ -30,6 +32,10 @@ public:
         DartsColumn,
         ScoreColumn,
         RemainingColumn,
+        // Once the run has a match of more than one leg, each row names its
+        // set and leg for a spreadsheet too; the view has its headings.
+        SetColumn,
+        LegColumn,
         ColumnCount
     };
 
@@ -43,8 +49,10 @@ public:
 
     // Which game of the journal a row belongs to, counted from 0.
     int gameOfRow(int row) const;
-    // The row closing a won game, rather than a turn.
+    // The row closing a won game, or a won leg of a match, rather than a turn.
     bool isWinRow(int row) const;
+    // The row heading a leg of a match of more than one leg.
+    bool isLegHeadingRow(int row) const;
 
     // A game's turns and its players' names as the sheet shows them, one a
     // player, as of the last setJournal; game counts from 0.
@@ -63,8 +71,9 @@ private:
         enum class Kind
         {
             Turn,
-            Won,      // closes a won game
-            Abandoned // closes a game left by New Game
+            LegHeading, // opens a leg of a match of more than one leg
+            Won,        // closes a won game, or a leg won
+            Abandoned   // closes a game left by New Game
         };
         int game = 0;
         Kind kind = Kind::Turn;
@@ -82,11 +91,13 @@ private:
         qsizetype firstRow = 0;
     };
 
-    static void setWords(Row& row, int column, const char* words, int number = -1);
+    static void setWords(Row& row, int column, const char* words, const QList<int>& numbers = {});
+    static Row newRow(int game, const QString& gameNumber, const SheetTurn* turn, bool manyLegs);
     static void appendRows(QList<Row>& rows, int number, const GameRows& game);
     void replaceRows(qsizetype first, const QList<Row>& next);
 
     QList<GameRows> games_;
     QList<Row> rows_;
-    QStringList names_; // the game in play's, as shown
+    QStringList names_;     // the game in play's, as shown
+    bool manyLegs_ = false; // a game of the journal has more than one leg
 };

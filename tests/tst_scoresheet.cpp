@@ -373,6 +373,116 @@ private slots:
         QCOMPARE(shown.join(u'|'), figures);
     }
 
+    // A match of more than one leg: a heading before each leg, its turns
+    // numbered within it, its winner after it, and each row's set and leg
+    // for a spreadsheet.
+    void matchRows_data()
+    {
+        QTest::addColumn<MatchSettings>("settings");
+        QTest::addColumn<QString>("turns");
+        QTest::addColumn<QStringList>("rows");
+
+        MatchSettings legs;
+        legs.startScore = 101;
+        legs.finishRule = FinishRule::Double;
+        legs.legsToWin = 2;
+        QTest::newRow("legs") << legs
+                              << "T20 S1 M | S20 S20 S20 | M M M | S1 S1 S1 | S5 M M | M M M | "
+                                 "S3 D16 | T20 T20 M | T19 S20 D1 | T20 S1 M | D11"
+                              << QStringList{"1||Leg 1||||1|1",
+                                             "1|1|Ann|T20 S1 Miss|61|40|1|1",
+                                             "1|1|Bob|S20 S20 S20|60|41|1|1",
+                                             "1|2|Ann|Miss Miss Miss|0|40|1|1",
+                                             "1|2|Bob|S1 S1 S1|3|38|1|1",
+                                             "1|3|Ann|S5 Miss Miss|5|35|1|1",
+                                             "1|3|Bob|Miss Miss Miss|0|38|1|1",
+                                             "1|4|Ann|S3 D16|35|0|1|1",
+                                             "1|Won|Ann|in 11 darts|||1|1",
+                                             "1||Leg 2||||1|2",
+                                             "1|1|Bob|T20 T20|BUST|101|1|2",
+                                             "1|1|Ann|T19 S20 D1|79|22|1|2",
+                                             "1|2|Bob|T20 S1 Miss|61|40|1|2",
+                                             "1|2|Ann|D11|22|0|1|2",
+                                             "1|Won|Ann|in 4 darts|||1|2"};
+        MatchSettings sets;
+        sets.startScore = 50;
+        sets.finishRule = FinishRule::Master;
+        sets.setsToWin = 2;
+        QTest::newRow("sets")
+            << sets << "T20 | S20 S10 T5 | S17 T11 | D25 | S10 S20 S19 | S20 S10 D10"
+            << QStringList{"1||Set 1, Leg 1||||1|1",       "1|1|Ann|T20|BUST|50|1|1",
+                           "1|1|Bob|S20 S10 T5|45|5|1|1",  "1|2|Ann|S17 T11|50|0|1|1",
+                           "1|Won|Ann|in 3 darts|||1|1",   "1||Set 2, Leg 1||||2|1",
+                           "1|1|Bob|D25|50|0|2|1",         "1|Won|Bob|in 1 dart|||2|1",
+                           "1||Set 3, Leg 1||||3|1",       "1|1|Ann|S10 S20 S19|BUST|50|3|1",
+                           "1|1|Bob|S20 S10 D10|50|0|3|1", "1|Won|Bob|in 3 darts|||3|1"};
+        // A leg in play has its heading, and no winner yet.
+        QTest::newRow("a leg in play")
+            << legs << "S1 M M | D25 M M | S1 S1"
+            << QStringList{"1||Leg 1||||1|1", "1|1|Ann|S1 Miss Miss|1|100|1|1",
+                           "1|1|Bob|D25 Miss Miss|50|51|1|1", "1|2|Ann|S1 S1|2||1|1"};
+    }
+    void matchRows()
+    {
+        QFETCH(MatchSettings, settings);
+        QFETCH(QString, turns);
+        QFETCH(QStringList, rows);
+        const QStringList names{"Ann", "Bob"};
+        const DartJournal journal{gameByHand(names, turns, settings)};
+        ScoresheetModel model;
+        model.setJournal(journal, names);
+        QCOMPARE(rowTexts(model), rows);
+        // The CSV is the sheet's text, the headings in quotes for their comma.
+        QByteArray csv("\xEF\xBB\xBFGame,Turn,Player,Darts,Score,Remaining,Set,Leg\r\n");
+        for (const QString& row : rows) {
+            QStringList cells = row.split(u'|');
+            for (QString& cell : cells)
+                cell = cell.contains(u',') ? u'"' + cell + u'"' : cell;
+            csv += cells.join(u',').toUtf8() + "\r\n";
+        }
+        QCOMPARE(SheetText::csv(model), csv);
+        QVERIFY(model.isLegHeadingRow(0) && !model.isLegHeadingRow(1));
+        QCOMPARE(model.isWinRow(int(rows.size()) - 1), rows.last().contains(QStringLiteral("Won")));
+
+        // The figures of a match have the match's columns too.
+        StatisticsModel statistics;
+        statistics.setGame(model.turnsOfGame(0), model.namesOfGame(0), true);
+        QCOMPARE(statistics.columnCount(), int(StatisticsModel::ColumnCount));
+        QCOMPARE(statistics.headerData(StatisticsModel::CheckoutColumn, Qt::Horizontal).toString(),
+                 QStringLiteral("Checkout %"));
+    }
+
+    // The set and leg columns come with a match of many legs and go when it
+    // is taken back, the views told; the one-leg game before reads as it
+    // did, then in set 1, leg 1.
+    void legColumnsComeAndGo()
+    {
+        const QStringList names{"Ann", "Bob"};
+        const GameRecord game = gameByHand(names, "T20 T20 T20 | M M M | T20 T20 M | M M M | S1");
+        MatchSettings legs;
+        legs.legsToWin = 2;
+        const DartJournal withMatch{game, gameByHand(names, "S5", legs)};
+        ScoresheetModel model;
+        model.setJournal({game}, names);
+        const QStringList oneLeg = rowTexts(model);
+        QCOMPARE(model.columnCount(), int(ScoresheetModel::SetColumn));
+
+        QSignalSpy inserted(&model, &QAbstractItemModel::columnsInserted);
+        QSignalSpy removed(&model, &QAbstractItemModel::columnsRemoved);
+        model.setJournal(withMatch, names);
+        QCOMPARE(inserted.size(), 1);
+        QCOMPARE(model.columnCount(), int(ScoresheetModel::ColumnCount));
+        QCOMPARE(rowTexts(model).first(), QStringLiteral("1|1|Ann|T20 T20 T20|180|121|1|1"));
+        QCOMPARE(rowTexts(model).mid(6), (QStringList{"2||Leg 1||||1|1", "2|1|Ann|S5|5||1|1"}));
+        ScoresheetModel fresh;
+        fresh.setJournal(withMatch, names);
+        QCOMPARE(rowTexts(model), rowTexts(fresh));
+
+        model.setJournal({game}, names);
+        QCOMPARE(removed.size(), 1);
+        QCOMPARE(rowTexts(model), oneLeg);
+    }
+
     // Games one after the other: a won game, one left by New Game with a turn
     // half thrown, and the one in play.
     void gamesOneAfterAnother()
