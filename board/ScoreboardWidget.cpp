@@ -12,10 +12,24 @@
 
 #include <QKeyEvent>
 
+namespace {
+
+// The board's size in a match of one leg, and the row of legs and sets
+// that a longer match adds under the names and scores, in twips: it starts
+// just below the turn total, and everything from its top down moves down
+// by its step while it shows.
+constexpr int kBoardWidth = 6705;
+constexpr int kBoardHeight = 4710;
+constexpr int kMatchRowTop = 675;
+constexpr int kMatchRowHeight = 435;
+constexpr int kMatchRowStep = 480;
+
+} // namespace
+
 ScoreboardWidget::ScoreboardWidget(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("client"));
-    setFixedSize(twips(6705), twips(4710));
+    setFixedSize(twips(kBoardWidth), twips(kBoardHeight));
 
     // The scoreboard asks for Book Antiqua; where it is missing a face of
     // the same Palatino design stands in.
@@ -63,6 +77,15 @@ void ScoreboardWidget::createLabels()
                                    twipsRect(120, 4200, 975, 435), 14.25, Qt::AlignHCenter, this);
     lblTypedCode_->setFramed(true);
     lblTypedCode_->hide();
+    // Each under its player's name and score, aligned as the name is.
+    lblMatchScore_[1] =
+        new BoardLabel(indexedName("lblMatchScore", 1), QString(),
+                       twipsRect(60, kMatchRowTop, 2835, kMatchRowHeight), 12, Qt::AlignLeft, this);
+    lblMatchScore_[2] = new BoardLabel(indexedName("lblMatchScore", 2), QString(),
+                                       twipsRect(3780, kMatchRowTop, 2835, kMatchRowHeight), 12,
+                                       Qt::AlignRight, this);
+    for (qint16 i : {1, 2})
+        lblMatchScore_[i]->hide();
 
     for (qint16 i : {1, 2})
         connect(lblPlayer_[i], &BoardLabel::clicked, this, [this, i] { emit playerClicked(i); });
@@ -149,6 +172,8 @@ void ScoreboardWidget::setScoreFramed(qint16 player, bool on)
 void ScoreboardWidget::setPlayerText(qint16 player, const QString& name)
 {
     lblPlayer_[player]->setText(name);
+    // The spoken score names the player by the name shown now.
+    nameMatchScore(player);
 }
 
 void ScoreboardWidget::setPlayerFramed(qint16 player, bool on)
@@ -164,4 +189,55 @@ void ScoreboardWidget::setTempScoreText(const QString& text)
 void ScoreboardWidget::setDartCaption(DartButton kind, qint16 segment, const QString& caption)
 {
     dartButton(kind, segment)->setText(caption);
+}
+
+void ScoreboardWidget::setMatchScore(qint16 player, qint16 legs, qint16 sets, bool withSets)
+{
+    matchScore_[player] = {legs, sets, withSets};
+    lblMatchScore_[player]->setText(withSets ? tr("Sets %1  Legs %2").arg(sets).arg(legs)
+                                             : tr("Legs %1").arg(legs));
+    nameMatchScore(player);
+    lblMatchScore_[player]->show();
+    showMatchScoreRow(true);
+}
+
+void ScoreboardWidget::hideMatchScore()
+{
+    for (qint16 i : {1, 2}) {
+        lblMatchScore_[i]->hide();
+        lblMatchScore_[i]->setText(QString());
+        lblMatchScore_[i]->setAccessibleName(QString());
+        matchScore_[i] = {};
+    }
+    showMatchScoreRow(false);
+}
+
+void ScoreboardWidget::nameMatchScore(qint16 player)
+{
+    if (lblMatchScore_[player]->text().isEmpty())
+        return;
+    const MatchScore& score = matchScore_[player];
+    const QString name = lblPlayer_[player]->text();
+    lblMatchScore_[player]->setAccessibleName(
+        score.withSets
+            ? tr("Sets won by %1: %2, legs: %3").arg(name).arg(score.sets).arg(score.legs)
+            : tr("Legs won by %1: %2").arg(name).arg(score.legs));
+}
+
+void ScoreboardWidget::showMatchScoreRow(bool on)
+{
+    if (on == matchScoreShown_)
+        return;
+    matchScoreShown_ = on;
+    // Whatever sits below the names, the window's Exit button included,
+    // makes room for the row, so nothing overlaps and the one-leg board
+    // comes back exactly as it was.
+    const int step = on ? twips(kMatchRowStep) : -twips(kMatchRowStep);
+    for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (child == lblMatchScore_[1] || child == lblMatchScore_[2])
+            continue;
+        if (child->y() >= twips(kMatchRowTop))
+            child->move(child->x(), child->y() + step);
+    }
+    setFixedSize(twips(kBoardWidth), twips(kBoardHeight) + (on ? twips(kMatchRowStep) : 0));
 }

@@ -37,6 +37,10 @@ public:
     void setPlayerFramed(qint16 player, bool on) override;
     void setTempScoreText(const QString& text) override;
     void setDartCaption(DartButton kind, qint16 segment, const QString& caption) override;
+    // A row under the names and scores; the board grows by it while shown.
+    void setMatchScore(qint16 player, qint16 legs, qint16 sets, bool withSets) override;
+    void hideMatchScore() override;
+    bool isMatchScoreShown() const { return matchScoreShown_; }
 
 signals:
     void dartClicked(DartButton kind, qint16 segment);
@@ -52,11 +56,23 @@ private:
     void createLabels();
     void createDartButtons();
     void setTabOrderOfButtons();
+    void showMatchScoreRow(bool on);
+    void nameMatchScore(qint16 player);
 
     // Indexed by player number (1, 2) and by board segment (1 to 20, 25).
     BoardLabel* lblPlayer_[3] = {};
     BoardLabel* lblScore_[3] = {};
     BoardLabel* lblTempScore_ = nullptr;
+    // Legs (and sets) won, one a player; hidden in a match of one leg.
+    BoardLabel* lblMatchScore_[3] = {};
+    struct MatchScore
+    {
+        qint16 legs = 0;
+        qint16 sets = 0;
+        bool withSets = false;
+    };
+    MatchScore matchScore_[3];
+    bool matchScoreShown_ = false;
     // Shows the code being typed; hidden while nothing is.
     BoardLabel* lblTypedCode_ = nullptr;
     BoardButton* cmdSingle_[26] = {};

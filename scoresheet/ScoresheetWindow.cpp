@@ -83,30 +83,51 @@ ScoresheetWindow::ScoresheetWindow(const ScoresheetSource& source, QWidget* pare
     chooserLabel->setBuddy(gameChooser_);
     chooserRow->addWidget(chooserLabel);
     chooserRow->addWidget(gameChooser_);
+    // Only a match of more than one leg has legs to choose.
+    legLabel_ = new QLabel(tr("&Leg:"), central);
+    legChooser_ = new QComboBox(central);
+    legChooser_->setObjectName(QStringLiteral("legChooser"));
+    legLabel_->setBuddy(legChooser_);
+    legLabel_->hide();
+    legChooser_->hide();
+    chooserRow->addWidget(legLabel_);
+    chooserRow->addWidget(legChooser_);
     chooserRow->addStretch();
     layout->addLayout(chooserRow);
 
-    statistics_ = new StatisticsModel(this);
-    statisticsView_ =
-        newTable<FiguresView>(QStringLiteral("statisticsView"), tr("Statistics"), central);
-    statisticsView_->setModel(statistics_);
-    // Every figure's heading stays whole; a long name is cut in the row's
-    // heading rather than squeezing the figures.
-    statisticsView_->verticalHeader()->setMaximumWidth(
-        statisticsView_->fontMetrics().averageCharWidth() * 16);
-    statisticsView_->verticalHeader()->setTextElideMode(Qt::ElideRight);
-    statisticsView_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    // Exactly its header and a row a player, as many as the game shown has.
-    const auto fitFigures = [this] {
-        statisticsView_->setFixedHeight(
-            statisticsView_->horizontalHeader()->sizeHint().height() +
-            statistics_->rowCount() * statisticsView_->verticalHeader()->defaultSectionSize() +
-            2 * statisticsView_->frameWidth());
+    const auto newFigures = [this, central](StatisticsModel* model, const QString& name,
+                                            const QString& accessibleName) {
+        QTableView* view = newTable<FiguresView>(name, accessibleName, central);
+        view->setModel(model);
+        // Every figure's heading stays whole; a long name is cut in the
+        // row's heading rather than squeezing the figures.
+        view->verticalHeader()->setMaximumWidth(view->fontMetrics().averageCharWidth() * 16);
+        view->verticalHeader()->setTextElideMode(Qt::ElideRight);
+        view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        // Exactly its header and a row a player, as many as the game shown has.
+        const auto fit = [view, model] {
+            view->setFixedHeight(view->horizontalHeader()->sizeHint().height() +
+                                 model->rowCount() * view->verticalHeader()->defaultSectionSize() +
+                                 2 * view->frameWidth());
+        };
+        connect(model, &QAbstractItemModel::rowsInserted, this, fit);
+        connect(model, &QAbstractItemModel::rowsRemoved, this, fit);
+        fit();
+        return view;
     };
-    connect(statistics_, &QAbstractItemModel::rowsInserted, this, fitFigures);
-    connect(statistics_, &QAbstractItemModel::rowsRemoved, this, fitFigures);
-    fitFigures();
+    statistics_ = new StatisticsModel(this);
+    statisticsView_ = newFigures(statistics_, QStringLiteral("statisticsView"), tr("Statistics"));
     layout->addWidget(statisticsView_);
+
+    matchStatistics_ = new StatisticsModel(this);
+    matchLabel_ = new QLabel(tr("Whole match:"), central);
+    matchStatisticsView_ =
+        newFigures(matchStatistics_, QStringLiteral("matchStatisticsView"), tr("Match statistics"));
+    matchLabel_->setBuddy(matchStatisticsView_);
+    matchLabel_->hide();
+    matchStatisticsView_->hide();
+    layout->addWidget(matchLabel_);
+    layout->addWidget(matchStatisticsView_);
 
     chart_ = new RaceChart(central);
     layout->addWidget(chart_, 2);
@@ -120,6 +141,7 @@ ScoresheetWindow::ScoresheetWindow(const ScoresheetSource& source, QWidget* pare
     connect(help, &QShortcut::activated, this, &ScoresheetWindow::showHelp);
 
     connect(gameChooser_, &QComboBox::currentIndexChanged, this, &ScoresheetWindow::showChosenGame);
+    connect(legChooser_, &QComboBox::currentIndexChanged, this, &ScoresheetWindow::showChosenGame);
     resize(540, 600);
     refresh();
 }
@@ -194,11 +216,51 @@ void ScoresheetWindow::showChosenGame()
     const int chosen = qMax(0, gameChooser_->currentIndex());
     const QStringList names = turns_->namesOfGame(chosen);
     const QList<SheetTurn> turns = turns_->turnsOfGame(chosen);
-    statistics_->setGame(turns, names);
     const DartJournal& journal = source_.journal();
-    const qint16 start = chosen < journal.size() ? journal.at(chosen).settings.startScore
-                                                 : MatchSettings().startScore;
-    chart_->setGame(turns, names, chosen + 1, start);
+    const MatchSettings settings =
+        chosen < journal.size() ? journal.at(chosen).settings : MatchSettings();
+    const bool manyLegs = hasManyLegs(settings);
+
+    // The legs thrown so far, a leg not yet begun's as the first.
+    QList<QPair<qint16, qint16>> legs;
+    for (const SheetTurn& turn : turns) {
+        if (legs.isEmpty() || legs.last() != qMakePair(turn.set, turn.leg))
+            legs.append({turn.set, turn.leg});
+    }
+    if (legs.isEmpty())
+        legs.append({1, 1});
+    {
+        // The chooser keeps to the newest leg unless an older one was picked
+        // in the game shown.
+        const QSignalBlocker quiet(legChooser_);
+        const bool following =
+            legsOfGame_ != chosen || legChooser_->currentIndex() == legChooser_->count() - 1;
+        while (legChooser_->count() > legs.size())
+            legChooser_->removeItem(legChooser_->count() - 1);
+        for (qsizetype i = 0; i < legs.size(); ++i) {
+            const QString text = settings.setsToWin > 1
+                                     ? tr("Set %1, Leg %2").arg(legs[i].first).arg(legs[i].second)
+                                     : tr("Leg %1").arg(legs[i].second);
+            if (i < legChooser_->count())
+                legChooser_->setItemText(static_cast<int>(i), text);
+            else
+                legChooser_->addItem(text);
+        }
+        if (following || legChooser_->currentIndex() < 0)
+            legChooser_->setCurrentIndex(legChooser_->count() - 1);
+        legsOfGame_ = chosen;
+    }
+    legLabel_->setVisible(manyLegs);
+    legChooser_->setVisible(manyLegs);
+    matchLabel_->setVisible(manyLegs);
+    matchStatisticsView_->setVisible(manyLegs);
+
+    const QPair<qint16, qint16> leg = legs.value(qMax(0, legChooser_->currentIndex()));
+    const QList<SheetTurn> shown = manyLegs ? legTurns(turns, leg.first, leg.second) : turns;
+    statistics_->setGame(shown, names, manyLegs);
+    if (manyLegs)
+        matchStatistics_->setGame(turns, names, true);
+    chart_->setGame(shown, names, chosen + 1, settings.startScore);
 }
 
 QPoint ScoresheetWindow::besidePosition(const QRect& ownerFrame, const QSize& size,

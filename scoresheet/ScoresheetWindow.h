@@ -6,6 +6,7 @@
 #include <QMainWindow>
 
 class QComboBox;
+class QLabel;
 class QTableView;
 class RaceChart;
 class ScoresheetModel;
@@ -14,7 +15,9 @@ class StatisticsModel;
 
 // The scoresheet: every turn of this run's games, and for the game chosen
 // (the newest unless the players pick another) each player's figures and
-// the chart of the race to zero. It follows the game as it is played.
+// the chart of the race to zero. For a match of more than one leg they are
+// those of the leg chosen (the newest unless another is picked), with each
+// player's figures for the whole match below. It follows the game as it is played.
 // Closing it only hides it; it never asks and never ends the program.
 class ScoresheetWindow : public QMainWindow
 {
@@ -38,6 +41,8 @@ public:
 
     ScoresheetModel* turns() const { return turns_; }
     StatisticsModel* statistics() const { return statistics_; }
+    StatisticsModel* matchStatistics() const { return matchStatistics_; }
+    QComboBox* legChooser() const { return legChooser_; }
     RaceChart* chart() const { return chart_; }
     QComboBox* gameChooser() const { return gameChooser_; }
     QTableView* turnsView() const { return turnsView_; }
@@ -58,6 +63,12 @@ private:
     QTableView* turnsView_ = nullptr;
     QTableView* statisticsView_ = nullptr;
     QComboBox* gameChooser_ = nullptr;
+    QLabel* legLabel_ = nullptr;
+    QComboBox* legChooser_ = nullptr;
+    int legsOfGame_ = -1; // the game whose legs the leg chooser lists
+    StatisticsModel* matchStatistics_ = nullptr;
+    QLabel* matchLabel_ = nullptr;
+    QTableView* matchStatisticsView_ = nullptr;
     RaceChart* chart_ = nullptr;
     bool placed_ = false;
 };

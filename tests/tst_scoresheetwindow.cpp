@@ -558,6 +558,61 @@ private slots:
         QTRY_VERIFY(figures->viewport()->rect().contains(figures->visualRect(last)));
     }
 
+    // A match of more than one leg: the figures are the chosen leg's, the
+    // newest unless another is picked, with the whole match's below, every
+    // figure in view; a one-leg game shows neither the legs nor the match.
+    void legsOfAMatch()
+    {
+        HandSource source;
+        source.names = {"Ann", "Bob"};
+        MatchSettings legs;
+        legs.startScore = 101;
+        legs.finishRule = FinishRule::Double;
+        legs.legsToWin = 2;
+        const QString match = "T20 S1 M | S20 S20 S20 | M M M | S1 S1 S1 | S5 M M | M M M | "
+                              "S3 D16 | T20 T20 M | T19 S20 D1";
+        const GameRecord game = gameByHand(source.names, "T20 T20 T20 | M M M | T20 T20 M | "
+                                                         "M M M | S1");
+        source.games = {game, gameByHand(source.names, match, legs)};
+        ScoresheetWindow sheet(source);
+        sheet.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&sheet));
+        QComboBox* chooser = sheet.legChooser();
+        auto* matchView = sheet.findChild<QTableView*>(QStringLiteral("matchStatisticsView"));
+        QVERIFY(matchView);
+
+        // darts|points|average|best|100-139|140-179|180|first 9|checkout %|best out|best leg
+        QVERIFY(chooser->isVisible() && matchView->isVisible());
+        QCOMPARE(chooser->count(), 2);
+        QCOMPARE(chooser->itemText(1), QStringLiteral("Leg 2"));
+        QCOMPARE(chooser->currentIndex(), 1);
+        QCOMPARE(rowText(*sheet.statistics(), 0),
+                 QStringLiteral("3|79|79.00|79|0|0|0|79.00|0.00|-|-"));
+        QCOMPARE(rowText(*sheet.matchStatistics(), 0),
+                 QStringLiteral("14|180|38.57|79|0|0|0|36.25|14.29|35|11"));
+        for (QTableView* view :
+             {matchView, sheet.findChild<QTableView*>(QStringLiteral("statisticsView"))}) {
+            const QModelIndex last = view->model()->index(1, view->model()->columnCount() - 1);
+            QTRY_VERIFY(view->viewport()->rect().contains(view->visualRect(last)));
+        }
+
+        // A leg picked stays shown as the match goes on.
+        chooser->setCurrentIndex(0);
+        QCOMPARE(rowText(*sheet.statistics(), 0),
+                 QStringLiteral("11|101|27.55|61|0|0|0|22.00|16.67|35|11"));
+        source.games.last() = gameByHand(source.names, match + " | T20 S1 M | D11", legs);
+        sheet.refresh();
+        QCOMPARE(chooser->currentIndex(), 0);
+        QCOMPARE(rowText(*sheet.statistics(), 0),
+                 QStringLiteral("11|101|27.55|61|0|0|0|22.00|16.67|35|11"));
+        QCOMPARE(rowText(*sheet.matchStatistics(), 0),
+                 QStringLiteral("15|202|40.40|79|0|0|0|38.54|25.00|35|4"));
+
+        sheet.gameChooser()->setCurrentIndex(0);
+        QVERIFY(!chooser->isVisible() && !matchView->isVisible());
+        QCOMPARE(rowText(*sheet.statistics(), 0), QStringLiteral("7|301|129.00|180|1|0|1"));
+    }
+
     // Up to eight players each look their own way: every two differ in
     // colour, in the line's dashes and in the shape of their points, and a
     // screen reader hears a different line for each.

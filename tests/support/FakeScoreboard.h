@@ -21,6 +21,11 @@ public:
     QMap<QPair<int, int>, QString> captions; // (kind, index) -> caption
     QStringList frameLog;
     int captionWrites = 0;
+    // The legs and sets last told, player -> "legs/sets"; cleared, and not
+    // shown, once the board is told to hide them.
+    QMap<int, QString> matchScore;
+    bool matchScoreShown = false;
+    bool matchScoreWithSets = false;
 
     void setScoreText(qint16 player, const QString& text) override { score[player] = text; }
     void setScoreFramed(qint16 player, bool on) override
@@ -39,6 +44,18 @@ public:
     {
         captions[{static_cast<int>(kind), index}] = caption;
         ++captionWrites;
+    }
+    void setMatchScore(qint16 player, qint16 legs, qint16 sets, bool withSets) override
+    {
+        matchScore[player] = QStringLiteral("%1/%2").arg(legs).arg(sets);
+        matchScoreShown = true;
+        matchScoreWithSets = withSets;
+    }
+    void hideMatchScore() override
+    {
+        matchScore.clear();
+        matchScoreShown = false;
+        matchScoreWithSets = false;
     }
     QString caption(DartButton kind, int index) const
     {
