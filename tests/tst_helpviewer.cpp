@@ -172,7 +172,7 @@ private slots:
                          QStringLiteral("Busts"), QStringLiteral("Winning and playing again"),
                          QStringLiteral("Correcting a mistake"),
                          QStringLiteral("Starting a new game and renaming players"),
-                         QStringLiteral("Using the keyboard"),
+                         QStringLiteral("Match options"), QStringLiteral("Using the keyboard"),
                          QStringLiteral("Entering darts from the keyboard"),
                          QStringLiteral("Playing with a screen reader"),
                          QStringLiteral("The scoresheet"), QStringLiteral("About Tolvar"),
@@ -338,6 +338,16 @@ private slots:
             {"best turn", "scoresheet.html"},
             {"figures", "scoresheet.html"},
             {"help on help", "usinghelp.html"},
+            {"501", "matchoptions.html"},
+            {"new match", "matchoptions.html"},
+            {"double in", "matchoptions.html"},
+            {"master in", "matchoptions.html"},
+            {"master out", "matchoptions.html"},
+            {"double out, playing", "matchoptions.html"},
+            {"checkout", "matchoptions.html"},
+            {"legs", "matchoptions.html"},
+            {"sets", "matchoptions.html"},
+            {"first to throw", "matchoptions.html"},
         };
         for (const auto& [typed, topic] : rows)
             QTest::newRow(typed) << QString::fromLatin1(typed) << QString::fromLatin1(topic);
