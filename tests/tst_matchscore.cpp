@@ -6,6 +6,7 @@
 // and the one-leg board and window exactly as before once it is hidden.
 
 #include "BoardLabel.h"
+#include "MatchSettings.h"
 #include "ScoreboardWidget.h"
 #include "ShownMainWindow.h"
 #include "Twips.h"
@@ -289,6 +290,24 @@ private slots:
         board.hideMatchScore();
         board.hideMatchScore();
         QTRY_COMPARE(w.form.size(), oneLeg);
+    }
+
+    // Through the game: a match of legs shows the row from its start, and
+    // a match of one leg takes the window back to its one-leg size.
+    void followsTheMatch()
+    {
+        ShownMainWindow w;
+        const QSize oneLeg = w.form.size();
+        MatchSettings legs;
+        legs.legsToWin = 2;
+        QVERIFY(w.form.game().newMatch(legs));
+        QTRY_COMPARE(w.form.size(), oneLeg + QSize(0, kRowStep));
+        for (int player : {1, 2})
+            QCOMPARE(matchLabel(w.form.board(), player)->text(), QStringLiteral("Legs 0"));
+
+        QVERIFY(w.form.game().newMatch(MatchSettings()));
+        QTRY_COMPARE(w.form.size(), oneLeg);
+        QVERIFY(!w.form.board().isMatchScoreShown());
     }
 };
 
