@@ -154,3 +154,48 @@ QString playerName(const Match& match, qint16 player)
     }
     return name;
 }
+
+bool canBeFinished(const MatchSettings& settings)
+{
+    // Every dart a board has, a miss aside.
+    QList<Dart> darts;
+    for (qint16 segment = 1; segment <= 25; segment = segment == 20 ? 25 : segment + 1) {
+        for (DartButton kind : {DartButton::Single, DartButton::Double, DartButton::Triple}) {
+            if (const std::optional<Dart> dart = Dart::hit(kind, segment))
+                darts.append(*dart);
+        }
+    }
+    // The scores a player who is in can stand on; turns do not matter, as
+    // misses fill any turn. True as soon as a dart finishes.
+    const int start = settings.startScore;
+    QList<bool> reached(qMax(start, 0) + 1, false);
+    QList<int> open;
+    bool finished = false;
+    const auto throwAt = [&](int from, const Dart& dart) {
+        const int left = from - dart.value();
+        if (left == 0 && allowedBy(settings.finishRule, dart))
+            finished = true;
+        else if (left >= lowestFinish(settings.finishRule) && !reached[left]) {
+            reached[left] = true;
+            open.append(left);
+        }
+    };
+    if (start < 1)
+        return false;
+    // The opening dart, or with any dart in, the start itself.
+    if (settings.startRule == StartRule::Straight) {
+        reached[start] = true;
+        open.append(start);
+    } else {
+        for (const Dart& dart : darts) {
+            if (allowedBy(settings.startRule, dart))
+                throwAt(start, dart);
+        }
+    }
+    while (!finished && !open.isEmpty()) {
+        const int from = open.takeLast();
+        for (const Dart& dart : darts)
+            throwAt(from, dart);
+    }
+    return finished;
+}

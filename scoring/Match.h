@@ -69,6 +69,10 @@ struct DartOutcome
 
 DartOutcome throwDart(const MatchSettings& settings, const Match& match, const Dart& dart);
 
+// Whether some darts can win a leg at all: not so for a start score of 3
+// that must open with a double and finish on one.
+bool canBeFinished(const MatchSettings& settings);
+
 // A match of more than one leg, whose legs (and sets) won are shown and told.
 bool hasManyLegs(const MatchSettings& settings);
 

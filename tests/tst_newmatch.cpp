@@ -332,6 +332,25 @@ private slots:
         QCOMPARE(dialog.settings(), leagueMatch());
     }
 
+    // A start no darts can finish under the rules is said so, and OK waits.
+    void unfinishableStart()
+    {
+        NewMatchDialog dialog(MatchSettings(), {"Anna", "Bob"});
+        auto* ok = dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+        auto* note = dialog.findChild<QLabel*>(QStringLiteral("unfinishable"));
+        QVERIFY(ok->isEnabled());
+        QVERIFY(note->isHidden());
+        qobject_cast<QSpinBox*>(dialog.control("startScore"))->setValue(3);
+        qobject_cast<QComboBox*>(dialog.control("startRule"))->setCurrentIndex(1);
+        QVERIFY(ok->isEnabled()); // double in, straight out: D1 then S1
+        qobject_cast<QComboBox*>(dialog.control("finishRule"))->setCurrentIndex(1);
+        QVERIFY(!ok->isEnabled());
+        QVERIFY(!note->isHidden());
+        qobject_cast<QSpinBox*>(dialog.control("startScore"))->setValue(4);
+        QVERIFY(ok->isEnabled());
+        QVERIFY(note->isHidden());
+    }
+
     // The real dialog: OK gives the options shown, Cancel and Escape nothing.
     void okAndCancel_data()
     {

@@ -73,6 +73,8 @@ MatchSettings settings(qint16 start, FinishRule finish = FinishRule::Straight,
 } // namespace
 
 Q_DECLARE_METATYPE(MatchSettings)
+Q_DECLARE_METATYPE(StartRule)
+Q_DECLARE_METATYPE(FinishRule)
 
 class TestRules : public QObject
 {
@@ -264,6 +266,41 @@ private slots:
         QCOMPARE(what(o), QStringLiteral("match"));
         QCOMPARE(m.player(1).sets, qint16(2));
         QVERIFY(m.over);
+    }
+
+    // Some rules leave a start score no darts can finish.
+    void finishable_data()
+    {
+        QTest::addColumn<int>("start");
+        QTest::addColumn<StartRule>("in");
+        QTest::addColumn<FinishRule>("out");
+        QTest::addColumn<bool>("finishable");
+        QTest::newRow("2 any") << 2 << StartRule::Straight << FinishRule::Straight << true;
+        QTest::newRow("2 double in, double out: D1")
+            << 2 << StartRule::Double << FinishRule::Double << true;
+        QTest::newRow("3 double out: S1 D1")
+            << 3 << StartRule::Straight << FinishRule::Double << true;
+        QTest::newRow("3 double in, double out")
+            << 3 << StartRule::Double << FinishRule::Double << false;
+        QTest::newRow("3 master in, double out")
+            << 3 << StartRule::Master << FinishRule::Double << false;
+        QTest::newRow("3 double in, master out")
+            << 3 << StartRule::Double << FinishRule::Master << false;
+        QTest::newRow("3 master in, master out: T1")
+            << 3 << StartRule::Master << FinishRule::Master << true;
+        QTest::newRow("3 double in, straight out")
+            << 3 << StartRule::Double << FinishRule::Straight << true;
+        QTest::newRow("5 double in, double out")
+            << 5 << StartRule::Double << FinishRule::Double << true;
+        QTest::newRow("501 double out") << 501 << StartRule::Straight << FinishRule::Double << true;
+    }
+    void finishable()
+    {
+        QFETCH(int, start);
+        QFETCH(StartRule, in);
+        QFETCH(FinishRule, out);
+        MatchSettings s = settings(qint16(start), out, in);
+        QTEST(canBeFinished(s), "finishable");
     }
 
     // The step reads its input and nothing else: the match it was given is

@@ -3,6 +3,7 @@
 
 #include "NewMatchDialog.h"
 
+#include "Match.h"
 #include "MatchOptions.h"
 
 #include <QComboBox>
@@ -100,9 +101,24 @@ NewMatchDialog::NewMatchDialog(const MatchSettings& current, const QStringList& 
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
+    // A start score no darts can finish under the rules chosen is said so,
+    // and OK waits for a match that can be won.
+    unfinishable_ = new QLabel(tr("No darts can finish this start score under these rules."), this);
+    unfinishable_->setObjectName(QStringLiteral("unfinishable"));
+    unfinishable_->setWordWrap(true);
+    ok_ = buttons->button(QDialogButtonBox::Ok);
+    for (QWidget* control : std::as_const(controls_)) {
+        if (auto* spin = qobject_cast<QSpinBox*>(control))
+            connect(spin, &QSpinBox::valueChanged, this, &NewMatchDialog::checkFinishable);
+        else if (auto* combo = qobject_cast<QComboBox*>(control))
+            connect(combo, &QComboBox::currentIndexChanged, this, &NewMatchDialog::checkFinishable);
+    }
+
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
+    layout->addWidget(unfinishable_);
     layout->addWidget(buttons);
+    checkFinishable();
     layout->setSizeConstraint(QLayout::SetFixedSize);
     controls_.first()->setFocus();
 }
@@ -128,4 +144,11 @@ MatchSettings NewMatchDialog::settings() const
             option.write(out, static_cast<qint16>(combo->currentIndex() + option.minimum));
     }
     return out;
+}
+
+void NewMatchDialog::checkFinishable()
+{
+    const bool finishable = canBeFinished(settings());
+    unfinishable_->setVisible(!finishable);
+    ok_->setEnabled(finishable);
 }

@@ -9,6 +9,8 @@
 #include <QList>
 #include <QStringList>
 
+class QLabel;
+class QPushButton;
 class QWidget;
 
 // The options of the next match, one control for each of matchOptions(),
@@ -32,6 +34,10 @@ public:
     static QList<qint16> commonStartScores() { return {101, 301, 501, 701, 1001}; }
 
 private:
+    void checkFinishable();
+
     MatchSettings current_;
+    QLabel* unfinishable_ = nullptr;
+    QPushButton* ok_ = nullptr;
     QList<QWidget*> controls_; // one an option, in the table's order
 };
