@@ -175,8 +175,8 @@ private slots:
                          QStringLiteral("Match options"), QStringLiteral("Using the keyboard"),
                          QStringLiteral("Entering darts from the keyboard"),
                          QStringLiteral("Playing with a screen reader"),
-                         QStringLiteral("The scoresheet"), QStringLiteral("About Tolvar"),
-                         QStringLiteral("Using Help")}));
+                         QStringLiteral("The scoresheet"), QStringLiteral("Checkout hints"),
+                         QStringLiteral("About Tolvar"), QStringLiteral("Using Help")}));
         QCOMPARE(window->contentsTree()->currentIndex(), top);
 
         // Clicking a title reads it and moves the mark.
@@ -348,6 +348,8 @@ private slots:
             {"legs", "matchoptions.html"},
             {"sets", "matchoptions.html"},
             {"first to throw", "matchoptions.html"},
+            {"checkout hints", "checkouts.html"},
+            {"finishing darts", "checkouts.html"},
         };
         for (const auto& [typed, topic] : rows)
             QTest::newRow(typed) << QString::fromLatin1(typed) << QString::fromLatin1(topic);
