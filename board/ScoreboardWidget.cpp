@@ -23,6 +23,9 @@ constexpr int kBoardHeight = 4710;
 constexpr int kMatchRowTop = 675;
 constexpr int kMatchRowHeight = 435;
 constexpr int kMatchRowStep = 480;
+// The checkout hint's line, below the Exit button and the last dart rows.
+constexpr int kHintHeight = 435;
+constexpr int kHintStep = 480;
 
 } // namespace
 
@@ -86,6 +89,11 @@ void ScoreboardWidget::createLabels()
                                        Qt::AlignRight, this);
     for (qint16 i : {1, 2})
         lblMatchScore_[i]->hide();
+    // Below the whole one-leg board, so the row of legs moves it down too.
+    lblCheckoutHint_ =
+        new BoardLabel(QStringLiteral("lblCheckoutHint"), QString(),
+                       twipsRect(60, kBoardHeight, 6585, kHintHeight), 12, Qt::AlignLeft, this);
+    lblCheckoutHint_->hide();
 
     for (qint16 i : {1, 2})
         connect(lblPlayer_[i], &BoardLabel::clicked, this, [this, i] { emit playerClicked(i); });
@@ -239,5 +247,34 @@ void ScoreboardWidget::showMatchScoreRow(bool on)
         if (child->y() >= twips(kMatchRowTop))
             child->move(child->x(), child->y() + step);
     }
-    setFixedSize(twips(kBoardWidth), twips(kBoardHeight) + (on ? twips(kMatchRowStep) : 0));
+    fitHeight();
+}
+
+void ScoreboardWidget::setCheckoutHint(const QString& text)
+{
+    lblCheckoutHint_->setText(text);
+    lblCheckoutHint_->setAccessibleName(text);
+    if (checkoutHintShown_)
+        return;
+    checkoutHintShown_ = true;
+    lblCheckoutHint_->show();
+    fitHeight();
+}
+
+void ScoreboardWidget::hideCheckoutHint()
+{
+    lblCheckoutHint_->hide();
+    lblCheckoutHint_->setText(QString());
+    lblCheckoutHint_->setAccessibleName(QString());
+    if (!checkoutHintShown_)
+        return;
+    checkoutHintShown_ = false;
+    fitHeight();
+}
+
+void ScoreboardWidget::fitHeight()
+{
+    setFixedSize(twips(kBoardWidth), twips(kBoardHeight) +
+                                         (matchScoreShown_ ? twips(kMatchRowStep) : 0) +
+                                         (checkoutHintShown_ ? twips(kHintStep) : 0));
 }

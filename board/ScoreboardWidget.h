@@ -41,6 +41,11 @@ public:
     void setMatchScore(qint16 player, qint16 legs, qint16 sets, bool withSets) override;
     void hideMatchScore() override;
     bool isMatchScoreShown() const { return matchScoreShown_; }
+    // The checkout hint, a line under everything else; the board grows by
+    // it while shown.
+    void setCheckoutHint(const QString& text);
+    void hideCheckoutHint();
+    bool isCheckoutHintShown() const { return checkoutHintShown_; }
 
 signals:
     void dartClicked(DartButton kind, qint16 segment);
@@ -58,6 +63,7 @@ private:
     void setTabOrderOfButtons();
     void showMatchScoreRow(bool on);
     void nameMatchScore(qint16 player);
+    void fitHeight();
 
     // Indexed by player number (1, 2) and by board segment (1 to 20, 25).
     BoardLabel* lblPlayer_[3] = {};
@@ -73,6 +79,8 @@ private:
     };
     MatchScore matchScore_[3];
     bool matchScoreShown_ = false;
+    BoardLabel* lblCheckoutHint_ = nullptr;
+    bool checkoutHintShown_ = false;
     // Shows the code being typed; hidden while nothing is.
     BoardLabel* lblTypedCode_ = nullptr;
     BoardButton* cmdSingle_[26] = {};

@@ -197,6 +197,7 @@ private slots:
                                     "mnuView=&View",
                                     "mnuViewScoresheet=&Scoresheet",
                                     "mnuViewReadScoreboard=&Read Scoreboard",
+                                    "mnuViewCheckoutHints=&Checkout Hints",
                                     "mnuPlayer=&Player",
                                     "mnuPlayerChange1=Change Player &1",
                                     "mnuPlayerChange2=Change Player &2",

@@ -138,10 +138,11 @@ QString Announcer::scoreboardText() const
     const QString won = matchScoreText();
     if (!won.isEmpty())
         scores << won;
-    return tr("%1; %2 to throw; turn %3; %4")
-        .arg(scores.join(QStringLiteral("; ")), nameOf(state.CurrentPlayer))
-        .arg(state.TurnScore)
-        .arg(darts);
+    const QString text = tr("%1; %2 to throw; turn %3; %4")
+                             .arg(scores.join(QStringLiteral("; ")), nameOf(state.CurrentPlayer))
+                             .arg(state.TurnScore)
+                             .arg(darts);
+    return hint_.isEmpty() ? text : text + QStringLiteral("; ") + hint_;
 }
 
 QString Announcer::changeText() const
@@ -173,7 +174,9 @@ QString Announcer::changeText() const
 
 void Announcer::gameChanged()
 {
-    const QString text = changeText();
+    QString text = changeText();
+    if (happened_ == Happened::Dart && !text.isEmpty() && !hint_.isEmpty())
+        text += QStringLiteral("; ") + hint_;
     happened_ = Happened::Nothing;
     if (!text.isEmpty())
         say(text);

@@ -39,6 +39,11 @@ public:
     // Says a phrase: now, or once the window is back from a message box. A
     // newer phrase replaces one still waiting.
     void say(const QString& phrase);
+    // The checkout hint for the game as it stands ("Anna needs 81; T19
+    // D12"), appended to each dart's phrase and to the scoreboard read;
+    // empty while hints are off. The window sets it before the game's
+    // change is heard.
+    void setCheckoutHint(const QString& hint) { hint_ = hint; }
 
 signals:
     // Every phrase as it is handed to the screen reader.
@@ -78,4 +83,5 @@ private:
     DartRecord dart_;        // the latest dart entered
     QPointer<QWidget> note_; // carries the phrases
     QString waiting_;        // said once the window is back
+    QString hint_;           // the checkout hint, or empty
 };

@@ -5,6 +5,7 @@
 
 #include "Announcer.h"
 #include "BoardButton.h"
+#include "CheckoutHint.h"
 #include "DartTyping.h"
 #include "HelpAbout.h"
 #include "HelpContext.h"
@@ -79,6 +80,12 @@ Form1::Form1(ApplicationInfo& info, Dialogs& dialogs, HelpAbout& helpAbout,
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     move(twips(1515), twips(1770));
 
+    // Connected before the announcer, so each phrase carries the hint for
+    // the game after the dart it tells of.
+    if (options_ && options_->contains(QStringLiteral("view/checkoutHints")))
+        hintsChosen_ = options_->value(QStringLiteral("view/checkoutHints")).toBool();
+    connect(game_, &Game::journalChanged, this, &Form1::updateCheckoutHint);
+
     // The first game is already the saved match; with none saved it is set
     // up exactly as it always was.
     const MatchSettings saved = options_ ? readMatchSettings(*options_) : MatchSettings();
@@ -88,6 +95,7 @@ Form1::Form1(ApplicationInfo& info, Dialogs& dialogs, HelpAbout& helpAbout,
         game_->newMatch(saved);
     // Heard after every dart, from the first one on.
     announcer_ = new Announcer(*game_, this);
+    updateCheckoutHint();
     board_->dartButton(DartButton::Single, 1)->setFocus();
 }
 
@@ -144,6 +152,13 @@ void Form1::createMenus()
     addMenuEntry(mnuView, QStringLiteral("mnuViewReadScoreboard"), tr("&Read Scoreboard"),
                  &Form1::mnuViewReadScoreboardClick)
         ->setShortcut(QKeySequence(Qt::Key_F8));
+    mnuViewCheckoutHints_ = mnuView->addAction(tr("&Checkout Hints"));
+    mnuViewCheckoutHints_->setObjectName(QStringLiteral("mnuViewCheckoutHints"));
+    mnuViewCheckoutHints_->setProperty(HelpContext::Property, HelpContext::Board);
+    mnuViewCheckoutHints_->setCheckable(true);
+    mnuViewCheckoutHints_->setShortcut(QKeySequence(Qt::Key_F7));
+    // Only a choice made here is remembered, not the finish rule's default.
+    connect(mnuViewCheckoutHints_, &QAction::triggered, this, &Form1::mnuViewCheckoutHintsClick);
 
     QMenu* mnuPlayer = addMenu(QStringLiteral("mnuPlayer"), tr("&Player"));
     addMenuEntry(mnuPlayer, QStringLiteral("mnuPlayerChange1"), tr("Change Player &1"),
@@ -267,6 +282,29 @@ void Form1::mnuViewScoresheetClick()
 void Form1::mnuViewReadScoreboardClick()
 {
     announcer_->readScoreboard();
+}
+void Form1::mnuViewCheckoutHintsClick(bool on)
+{
+    hintsChosen_ = on;
+    if (options_) {
+        options_->setValue(QStringLiteral("view/checkoutHints"), on);
+        options_->sync();
+    }
+    updateCheckoutHint();
+}
+void Form1::updateCheckoutHint()
+{
+    const bool on = hintsChosen_.value_or(game_->settings().finishRule != FinishRule::Straight);
+    mnuViewCheckoutHints_->setChecked(on);
+    // Off, no route is worked out: the usual game starts without them.
+    const CheckoutHint hint =
+        on ? checkoutHint(game_->match(), game_->settings().finishRule) : CheckoutHint();
+    if (announcer_)
+        announcer_->setCheckoutHint(hint.spokenText());
+    if (on)
+        board_->setCheckoutHint(hint.lineText());
+    else
+        board_->hideCheckoutHint();
 }
 void Form1::refreshScoresheet()
 {

@@ -7,6 +7,7 @@
 #include "ScoresheetSource.h"
 
 #include <QMainWindow>
+#include <optional>
 
 class Announcer;
 class BoardButton;
@@ -66,6 +67,9 @@ private:
     void updateEditMenu();
     void mnuViewScoresheetClick();
     void mnuViewReadScoreboardClick();
+    void mnuViewCheckoutHintsClick(bool on);
+    // Shows the hint line, or hides it, as the entry stands, for the game now.
+    void updateCheckoutHint();
     void refreshScoresheet();
     void mnuPlayerChange1Click();
     void mnuPlayerChange2Click();
@@ -92,4 +96,8 @@ private:
     void showContextHelp(QWidget* window, qint32 context) const override;
     QAction* mnuEditUndo_ = nullptr;
     QAction* mnuEditRedo_ = nullptr;
+    QAction* mnuViewCheckoutHints_ = nullptr;
+    // The player's own choice of hints; until there is one they follow the
+    // finish rule, on for double and master out.
+    std::optional<bool> hintsChosen_;
 };

@@ -1,0 +1,43 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Tolvar project
+
+#include "CheckoutHint.h"
+
+#include "Checkout.h"
+
+#include <QCoreApplication>
+
+QString CheckoutHint::lineText() const
+{
+    if (needs.isEmpty())
+        return QString();
+    return QCoreApplication::translate("CheckoutHint", "%1: %2").arg(needs, finish);
+}
+
+QString CheckoutHint::spokenText() const
+{
+    if (needs.isEmpty())
+        return QString();
+    return needs + QStringLiteral("; ") + finish;
+}
+
+CheckoutHint checkoutHint(const Match& match, FinishRule rule)
+{
+    if (match.over || match.players.isEmpty())
+        return {};
+    const MatchPlayer& thrower = match.thrower();
+    const int left = thrower.remaining - match.TurnScore;
+    const int darts = 3 - match.DartCount();
+    CheckoutHint hint;
+    hint.needs = QCoreApplication::translate("CheckoutHint", "%1 needs %2")
+                     .arg(playerName(match, match.CurrentPlayer))
+                     .arg(left);
+    if (const std::optional<QList<Dart>> route = suggestCheckout(left, darts, rule))
+        hint.finish = checkoutText(*route);
+    else if (darts == 1)
+        hint.finish = QCoreApplication::translate("CheckoutHint", "no finish with 1 dart");
+    else
+        hint.finish =
+            QCoreApplication::translate("CheckoutHint", "no finish with %1 darts").arg(darts);
+    return hint;
+}
