@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: the Tolvar project
 
+#include "Checkout.h"
 #include "EventLoop.h"
 #include "HelpBrowser.h"
 #include "HelpViewer.h"
@@ -13,10 +14,12 @@
 #include <QDir>
 #include <QFile>
 #include <QHelpContentWidget>
+#include <QHelpEngineCore>
 #include <QHelpIndexWidget>
 #include <QImage>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QSplitter>
 #include <QStyle>
@@ -366,6 +369,28 @@ private slots:
         QTest::keyClicks(window->indexField(), typed);
         QTest::keyClick(window->indexField(), Qt::Key_Return);
         QCOMPARE(topicFile(window), topic);
+    }
+
+    // The topic's table is the board's own: every score from 170 down to 2
+    // with the route the board suggests for it, or none.
+    void checkoutTableFollowsTheBoard()
+    {
+        QHelpEngineCore engine(BuiltCollection);
+        engine.setReadOnly(true);
+        QVERIFY(engine.setupData());
+        const QString topic = QString::fromUtf8(engine.fileData(
+            QUrl(QStringLiteral("qthelp://org.example.tolvar.help/tolvar/checkouts.html"))));
+        const QRegularExpression row(QStringLiteral("<tr><td>(\\d+)</td><td>([^<]*)</td></tr>"));
+        int expected = 170;
+        for (QRegularExpressionMatchIterator it = row.globalMatch(topic); it.hasNext();) {
+            const QRegularExpressionMatch match = it.next();
+            QCOMPARE(match.captured(1).toInt(), expected);
+            const std::optional<QList<Dart>> route =
+                suggestCheckout(expected, 3, FinishRule::Double);
+            QCOMPARE(match.captured(2), route ? checkoutText(*route) : QStringLiteral("no finish"));
+            --expected;
+        }
+        QCOMPARE(expected, 1);
     }
 
     void searchWithAKey()
