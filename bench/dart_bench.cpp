@@ -10,6 +10,10 @@
 #include "Dialogs.h"
 #include "Game.h"
 #include "Scoreboard.h"
+#if __has_include("Checkout.h")
+#include "Checkout.h"
+#define TOLVAR_HAS_CHECKOUT 1
+#endif
 
 #include <QElapsedTimer>
 #include <QRandomGenerator>
@@ -109,5 +113,23 @@ int main()
     });
     out << "dart: " << Qt::fixed << qSetRealNumberPrecision(1) << dart << " ns\n"
         << "undo+redo at dart 200: " << undo << " us\n";
+#ifdef TOLVAR_HAS_CHECKOUT
+    // A checkout hint: the first one works out every route for its rule and
+    // darts left; after that a hint is a lookup. Both against a dart.
+    QElapsedTimer first;
+    first.start();
+    suggestCheckout(121, 3, FinishRule::Double);
+    const double firstUs = double(first.nsecsElapsed()) / 1000.0;
+    const double lookup = median(7, [] {
+        const int hints = 100000;
+        QElapsedTimer timer;
+        timer.start();
+        for (int i = 0; i < hints; ++i)
+            suggestCheckout(2 + i % 169, 1 + i % 3, FinishRule::Double);
+        return double(timer.nsecsElapsed()) / hints;
+    });
+    out << "first checkout hint: " << firstUs << " us (" << firstUs * 1000.0 / dart << " darts)\n"
+        << "checkout hint after that: " << lookup << " ns (" << qSetRealNumberPrecision(4) << lookup / dart << " darts)\n";
+#endif
     return 0;
 }

@@ -38,5 +38,7 @@ echo "earlier ($BASE):"
 sed 's/^/  /' "$WORK/base.txt"
 echo "this tree:"
 sed 's/^/  /' "$WORK/this.txt"
-paste -d' ' "$WORK/base.txt" "$WORK/this.txt" |
-    awk -F': ' '{ split($2, a, " "); split($3, b, " "); printf "ratio %s: %.2f\n", $1, b[1] / a[1] }'
+# The ratio of each figure both trees print.
+awk -F': ' 'NR == FNR { split($2, a, " "); base[$1] = a[1]; next }
+            ($1 in base) { split($2, b, " "); printf "ratio %s: %.2f\n", $1, b[1] / base[$1] }' \
+    "$WORK/base.txt" "$WORK/this.txt"

@@ -3,7 +3,6 @@
 
 #include "Checkout.h"
 
-#include <QElapsedTimer>
 #include <QTest>
 
 namespace {
@@ -63,7 +62,6 @@ private slots:
     void noFinishAboveATurn();
     void conventionalRoutes_data();
     void conventionalRoutes();
-    void lookupIsQuick();
 };
 
 void TestCheckout::everyScore_data()
@@ -168,20 +166,6 @@ void TestCheckout::conventionalRoutes()
     QFETCH(QString, route);
     const std::optional<QList<Dart>> suggested = suggestCheckout(score, darts, rule);
     QCOMPARE(suggested ? checkoutText(*suggested) : QString(), route);
-}
-
-// Every darts left and rule once, then each lookup on its own.
-void TestCheckout::lookupIsQuick()
-{
-    for (FinishRule rule : {FinishRule::Straight, FinishRule::Double, FinishRule::Master}) {
-        for (int darts = 1; darts <= 3; ++darts)
-            suggestCheckout(100, darts, rule);
-    }
-    QElapsedTimer timer;
-    timer.start();
-    const std::optional<QList<Dart>> route = suggestCheckout(121, 3, FinishRule::Double);
-    QVERIFY(route);
-    QVERIFY2(timer.nsecsElapsed() < 1'000'000, qPrintable(QString::number(timer.nsecsElapsed())));
 }
 
 QTEST_APPLESS_MAIN(TestCheckout)
