@@ -32,6 +32,9 @@ QString Dart::code() const
 {
     if (miss)
         return QStringLiteral("Miss");
+    // The Double Bullseye goes by the name players call out for it.
+    if (segment == 25 && kind == DartButton::Double)
+        return QStringLiteral("Bull");
     const QChar letter = kind == DartButton::Double   ? u'D'
                          : kind == DartButton::Triple ? u'T'
                                                       : u'S';
@@ -62,6 +65,9 @@ std::optional<Dart> Dart::fromCode(QStringView code)
     if (code.compare(u"Miss", Qt::CaseInsensitive) == 0 ||
         code.compare(u"M", Qt::CaseInsensitive) == 0)
         return missed();
+    if (code.compare(u"Bull", Qt::CaseInsensitive) == 0 ||
+        code.compare(u"DB", Qt::CaseInsensitive) == 0)
+        return hit(DartButton::Double, 25);
     if (code.size() < 2)
         return std::nullopt;
     DartButton kind;

@@ -34,12 +34,14 @@ struct Dart
     bool isDouble() const { return !miss && kind == DartButton::Double; }
     bool isTriple() const { return !miss && kind == DartButton::Triple; }
 
-    // The short code of the scoresheet: "T20", "S5", "D25", "Miss".
+    // The short code of the scoresheet and the hints: "T20", "S5", "S25",
+    // "Bull" for the Double Bullseye, "Miss".
     QString code() const;
     // As the menus name it: "Triple 20", "Single 5", "Bullseye!",
     // "Double Bullseye!", "Miss".
     QString name() const;
-    // Reads a short code back, in either case: "T20", "s5", "D25", "Miss", "M".
+    // Reads a short code back, in either case: "T20", "s5", "Bull" (also "DB"
+    // or "D25"), "Miss", "M".
     static std::optional<Dart> fromCode(QStringView code);
 
     bool operator==(const Dart&) const = default;

@@ -129,10 +129,10 @@ void TestCheckout::conventionalRoutes_data()
             << score << darts << rule << QString::fromLatin1(route);
     };
     // The bull only where nothing else finishes in three.
-    row(170, 3, FinishRule::Double, "T20 T20 D25");
-    row(167, 3, FinishRule::Double, "T20 T19 D25");
-    row(164, 3, FinishRule::Double, "T20 T18 D25");
-    row(161, 3, FinishRule::Double, "T20 T17 D25");
+    row(170, 3, FinishRule::Double, "T20 T20 Bull");
+    row(167, 3, FinishRule::Double, "T20 T19 Bull");
+    row(164, 3, FinishRule::Double, "T20 T18 Bull");
+    row(161, 3, FinishRule::Double, "T20 T17 Bull");
     row(160, 3, FinishRule::Double, "T20 T20 D20");
     row(141, 3, FinishRule::Double, "T20 T19 D12");
     // S11 after T20 leaves the bull.
@@ -141,7 +141,7 @@ void TestCheckout::conventionalRoutes_data()
     row(81, 3, FinishRule::Double, "T19 D12");
     // T19 dropping into S19 leaves 58, S18 D20; a big treble over D16.
     row(77, 3, FinishRule::Double, "T19 D10");
-    row(50, 3, FinishRule::Double, "D25");
+    row(50, 3, FinishRule::Double, "Bull");
     row(40, 3, FinishRule::Double, "D20");
     row(36, 3, FinishRule::Double, "D18");
     row(32, 3, FinishRule::Double, "D16");

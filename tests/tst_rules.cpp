@@ -90,7 +90,7 @@ private slots:
         QTest::newRow("double") << "D20" << 40 << "Double 20";
         QTest::newRow("treble") << "T20" << 60 << "Triple 20";
         QTest::newRow("bull") << "S25" << 25 << "Bullseye!";
-        QTest::newRow("double bull") << "D25" << 50 << "Double Bullseye!";
+        QTest::newRow("double bull") << "Bull" << 50 << "Double Bullseye!";
         QTest::newRow("miss") << "Miss" << 0 << "Miss";
     }
     void dartValues()

@@ -413,14 +413,14 @@ private slots:
             << QStringList{"1||Set 1, Leg 1||||1|1",       "1|1|Ann|T20|BUST|50|1|1",
                            "1|1|Bob|S20 S10 T5|45|5|1|1",  "1|2|Ann|S17 T11|50|0|1|1",
                            "1|Won|Ann|in 3 darts|||1|1",   "1||Set 2, Leg 1||||2|1",
-                           "1|1|Bob|D25|50|0|2|1",         "1|Won|Bob|in 1 dart|||2|1",
+                           "1|1|Bob|Bull|50|0|2|1",         "1|Won|Bob|in 1 dart|||2|1",
                            "1||Set 3, Leg 1||||3|1",       "1|1|Ann|S10 S20 S19|BUST|50|3|1",
                            "1|1|Bob|S20 S10 D10|50|0|3|1", "1|Won|Bob|in 3 darts|||3|1"};
         // A leg in play has its heading, and no winner yet.
         QTest::newRow("a leg in play")
             << legs << "S1 M M | D25 M M | S1 S1"
             << QStringList{"1||Leg 1||||1|1", "1|1|Ann|S1 Miss Miss|1|100|1|1",
-                           "1|1|Bob|D25 Miss Miss|50|51|1|1", "1|2|Ann|S1 S1|2||1|1"};
+                           "1|1|Bob|Bull Miss Miss|50|51|1|1", "1|2|Ann|S1 S1|2||1|1"};
     }
     void matchRows()
     {
@@ -576,7 +576,7 @@ private slots:
         QTest::newRow("three players, a round each and a dart more")
             << three << "T20 T20 T20 | S1 S1 S1 | D25 M M | S5"
             << QStringList{"1|1|Ann|T20 T20 T20|180|121", "1|1|Bob|S1 S1 S1|3|298",
-                           "1|1|Cat|D25 Miss Miss|50|251", "1|2|Ann|S5|5|"}
+                           "1|1|Cat|Bull Miss Miss|50|251", "1|2|Ann|S5|5|"}
             << QStringList{"Ann|4|185|138.75|180|0|0|1", "Bob|3|3|3.00|3|0|0|0",
                            "Cat|3|50|50.00|50|0|0|0"};
         // Player 3's bust scores nothing; their win closes the game.

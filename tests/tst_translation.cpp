@@ -304,7 +304,7 @@ private slots:
     {
         QTest::addColumn<QString>("code");
 
-        for (const char* code : {"T20", "S5", "D25", "Miss"})
+        for (const char* code : {"T20", "S5", "Bull", "Miss"})
             QTest::newRow(code) << QString::fromLatin1(code);
     }
     void dartCodes()

@@ -27,7 +27,7 @@
 
 namespace {
 
-// The code as a short text: "T20", "D25", "S5", "Miss"; "T-" for a kind
+// The code as a short text: "T20", "Bull", "S5", "Miss"; "T-" for a kind
 // still waiting for its number, "none" for a code that names no button,
 // "" for nothing typed.
 QChar letter(DartButton kind)
@@ -241,14 +241,14 @@ private slots:
             {"single typed", "s20", "S20", "s20"},
             {"20", "20", "S20", "20"},
             {"bullseye", "25", "S25", "25"},
-            {"double bullseye", "50", "D25", "50"},
-            {"50 with d", "50d", "D25", "50d"},
-            {"d then 50", "d50", "D25", "d50"},
-            {"d then 25", "d25", "D25", "d25"},
-            {"d after 25", "25d", "D25", "25d"},
+            {"double bullseye", "50", "Bull", "50"},
+            {"50 with d", "50d", "Bull", "50d"},
+            {"d then 50", "d50", "Bull", "d50"},
+            {"d then 25", "d25", "Bull", "d25"},
+            {"d after 25", "25d", "Bull", "25d"},
             {"s after 25", "25s", "S25", "25s"},
-            {"b then d", "bd", "D25", "bd"},
-            {"d then b", "db", "D25", "db"},
+            {"b then d", "bd", "Bull", "bd"},
+            {"d then b", "db", "Bull", "db"},
             {"0 is a miss", "0", "Miss", "0"},
             {"m", "m", "Miss", "m"},
             {"kind alone", "t", "T-", "t"},
