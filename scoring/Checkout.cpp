@@ -3,6 +3,8 @@
 
 #include "Checkout.h"
 
+#include "Match.h"
+
 #include <QStringList>
 
 #include <algorithm>
@@ -13,40 +15,6 @@ namespace {
 
 constexpr int maxDarts = 3; // a turn
 constexpr int maxScore = 180;
-
-QList<Dart> allDarts()
-{
-    QList<Dart> darts;
-    // Highest numbers first: of two routes that score the same, the one
-    // found first stands, so a route starts with its biggest treble.
-    for (qint16 segment :
-         {20, 19, 18, 17, 16, 15, 14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 25}) {
-        for (DartButton kind : {DartButton::Triple, DartButton::Double, DartButton::Single}) {
-            if (const std::optional<Dart> dart = Dart::hit(kind, segment))
-                darts.append(*dart);
-        }
-    }
-    return darts;
-}
-
-bool finishes(FinishRule rule, const Dart& dart)
-{
-    switch (rule) {
-    case FinishRule::Double:
-        return dart.isDouble();
-    case FinishRule::Master:
-        return dart.isDouble() || dart.isTriple();
-    case FinishRule::Straight:
-        break;
-    }
-    return true;
-}
-
-// Below this a score that is not yet zero cannot be finished: it busts.
-int lowestLeft(FinishRule rule)
-{
-    return rule == FinishRule::Straight ? 1 : 2;
-}
 
 // How often a double's number halves before it turns odd: a miss inside
 // D16 leaves D8, then D4, D2 and D1; a miss inside D15 leaves an odd score.
@@ -131,8 +99,10 @@ struct Table
 
 Table buildTable(FinishRule rule, int dartsLeft)
 {
-    static const QList<Dart> darts = allDarts();
-    const int lowest = lowestLeft(rule);
+    // Highest numbers first: of two routes that score the same, the one
+    // found first stands, so a route starts with its biggest treble.
+    const QList<Dart>& darts = everyDart();
+    const int lowest = lowestFinish(rule);
 
     // The fewest darts that finish each score, for the single-drop check.
     MinDarts minDarts{};
@@ -143,7 +113,7 @@ Table buildTable(FinishRule rule, int dartsLeft)
             for (const Dart& dart : darts) {
                 const int after = score - dart.value();
                 const bool done =
-                    count == 1 ? after == 0 && finishes(rule, dart)
+                    count == 1 ? after == 0 && finishesUnder(rule, dart)
                                : after >= lowest && minDarts[after] != 0 && minDarts[after] < count;
                 if (done) {
                     minDarts[score] = count;
@@ -171,7 +141,7 @@ Table buildTable(FinishRule rule, int dartsLeft)
                     walk(depth + 1, sum);
                     continue;
                 }
-                if (!finishes(rule, dart) || (bestCount[sum] != 0 && bestCount[sum] < count))
+                if (!finishesUnder(rule, dart) || (bestCount[sum] != 0 && bestCount[sum] < count))
                     continue;
                 // Each set-up dart must leave at least the lowest score.
                 bool valid = true;

@@ -22,13 +22,6 @@ template <typename Rule> bool allowedBy(Rule rule, const Dart& dart)
     return true;
 }
 
-// The lowest score a finishing dart under the rule can leave behind: with
-// a double or a treble needed, 1 cannot be finished.
-qint16 lowestFinish(FinishRule rule)
-{
-    return rule == FinishRule::Straight ? 1 : 2;
-}
-
 qint16 nextPlace(const MatchSettings& settings, qint16 player)
 {
     return static_cast<qint16>(player % settings.players + 1);
@@ -47,6 +40,33 @@ void startLeg(const MatchSettings& settings, Match& match, qint16 firstThrower)
 }
 
 } // namespace
+
+qint16 lowestFinish(FinishRule rule)
+{
+    // With a double or a treble needed, 1 cannot be finished.
+    return rule == FinishRule::Straight ? 1 : 2;
+}
+
+bool finishesUnder(FinishRule rule, const Dart& dart)
+{
+    return allowedBy(rule, dart);
+}
+
+const QList<Dart>& everyDart()
+{
+    static const QList<Dart> darts = [] {
+        QList<Dart> out;
+        for (qint16 segment :
+             {20, 19, 18, 17, 16, 15, 14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 25}) {
+            for (DartButton kind : {DartButton::Triple, DartButton::Double, DartButton::Single}) {
+                if (const std::optional<Dart> dart = Dart::hit(kind, segment))
+                    out.append(*dart);
+            }
+        }
+        return out;
+    }();
+    return darts;
+}
 
 Match Match::start(const MatchSettings& settings, const QStringList& names)
 {
@@ -157,14 +177,7 @@ QString playerName(const Match& match, qint16 player)
 
 bool canBeFinished(const MatchSettings& settings)
 {
-    // Every dart a board has, a miss aside.
-    QList<Dart> darts;
-    for (qint16 segment = 1; segment <= 25; segment = segment == 20 ? 25 : segment + 1) {
-        for (DartButton kind : {DartButton::Single, DartButton::Double, DartButton::Triple}) {
-            if (const std::optional<Dart> dart = Dart::hit(kind, segment))
-                darts.append(*dart);
-        }
-    }
+    const QList<Dart>& darts = everyDart();
     // The scores a player who is in can stand on; turns do not matter, as
     // misses fill any turn. True as soon as a dart finishes.
     const int start = settings.startScore;

@@ -69,6 +69,14 @@ struct DartOutcome
 
 DartOutcome throwDart(const MatchSettings& settings, const Match& match, const Dart& dart);
 
+// Every dart a board has, a miss aside: the highest numbers first and, of
+// each number, the treble first.
+const QList<Dart>& everyDart();
+// Whether the rule lets this dart reach zero.
+bool finishesUnder(FinishRule rule, const Dart& dart);
+// Below this a score that is not yet zero cannot be finished: it busts.
+qint16 lowestFinish(FinishRule rule);
+
 // Whether some darts can win a leg at all: not so for a start score of 3
 // that must open with a double and finish on one.
 bool canBeFinished(const MatchSettings& settings);

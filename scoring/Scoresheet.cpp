@@ -3,8 +3,11 @@
 
 #include "Scoresheet.h"
 
+#include "Match.h"
+
 #include <QHash>
 #include <QStringList>
+#include <algorithm>
 
 QList<SheetTurn> sheetTurns(const GameRecord& game)
 {
@@ -54,18 +57,10 @@ QList<SheetTurn> sheetTurns(const GameRecord& game)
 
 bool finishableInOneDart(int score, FinishRule rule)
 {
-    const bool bySingle = (score >= 1 && score <= 20) || score == 25;
-    const bool byDouble = (score >= 2 && score <= 40 && score % 2 == 0) || score == 50;
-    const bool byTreble = score >= 3 && score <= 60 && score % 3 == 0;
-    switch (rule) {
-    case FinishRule::Straight:
-        return bySingle || byDouble || byTreble;
-    case FinishRule::Double:
-        return byDouble;
-    case FinishRule::Master:
-        return byDouble || byTreble;
-    }
-    return false;
+    const QList<Dart>& darts = everyDart();
+    return std::any_of(darts.cbegin(), darts.cend(), [&](const Dart& dart) {
+        return dart.value() == score && finishesUnder(rule, dart);
+    });
 }
 
 QList<SheetTurn> legTurns(const QList<SheetTurn>& turns, qint16 set, qint16 leg)
