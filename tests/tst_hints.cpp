@@ -9,6 +9,7 @@
 #include "Announcer.h"
 #include "BoardLabel.h"
 #include "FindControl.h"
+#include "Ink.h"
 #include "Form1.h"
 #include "RecordingHelpAbout.h"
 #include "ScoreboardWidget.h"
@@ -114,47 +115,8 @@ struct Window : ScriptedProgram
     }
 };
 
-QImage render(QWidget* widget)
-{
-    return widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
-}
+using namespace Ink;
 
-QRgb background(const QWidget* widget)
-{
-    return widget->palette().color(widget->backgroundRole()).rgb();
-}
-
-int inkCount(const QImage& image, QRgb paper, const QRect& area)
-{
-    int count = 0;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            count += image.pixel(x, y) != paper;
-    return count;
-}
-
-// The ink of a text drawn alone, far from any edge, in the label's font.
-int inkAlone(const QLabel* label, const QString& text, qreal ratio)
-{
-    const QFontMetrics metrics(label->font());
-    const QSize size(metrics.horizontalAdvance(text) + 200, metrics.height() * 3);
-    QImage canvas(size * ratio, QImage::Format_RGB32);
-    canvas.setDevicePixelRatio(ratio);
-    canvas.fill(background(label));
-    QPainter painter(&canvas);
-    painter.setFont(label->font());
-    painter.setPen(label->palette().color(label->foregroundRole()));
-    painter.drawText(QPoint(100, metrics.height() * 2), text);
-    painter.end();
-    return inkCount(canvas, background(label), canvas.rect());
-}
-
-QRect pixelRect(const QWidget* widget, qreal ratio)
-{
-    const QRect r = widget->geometry();
-    return QRect(qRound(r.x() * ratio), qRound(r.y() * ratio), qRound(r.width() * ratio),
-                 qRound(r.height() * ratio));
-}
 
 } // namespace
 

@@ -6,6 +6,7 @@
 // and the one-leg board and window exactly as before once it is hidden.
 
 #include "BoardLabel.h"
+#include "Ink.h"
 #include "MatchSettings.h"
 #include "ScoreboardWidget.h"
 #include "ShownMainWindow.h"
@@ -30,49 +31,8 @@ BoardLabel* matchLabel(const QWidget& board, int player)
     return findControl<BoardLabel>(board, QStringLiteral("lblMatchScore_%1").arg(player));
 }
 
-QImage render(QWidget* widget)
-{
-    return widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
-}
+using namespace Ink;
 
-QRgb background(const QWidget* widget)
-{
-    return widget->palette().color(widget->backgroundRole()).rgb();
-}
-
-// Ink is every pixel that is not the background.
-int inkCount(const QImage& image, QRgb paper, const QRect& area)
-{
-    int count = 0;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            count += image.pixel(x, y) != paper;
-    return count;
-}
-
-// The ink of a text drawn alone, far from any edge, as a label draws it.
-int inkAlone(const QLabel* label, const QString& text, qreal ratio)
-{
-    const QFontMetrics metrics(label->font());
-    const QSize size(metrics.horizontalAdvance(text) + 200, metrics.height() * 3);
-    QImage canvas(size * ratio, QImage::Format_RGB32);
-    canvas.setDevicePixelRatio(ratio);
-    canvas.fill(background(label));
-    QPainter painter(&canvas);
-    painter.setFont(label->font());
-    painter.setPen(label->palette().color(label->foregroundRole()));
-    painter.drawText(QPoint(100, metrics.height() * 2), text);
-    painter.end();
-    return inkCount(canvas, background(label), canvas.rect());
-}
-
-// A widget's place on the board's picture, in its pixels.
-QRect pixelRect(const QWidget* widget, qreal ratio)
-{
-    const QRect r = widget->geometry();
-    return QRect(qRound(r.x() * ratio), qRound(r.y() * ratio), qRound(r.width() * ratio),
-                 qRound(r.height() * ratio));
-}
 
 // The pixel rows [top, top + height) of a picture.
 QImage rows(const QImage& image, int top, int height)
