@@ -5,6 +5,7 @@
 #include "DesktopSession.h"
 #include "Form1.h"
 #include "Icons.h"
+#include "Language.h"
 #include "OnDemandHelpViewer.h"
 #include "OnDemandScoresheet.h"
 #include "QtDialogs.h"
@@ -14,10 +15,27 @@
 #include "modHelpAbout.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QSettings>
 
 #include <csignal>
 #include <cstdio>
+
+namespace {
+
+// The translations of the program's own parts, and Qt's, in the player's
+// language; in English there is nothing to load.
+void loadTranslations()
+{
+    if (Language::chosen().isEmpty())
+        return;
+    const QString parts = QStringLiteral(TOLVAR_TRANSLATED_PARTS);
+    for (const QString& part : parts.split(u':', Qt::SkipEmptyParts))
+        Language::load(part);
+    Language::loadQt();
+}
+
+} // namespace
 
 int main(int argc, char* argv[])
 {
@@ -28,10 +46,15 @@ int main(int argc, char* argv[])
     // Without a desktop Qt would end in a page about platform plugins.
     const DesktopSession session(argc, argv);
     if (!session.hasDisplay()) {
+        // An application of the plain kind needs no display, and takes the
+        // translator that says so.
+        QCoreApplication core(argc, argv);
+        loadTranslations();
         std::fprintf(stderr, "%s\n", qPrintable(DesktopSession::noDisplayMessage()));
         return 1;
     }
     QApplication app(argc, argv);
+    loadTranslations();
     // Lets the desktop match the running window to its menu entry.
     QGuiApplication::setDesktopFileName(QStringLiteral(TOLVAR_APP_ID));
     QGuiApplication::setWindowIcon(tolvarIcon());

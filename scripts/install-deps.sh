@@ -8,7 +8,8 @@
 #   scripts/install-deps.sh test    that, and what the tests need as well
 set -eu
 
-# Compilers, Qt's headers and tools, and the libraries Qt's CMake files look
+# Compilers, Qt's headers and tools (lupdate and lrelease for the
+# translations among them), and the libraries Qt's CMake files look
 # for (libxkbcommon-dev answers their XKB question); libxcb1-dev for the
 # program's check of the X server before Qt starts.
 BUILD="
@@ -18,6 +19,7 @@ make
 qt6-base-dev
 qt6-tools-dev
 qt6-tools-dev-tools
+qt6-l10n-tools
 qt6-charts-dev
 libqt6opengl6-dev
 libgl-dev
@@ -31,8 +33,9 @@ RUN=$(grep -v '^#' "$(dirname "$0")/run-packages")
 # Headless X and Wayland servers, a window manager, the accessibility bus
 # and a screen reader, the session-management library a test's own session
 # manager speaks through, the checkers for the installed tree and
-# package, and a Chinese face, so a name in characters the window's own
-# faces lack is drawn by a fallback face, as on a player's desktop.
+# package, a Chinese face, so a name in characters the window's own
+# faces lack is drawn by a fallback face, as on a player's desktop, and
+# the locales the German and Dutch runs are started in.
 TEST="
 xvfb
 xdotool
@@ -52,7 +55,11 @@ lintian
 devscripts
 man-db
 fonts-wqy-microhei
+locales
 "
+
+# The locales the tests start Tolvar in.
+TEST_LOCALES="de_DE.UTF-8 nl_NL.UTF-8"
 
 case "${1:-}" in
 run) WANTED="$BUILD $RUN" ;;
@@ -63,6 +70,31 @@ test) WANTED="$BUILD $RUN $TEST" ;;
     ;;
 esac
 
+if [ "$(id -u)" -eq 0 ]; then
+    SUDO=""
+else
+    SUDO="sudo"
+fi
+
+# Made only when missing, so a second run changes nothing.
+make_locales() {
+    wanted=""
+    for l in $TEST_LOCALES; do
+        short=$(echo "$l" | sed 's/UTF-8/utf8/')
+        if ! locale -a 2>/dev/null | grep -qx "$short"; then
+            wanted="$wanted $l"
+        fi
+    done
+    [ -z "$wanted" ] && return 0
+    echo "Making the locales:$wanted"
+    for l in $wanted; do
+        if ! grep -qx "$l UTF-8" /etc/locale.gen 2>/dev/null; then
+            echo "$l UTF-8" | $SUDO tee -a /etc/locale.gen >/dev/null
+        fi
+    done
+    $SUDO locale-gen
+}
+
 missing=""
 for p in $WANTED; do
     if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
@@ -70,15 +102,13 @@ for p in $WANTED; do
     fi
 done
 
-[ -z "$missing" ] && exit 0
-
-if [ "$(id -u)" -eq 0 ]; then
-    SUDO=""
-else
-    SUDO="sudo"
+if [ -n "$missing" ]; then
+    echo "Installing:$missing"
+    $SUDO apt-get update -q
+    # The lists name everything used; what the packages merely recommend (a
+    # keyring, mail tools, a second settings program) only slows a first run.
+    $SUDO env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends $missing
 fi
-echo "Installing:$missing"
-$SUDO apt-get update -q
-# The lists name everything used; what the packages merely recommend (a
-# keyring, mail tools, a second settings program) only slows a first run.
-$SUDO env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends $missing
+if [ "$1" = test ]; then
+    make_locales
+fi

@@ -1,0 +1,31 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>OnDemandHelpViewer</name>
+    <message>
+        <source>The help viewer</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OnDemandPlugin</name>
+    <message>
+        <source>It does not provide the interface %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 could not be loaded from %2:
+
+%3</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OnDemandScoresheet</name>
+    <message>
+        <source>The scoresheet</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+</TS>
