@@ -154,10 +154,14 @@ QString spokenOrdinal(int number)
         return word(Ordinals[number]);
     if (number % 10 == 0)
         return word(TensOrdinals[number / 10]);
+    const int units = number % 10;
     //: A ten and the position after it: "twenty-first". %1 is the ten, %2
-    //: the position of the units.
-    return QCoreApplication::translate("Calls", "%1-%2", "ordinal")
-        .arg(word(Tens[number / 10]), word(Ordinals[number % 10]));
+    //: the position of the units, %3 the units as joined to a ten.
+    QString pattern = QCoreApplication::translate("Calls", "%1-%2", "ordinal");
+    // A language may leave out any of the three, which arg() would warn of.
+    return pattern.replace(QLatin1String("%1"), word(Tens[number / 10]))
+        .replace(QLatin1String("%2"), word(Ordinals[units]))
+        .replace(QLatin1String("%3"), word(JoinedUnits[units].source, JoinedUnits[units].comment));
 }
 
 QString turnScoreCall(int points)

@@ -3,7 +3,9 @@
 
 #include "Calls.h"
 
+#include <QCoreApplication>
 #include <QTest>
+#include <QTranslator>
 
 namespace {
 
@@ -251,6 +253,8 @@ private slots:
     void ordinals();
     void afterEvent_data();
     void afterEvent();
+    void translated_data();
+    void translated();
 };
 
 void TestCalls::scoresSpelled_data()
@@ -414,6 +418,66 @@ void TestCalls::afterEvent()
     QFETCH(CallerEvent, event);
     QFETCH(QString, call);
     QCOMPARE(callFor(settings, event), call);
+}
+
+// The German and Dutch callers join their numbers as their languages do.
+void TestCalls::translated_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("called");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("de 180") << "de"
+                            << "180"
+                            << "einhundertachtzig!";
+    QTest::newRow("de 21") << "de"
+                           << "21"
+                           << "einundzwanzig";
+    QTest::newRow("de 101") << "de"
+                            << "101"
+                            << "einhunderteins";
+    QTest::newRow("de 137") << "de"
+                            << "137"
+                            << "einhundertsiebenunddreißig";
+    QTest::newRow("de 0") << "de"
+                          << "0"
+                          << "keine Punkte";
+    QTest::newRow("de leg") << "de"
+                            << "leg"
+                            << "Game Shot, und das erste Leg. Bob wirft zuerst";
+    QTest::newRow("nl 22") << "nl"
+                           << "22"
+                           << "tweeëntwintig";
+    QTest::newRow("nl 140") << "nl"
+                            << "140"
+                            << "honderdveertig";
+    QTest::newRow("nl 81") << "nl"
+                           << "81"
+                           << "eenentachtig";
+    QTest::newRow("nl leg") << "nl"
+                            << "leg"
+                            << "Game shot, en de eerste leg. Bob gooit eerst";
+}
+
+void TestCalls::translated()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, called);
+    QFETCH(QString, expected);
+    QTranslator translator;
+    QVERIFY(
+        translator.load(QStringLiteral("tolvar_scoring_") + language,
+                        QCoreApplication::applicationDirPath() + QStringLiteral("/translations")));
+    QCoreApplication::installTranslator(&translator);
+    QString said;
+    if (called == QLatin1String("leg")) {
+        const MatchSettings bestOfThree = legs(2);
+        said = callFor(bestOfThree,
+                       dartEvent(thrown(bestOfThree, standing(bestOfThree, 40, 81), "D20")));
+    } else {
+        said = turnScoreCall(called.toInt());
+    }
+    QCoreApplication::removeTranslator(&translator);
+    QCOMPARE(said, expected);
 }
 
 QTEST_GUILESS_MAIN(TestCalls)

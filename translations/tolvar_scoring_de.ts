@@ -2,6 +2,367 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>Calls</name>
+    <message>
+        <source>zero</source>
+        <translation>null</translation>
+    </message>
+    <message>
+        <source>one</source>
+        <translation>eins</translation>
+    </message>
+    <message>
+        <source>two</source>
+        <translation>zwei</translation>
+    </message>
+    <message>
+        <source>three</source>
+        <translation>drei</translation>
+    </message>
+    <message>
+        <source>four</source>
+        <translation>vier</translation>
+    </message>
+    <message>
+        <source>five</source>
+        <translation>fünf</translation>
+    </message>
+    <message>
+        <source>six</source>
+        <translation>sechs</translation>
+    </message>
+    <message>
+        <source>seven</source>
+        <translation>sieben</translation>
+    </message>
+    <message>
+        <source>eight</source>
+        <translation>acht</translation>
+    </message>
+    <message>
+        <source>nine</source>
+        <translation>neun</translation>
+    </message>
+    <message>
+        <source>ten</source>
+        <translation>zehn</translation>
+    </message>
+    <message>
+        <source>eleven</source>
+        <translation>elf</translation>
+    </message>
+    <message>
+        <source>twelve</source>
+        <translation>zwölf</translation>
+    </message>
+    <message>
+        <source>thirteen</source>
+        <translation>dreizehn</translation>
+    </message>
+    <message>
+        <source>fourteen</source>
+        <translation>vierzehn</translation>
+    </message>
+    <message>
+        <source>fifteen</source>
+        <translation>fünfzehn</translation>
+    </message>
+    <message>
+        <source>sixteen</source>
+        <translation>sechzehn</translation>
+    </message>
+    <message>
+        <source>seventeen</source>
+        <translation>siebzehn</translation>
+    </message>
+    <message>
+        <source>eighteen</source>
+        <translation>achtzehn</translation>
+    </message>
+    <message>
+        <source>nineteen</source>
+        <translation>neunzehn</translation>
+    </message>
+    <message>
+        <source>one</source>
+        <comment>joined to a ten</comment>
+        <translation>einund</translation>
+    </message>
+    <message>
+        <source>two</source>
+        <comment>joined to a ten</comment>
+        <translation>zweiund</translation>
+    </message>
+    <message>
+        <source>three</source>
+        <comment>joined to a ten</comment>
+        <translation>dreiund</translation>
+    </message>
+    <message>
+        <source>four</source>
+        <comment>joined to a ten</comment>
+        <translation>vierund</translation>
+    </message>
+    <message>
+        <source>five</source>
+        <comment>joined to a ten</comment>
+        <translation>fünfund</translation>
+    </message>
+    <message>
+        <source>six</source>
+        <comment>joined to a ten</comment>
+        <translation>sechsund</translation>
+    </message>
+    <message>
+        <source>seven</source>
+        <comment>joined to a ten</comment>
+        <translation>siebenund</translation>
+    </message>
+    <message>
+        <source>eight</source>
+        <comment>joined to a ten</comment>
+        <translation>achtund</translation>
+    </message>
+    <message>
+        <source>nine</source>
+        <comment>joined to a ten</comment>
+        <translation>neunund</translation>
+    </message>
+    <message>
+        <source>twenty</source>
+        <translation>zwanzig</translation>
+    </message>
+    <message>
+        <source>thirty</source>
+        <translation>dreißig</translation>
+    </message>
+    <message>
+        <source>forty</source>
+        <translation>vierzig</translation>
+    </message>
+    <message>
+        <source>fifty</source>
+        <translation>fünfzig</translation>
+    </message>
+    <message>
+        <source>sixty</source>
+        <translation>sechzig</translation>
+    </message>
+    <message>
+        <source>seventy</source>
+        <translation>siebzig</translation>
+    </message>
+    <message>
+        <source>eighty</source>
+        <translation>achtzig</translation>
+    </message>
+    <message>
+        <source>ninety</source>
+        <translation>neunzig</translation>
+    </message>
+    <message>
+        <source>one hundred</source>
+        <translation>einhundert</translation>
+    </message>
+    <message>
+        <source>two hundred</source>
+        <translation>zweihundert</translation>
+    </message>
+    <message>
+        <source>three hundred</source>
+        <translation>dreihundert</translation>
+    </message>
+    <message>
+        <source>four hundred</source>
+        <translation>vierhundert</translation>
+    </message>
+    <message>
+        <source>five hundred</source>
+        <translation>fünfhundert</translation>
+    </message>
+    <message>
+        <source>six hundred</source>
+        <translation>sechshundert</translation>
+    </message>
+    <message>
+        <source>seven hundred</source>
+        <translation>siebenhundert</translation>
+    </message>
+    <message>
+        <source>eight hundred</source>
+        <translation>achthundert</translation>
+    </message>
+    <message>
+        <source>nine hundred</source>
+        <translation>neunhundert</translation>
+    </message>
+    <message>
+        <source>first</source>
+        <translation>erste</translation>
+    </message>
+    <message>
+        <source>second</source>
+        <translation>zweite</translation>
+    </message>
+    <message>
+        <source>third</source>
+        <translation>dritte</translation>
+    </message>
+    <message>
+        <source>fourth</source>
+        <translation>vierte</translation>
+    </message>
+    <message>
+        <source>fifth</source>
+        <translation>fünfte</translation>
+    </message>
+    <message>
+        <source>sixth</source>
+        <translation>sechste</translation>
+    </message>
+    <message>
+        <source>seventh</source>
+        <translation>siebte</translation>
+    </message>
+    <message>
+        <source>eighth</source>
+        <translation>achte</translation>
+    </message>
+    <message>
+        <source>ninth</source>
+        <translation>neunte</translation>
+    </message>
+    <message>
+        <source>tenth</source>
+        <translation>zehnte</translation>
+    </message>
+    <message>
+        <source>eleventh</source>
+        <translation>elfte</translation>
+    </message>
+    <message>
+        <source>twelfth</source>
+        <translation>zwölfte</translation>
+    </message>
+    <message>
+        <source>thirteenth</source>
+        <translation>dreizehnte</translation>
+    </message>
+    <message>
+        <source>fourteenth</source>
+        <translation>vierzehnte</translation>
+    </message>
+    <message>
+        <source>fifteenth</source>
+        <translation>fünfzehnte</translation>
+    </message>
+    <message>
+        <source>sixteenth</source>
+        <translation>sechzehnte</translation>
+    </message>
+    <message>
+        <source>seventeenth</source>
+        <translation>siebzehnte</translation>
+    </message>
+    <message>
+        <source>eighteenth</source>
+        <translation>achtzehnte</translation>
+    </message>
+    <message>
+        <source>nineteenth</source>
+        <translation>neunzehnte</translation>
+    </message>
+    <message>
+        <source>twentieth</source>
+        <translation>zwanzigste</translation>
+    </message>
+    <message>
+        <source>thirtieth</source>
+        <translation>dreißigste</translation>
+    </message>
+    <message>
+        <source>fortieth</source>
+        <translation>vierzigste</translation>
+    </message>
+    <message>
+        <source>fiftieth</source>
+        <translation>fünfzigste</translation>
+    </message>
+    <message>
+        <source>sixtieth</source>
+        <translation>sechzigste</translation>
+    </message>
+    <message>
+        <source>seventieth</source>
+        <translation>siebzigste</translation>
+    </message>
+    <message>
+        <source>eightieth</source>
+        <translation>achtzigste</translation>
+    </message>
+    <message>
+        <source>ninetieth</source>
+        <translation>neunzigste</translation>
+    </message>
+    <message>
+        <source>%1-%2</source>
+        <extracomment>A ten and the units after it: &quot;twenty-six&quot;. %1 is the ten, %2 the units as joined to a ten.</extracomment>
+        <translation>%2%1</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <extracomment>The hundreds and the rest: &quot;one hundred and forty&quot;.</extracomment>
+        <translation>%1%2</translation>
+    </message>
+    <message>
+        <source>%1-%2</source>
+        <comment>ordinal</comment>
+        <extracomment>A ten and the position after it: &quot;twenty-first&quot;. %1 is the ten, %2 the position of the units, %3 the units as joined to a ten.</extracomment>
+        <translation>%3%1ste</translation>
+    </message>
+    <message>
+        <source>no score</source>
+        <translation>keine Punkte</translation>
+    </message>
+    <message>
+        <source>%1!</source>
+        <comment>the most a turn scores</comment>
+        <extracomment>The most a turn can score, called out loud.</extracomment>
+        <translation>%1!</translation>
+    </message>
+    <message>
+        <source>%1, you require %2</source>
+        <extracomment>%1 is the player to throw, %2 the score they need, in digits.</extracomment>
+        <translation>%1, du brauchst %2</translation>
+    </message>
+    <message>
+        <source>%1 to throw first</source>
+        <translation>%1 wirft zuerst</translation>
+    </message>
+    <message>
+        <source>Game shot, and the match</source>
+        <translation>Game Shot, und das Match</translation>
+    </message>
+    <message>
+        <source>Game shot, and the set</source>
+        <translation>Game Shot, und der Satz</translation>
+    </message>
+    <message>
+        <source>Game shot, and leg %1</source>
+        <translation>Game Shot, und Leg %1</translation>
+    </message>
+    <message>
+        <source>Game shot, and the %1 leg</source>
+        <extracomment>%1 is the leg&apos;s place in its set: &quot;first&quot;, &quot;second&quot;.</extracomment>
+        <translation>Game Shot, und das %1 Leg</translation>
+    </message>
+    <message>
+        <source>. </source>
+        <extracomment>Between two calls said one after the other.</extracomment>
+        <translation>. </translation>
+    </message>
+</context>
+<context>
     <name>Dart</name>
     <message>
         <source>Miss</source>

@@ -2,6 +2,367 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl_NL">
 <context>
+    <name>Calls</name>
+    <message>
+        <source>zero</source>
+        <translation>nul</translation>
+    </message>
+    <message>
+        <source>one</source>
+        <translation>één</translation>
+    </message>
+    <message>
+        <source>two</source>
+        <translation>twee</translation>
+    </message>
+    <message>
+        <source>three</source>
+        <translation>drie</translation>
+    </message>
+    <message>
+        <source>four</source>
+        <translation>vier</translation>
+    </message>
+    <message>
+        <source>five</source>
+        <translation>vijf</translation>
+    </message>
+    <message>
+        <source>six</source>
+        <translation>zes</translation>
+    </message>
+    <message>
+        <source>seven</source>
+        <translation>zeven</translation>
+    </message>
+    <message>
+        <source>eight</source>
+        <translation>acht</translation>
+    </message>
+    <message>
+        <source>nine</source>
+        <translation>negen</translation>
+    </message>
+    <message>
+        <source>ten</source>
+        <translation>tien</translation>
+    </message>
+    <message>
+        <source>eleven</source>
+        <translation>elf</translation>
+    </message>
+    <message>
+        <source>twelve</source>
+        <translation>twaalf</translation>
+    </message>
+    <message>
+        <source>thirteen</source>
+        <translation>dertien</translation>
+    </message>
+    <message>
+        <source>fourteen</source>
+        <translation>veertien</translation>
+    </message>
+    <message>
+        <source>fifteen</source>
+        <translation>vijftien</translation>
+    </message>
+    <message>
+        <source>sixteen</source>
+        <translation>zestien</translation>
+    </message>
+    <message>
+        <source>seventeen</source>
+        <translation>zeventien</translation>
+    </message>
+    <message>
+        <source>eighteen</source>
+        <translation>achttien</translation>
+    </message>
+    <message>
+        <source>nineteen</source>
+        <translation>negentien</translation>
+    </message>
+    <message>
+        <source>one</source>
+        <comment>joined to a ten</comment>
+        <translation>eenen</translation>
+    </message>
+    <message>
+        <source>two</source>
+        <comment>joined to a ten</comment>
+        <translation>tweeën</translation>
+    </message>
+    <message>
+        <source>three</source>
+        <comment>joined to a ten</comment>
+        <translation>drieën</translation>
+    </message>
+    <message>
+        <source>four</source>
+        <comment>joined to a ten</comment>
+        <translation>vieren</translation>
+    </message>
+    <message>
+        <source>five</source>
+        <comment>joined to a ten</comment>
+        <translation>vijfen</translation>
+    </message>
+    <message>
+        <source>six</source>
+        <comment>joined to a ten</comment>
+        <translation>zesen</translation>
+    </message>
+    <message>
+        <source>seven</source>
+        <comment>joined to a ten</comment>
+        <translation>zevenen</translation>
+    </message>
+    <message>
+        <source>eight</source>
+        <comment>joined to a ten</comment>
+        <translation>achten</translation>
+    </message>
+    <message>
+        <source>nine</source>
+        <comment>joined to a ten</comment>
+        <translation>negenen</translation>
+    </message>
+    <message>
+        <source>twenty</source>
+        <translation>twintig</translation>
+    </message>
+    <message>
+        <source>thirty</source>
+        <translation>dertig</translation>
+    </message>
+    <message>
+        <source>forty</source>
+        <translation>veertig</translation>
+    </message>
+    <message>
+        <source>fifty</source>
+        <translation>vijftig</translation>
+    </message>
+    <message>
+        <source>sixty</source>
+        <translation>zestig</translation>
+    </message>
+    <message>
+        <source>seventy</source>
+        <translation>zeventig</translation>
+    </message>
+    <message>
+        <source>eighty</source>
+        <translation>tachtig</translation>
+    </message>
+    <message>
+        <source>ninety</source>
+        <translation>negentig</translation>
+    </message>
+    <message>
+        <source>one hundred</source>
+        <translation>honderd</translation>
+    </message>
+    <message>
+        <source>two hundred</source>
+        <translation>tweehonderd</translation>
+    </message>
+    <message>
+        <source>three hundred</source>
+        <translation>driehonderd</translation>
+    </message>
+    <message>
+        <source>four hundred</source>
+        <translation>vierhonderd</translation>
+    </message>
+    <message>
+        <source>five hundred</source>
+        <translation>vijfhonderd</translation>
+    </message>
+    <message>
+        <source>six hundred</source>
+        <translation>zeshonderd</translation>
+    </message>
+    <message>
+        <source>seven hundred</source>
+        <translation>zevenhonderd</translation>
+    </message>
+    <message>
+        <source>eight hundred</source>
+        <translation>achthonderd</translation>
+    </message>
+    <message>
+        <source>nine hundred</source>
+        <translation>negenhonderd</translation>
+    </message>
+    <message>
+        <source>first</source>
+        <translation>eerste</translation>
+    </message>
+    <message>
+        <source>second</source>
+        <translation>tweede</translation>
+    </message>
+    <message>
+        <source>third</source>
+        <translation>derde</translation>
+    </message>
+    <message>
+        <source>fourth</source>
+        <translation>vierde</translation>
+    </message>
+    <message>
+        <source>fifth</source>
+        <translation>vijfde</translation>
+    </message>
+    <message>
+        <source>sixth</source>
+        <translation>zesde</translation>
+    </message>
+    <message>
+        <source>seventh</source>
+        <translation>zevende</translation>
+    </message>
+    <message>
+        <source>eighth</source>
+        <translation>achtste</translation>
+    </message>
+    <message>
+        <source>ninth</source>
+        <translation>negende</translation>
+    </message>
+    <message>
+        <source>tenth</source>
+        <translation>tiende</translation>
+    </message>
+    <message>
+        <source>eleventh</source>
+        <translation>elfde</translation>
+    </message>
+    <message>
+        <source>twelfth</source>
+        <translation>twaalfde</translation>
+    </message>
+    <message>
+        <source>thirteenth</source>
+        <translation>dertiende</translation>
+    </message>
+    <message>
+        <source>fourteenth</source>
+        <translation>veertiende</translation>
+    </message>
+    <message>
+        <source>fifteenth</source>
+        <translation>vijftiende</translation>
+    </message>
+    <message>
+        <source>sixteenth</source>
+        <translation>zestiende</translation>
+    </message>
+    <message>
+        <source>seventeenth</source>
+        <translation>zeventiende</translation>
+    </message>
+    <message>
+        <source>eighteenth</source>
+        <translation>achttiende</translation>
+    </message>
+    <message>
+        <source>nineteenth</source>
+        <translation>negentiende</translation>
+    </message>
+    <message>
+        <source>twentieth</source>
+        <translation>twintigste</translation>
+    </message>
+    <message>
+        <source>thirtieth</source>
+        <translation>dertigste</translation>
+    </message>
+    <message>
+        <source>fortieth</source>
+        <translation>veertigste</translation>
+    </message>
+    <message>
+        <source>fiftieth</source>
+        <translation>vijftigste</translation>
+    </message>
+    <message>
+        <source>sixtieth</source>
+        <translation>zestigste</translation>
+    </message>
+    <message>
+        <source>seventieth</source>
+        <translation>zeventigste</translation>
+    </message>
+    <message>
+        <source>eightieth</source>
+        <translation>tachtigste</translation>
+    </message>
+    <message>
+        <source>ninetieth</source>
+        <translation>negentigste</translation>
+    </message>
+    <message>
+        <source>%1-%2</source>
+        <extracomment>A ten and the units after it: &quot;twenty-six&quot;. %1 is the ten, %2 the units as joined to a ten.</extracomment>
+        <translation>%2%1</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <extracomment>The hundreds and the rest: &quot;one hundred and forty&quot;.</extracomment>
+        <translation>%1%2</translation>
+    </message>
+    <message>
+        <source>%1-%2</source>
+        <comment>ordinal</comment>
+        <extracomment>A ten and the position after it: &quot;twenty-first&quot;. %1 is the ten, %2 the position of the units, %3 the units as joined to a ten.</extracomment>
+        <translation>%3%1ste</translation>
+    </message>
+    <message>
+        <source>no score</source>
+        <translation>geen score</translation>
+    </message>
+    <message>
+        <source>%1!</source>
+        <comment>the most a turn scores</comment>
+        <extracomment>The most a turn can score, called out loud.</extracomment>
+        <translation>%1!</translation>
+    </message>
+    <message>
+        <source>%1, you require %2</source>
+        <extracomment>%1 is the player to throw, %2 the score they need, in digits.</extracomment>
+        <translation>%1, je hebt %2 nodig</translation>
+    </message>
+    <message>
+        <source>%1 to throw first</source>
+        <translation>%1 gooit eerst</translation>
+    </message>
+    <message>
+        <source>Game shot, and the match</source>
+        <translation>Game shot, en de wedstrijd</translation>
+    </message>
+    <message>
+        <source>Game shot, and the set</source>
+        <translation>Game shot, en de set</translation>
+    </message>
+    <message>
+        <source>Game shot, and leg %1</source>
+        <translation>Game shot, en leg %1</translation>
+    </message>
+    <message>
+        <source>Game shot, and the %1 leg</source>
+        <extracomment>%1 is the leg&apos;s place in its set: &quot;first&quot;, &quot;second&quot;.</extracomment>
+        <translation>Game shot, en de %1 leg</translation>
+    </message>
+    <message>
+        <source>. </source>
+        <extracomment>Between two calls said one after the other.</extracomment>
+        <translation>. </translation>
+    </message>
+</context>
+<context>
     <name>Dart</name>
     <message>
         <source>Miss</source>
