@@ -26,6 +26,31 @@ constexpr int kMatchRowStep = 480;
 // The checkout hint's line, below the Exit button and the last dart rows.
 constexpr int kHintHeight = 435;
 constexpr int kHintStep = 480;
+// A row of two players more, below the first. With the row of legs and
+// sets each player's row has that right under it (under two players' row
+// a little further down, as it has always been), and a gap before the next.
+constexpr int kPlayerRowStep = 480;
+constexpr int kPlayerTop = 60;
+constexpr int kMatchUnderTwo = kMatchRowTop - kPlayerTop;
+constexpr int kMatchUnderName = 480;
+constexpr int kMatchRowGap = 615;
+constexpr int kTempScoreTop = 240;
+
+// Where a player's name, score and legs go, in the first row: the odd
+// places on the left as player 1, the even ones on the right as player 2.
+struct PlaceColumns
+{
+    int name;
+    int score;
+    int matchScore;
+    Qt::Alignment alignment;
+};
+PlaceColumns columnsOf(qint16 player)
+{
+    if (player % 2 == 1)
+        return {60, 2040, 60, Qt::AlignLeft};
+    return {4680, 3780, 3780, Qt::AlignRight};
+}
 
 } // namespace
 
@@ -65,12 +90,12 @@ void ScoreboardWidget::createLabels()
     const QString start = QString::number(MatchSettings().startScore);
     lblPlayer_[1] = new BoardLabel(indexedName("lblPlayer", 1), tr("Player"),
                                    twipsRect(60, 60, 1935, 435), 14.25, Qt::AlignLeft, this);
-    lblScore_[1] = new BoardLabel(indexedName("lblScore", 1), start,
-                                  twipsRect(2040, 60, 855, 435), 15.75, Qt::AlignHCenter, this);
+    lblScore_[1] = new BoardLabel(indexedName("lblScore", 1), start, twipsRect(2040, 60, 855, 435),
+                                  15.75, Qt::AlignHCenter, this);
     lblTempScore_ = new BoardLabel(QStringLiteral("lblTempScore"), QStringLiteral("0"),
                                    twipsRect(2940, 240, 795, 435), 18, Qt::AlignHCenter, this);
-    lblScore_[2] = new BoardLabel(indexedName("lblScore", 2), start,
-                                  twipsRect(3780, 60, 855, 435), 15.75, Qt::AlignHCenter, this);
+    lblScore_[2] = new BoardLabel(indexedName("lblScore", 2), start, twipsRect(3780, 60, 855, 435),
+                                  15.75, Qt::AlignHCenter, this);
     lblPlayer_[2] = new BoardLabel(indexedName("lblPlayer", 2), tr("Player"),
                                    twipsRect(4680, 60, 1935, 435), 14.25, Qt::AlignRight, this);
     lblTempScore_->setFramed(true);
@@ -97,6 +122,98 @@ void ScoreboardWidget::createLabels()
 
     for (qint16 i : {1, 2})
         connect(lblPlayer_[i], &BoardLabel::clicked, this, [this, i] { emit playerClicked(i); });
+}
+
+bool ScoreboardWidget::hasPlace(qint16 player) const
+{
+    return player >= 1 && player < kPlaces && lblPlayer_[player];
+}
+
+void ScoreboardWidget::createPlace(qint16 player)
+{
+    // Made where the first row would have it; layOut() puts it in its row.
+    const PlaceColumns at = columnsOf(player);
+    const QString start = QString::number(MatchSettings().startScore);
+    lblPlayer_[player] =
+        new BoardLabel(indexedName("lblPlayer", player), tr("Player"),
+                       twipsRect(at.name, kPlayerTop, 1935, 435), 14.25, at.alignment, this);
+    lblScore_[player] =
+        new BoardLabel(indexedName("lblScore", player), start,
+                       twipsRect(at.score, kPlayerTop, 855, 435), 15.75, Qt::AlignHCenter, this);
+    lblMatchScore_[player] = new BoardLabel(
+        indexedName("lblMatchScore", player), QString(),
+        twipsRect(at.matchScore, kMatchRowTop, 2835, kMatchRowHeight), 12, at.alignment, this);
+    lblMatchScore_[player]->hide();
+    connect(lblPlayer_[player], &BoardLabel::clicked, this,
+            [this, player] { emit playerClicked(player); });
+}
+
+void ScoreboardWidget::setPlayerCount(qint16 count)
+{
+    count = qBound<qint16>(1, count, MatchSettings::MostPlayers);
+    if (count == players_)
+        return;
+    players_ = count;
+    for (qint16 p = 3; p <= count; ++p) {
+        if (!hasPlace(p))
+            createPlace(p);
+    }
+    for (qint16 p = 1; p < kPlaces; ++p)
+        showPlace(p);
+    layOut();
+}
+
+// A place in the match shows its name and score, and its legs while the
+// row of legs shows; any other is hidden.
+void ScoreboardWidget::showPlace(qint16 player)
+{
+    if (!hasPlace(player))
+        return;
+    const bool playing = player <= players_;
+    lblPlayer_[player]->setVisible(playing);
+    lblScore_[player]->setVisible(playing);
+    lblMatchScore_[player]->setVisible(playing && matchScoreShown_ &&
+                                       !lblMatchScore_[player]->text().isEmpty());
+}
+
+void ScoreboardWidget::layOut()
+{
+    // In pixels, each distance converted on its own, so that two players'
+    // board stays exactly as it has always been drawn.
+    const int rows = (players_ + 1) / 2;
+    const int pitch = twips(kPlayerRowStep) + (matchScoreShown_ ? twips(kMatchRowGap) : 0);
+    const int underName = twips(players_ == 2 ? kMatchUnderTwo : kMatchUnderName);
+    for (qint16 p = 1; p < kPlaces; ++p) {
+        if (!hasPlace(p))
+            continue;
+        const PlaceColumns at = columnsOf(p);
+        const int top = twips(kPlayerTop) + (p - 1) / 2 * pitch;
+        lblPlayer_[p]->move(twips(at.name), top);
+        lblScore_[p]->move(twips(at.score), top);
+        lblMatchScore_[p]->move(twips(at.matchScore), top + underName);
+    }
+    // The turn total stays between the scores, halfway down their rows.
+    lblTempScore_->move(lblTempScore_->x(), twips(kTempScoreTop) + (rows - 1) * pitch / 2);
+
+    const int shift = (rows - 1) * pitch + (matchScoreShown_ ? twips(kMatchRowStep) : 0);
+    const int step = shift - shift_;
+    shift_ = shift;
+    if (step != 0) {
+        // Whatever sits below the names, the window's Exit button included,
+        // makes room for the rows, so nothing overlaps and two players'
+        // one-leg board comes back exactly as it was.
+        for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (child == lblTempScore_ || child->y() < twips(kMatchRowTop))
+                continue;
+            bool players = false;
+            for (qint16 p = 1; p < kPlaces && !players; ++p)
+                players = hasPlace(p) && (child == lblPlayer_[p] || child == lblScore_[p] ||
+                                          child == lblMatchScore_[p]);
+            if (!players)
+                child->move(child->x(), child->y() + step);
+        }
+    }
+    fitHeight();
 }
 
 void ScoreboardWidget::createDartButtons()
@@ -164,21 +281,25 @@ QPushButton* ScoreboardWidget::missButton() const
 
 QString ScoreboardWidget::playerText(qint16 player) const
 {
-    return lblPlayer_[player]->text();
+    return hasPlace(player) ? lblPlayer_[player]->text() : QString();
 }
 
 void ScoreboardWidget::setScoreText(qint16 player, const QString& text)
 {
-    lblScore_[player]->setText(text);
+    if (hasPlace(player))
+        lblScore_[player]->setText(text);
 }
 
 void ScoreboardWidget::setScoreFramed(qint16 player, bool on)
 {
-    lblScore_[player]->setFramed(on);
+    if (hasPlace(player))
+        lblScore_[player]->setFramed(on);
 }
 
 void ScoreboardWidget::setPlayerText(qint16 player, const QString& name)
 {
+    if (!hasPlace(player))
+        return;
     lblPlayer_[player]->setText(name);
     // The spoken score names the player by the name shown now.
     nameMatchScore(player);
@@ -186,7 +307,8 @@ void ScoreboardWidget::setPlayerText(qint16 player, const QString& name)
 
 void ScoreboardWidget::setPlayerFramed(qint16 player, bool on)
 {
-    lblPlayer_[player]->setFramed(on);
+    if (hasPlace(player))
+        lblPlayer_[player]->setFramed(on);
 }
 
 void ScoreboardWidget::setTempScoreText(const QString& text)
@@ -201,17 +323,21 @@ void ScoreboardWidget::setDartCaption(DartButton kind, qint16 segment, const QSt
 
 void ScoreboardWidget::setMatchScore(qint16 player, qint16 legs, qint16 sets, bool withSets)
 {
+    if (!hasPlace(player))
+        return;
     matchScore_[player] = {legs, sets, withSets};
     lblMatchScore_[player]->setText(withSets ? tr("Sets %1  Legs %2").arg(sets).arg(legs)
                                              : tr("Legs %1").arg(legs));
     nameMatchScore(player);
-    lblMatchScore_[player]->show();
     showMatchScoreRow(true);
+    showPlace(player);
 }
 
 void ScoreboardWidget::hideMatchScore()
 {
-    for (qint16 i : {1, 2}) {
+    for (qint16 i = 1; i < kPlaces; ++i) {
+        if (!hasPlace(i))
+            continue;
         lblMatchScore_[i]->hide();
         lblMatchScore_[i]->setText(QString());
         lblMatchScore_[i]->setAccessibleName(QString());
@@ -237,17 +363,7 @@ void ScoreboardWidget::showMatchScoreRow(bool on)
     if (on == matchScoreShown_)
         return;
     matchScoreShown_ = on;
-    // Whatever sits below the names, the window's Exit button included,
-    // makes room for the row, so nothing overlaps and the one-leg board
-    // comes back exactly as it was.
-    const int step = on ? twips(kMatchRowStep) : -twips(kMatchRowStep);
-    for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (child == lblMatchScore_[1] || child == lblMatchScore_[2])
-            continue;
-        if (child->y() >= twips(kMatchRowTop))
-            child->move(child->x(), child->y() + step);
-    }
-    fitHeight();
+    layOut();
 }
 
 void ScoreboardWidget::setCheckoutHint(const QString& text)
@@ -274,7 +390,6 @@ void ScoreboardWidget::hideCheckoutHint()
 
 void ScoreboardWidget::fitHeight()
 {
-    setFixedSize(twips(kBoardWidth), twips(kBoardHeight) +
-                                         (matchScoreShown_ ? twips(kMatchRowStep) : 0) +
-                                         (checkoutHintShown_ ? twips(kHintStep) : 0));
+    setFixedSize(twips(kBoardWidth),
+                 twips(kBoardHeight) + shift_ + (checkoutHintShown_ ? twips(kHintStep) : 0));
 }

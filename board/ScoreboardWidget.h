@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "MatchSettings.h"
 #include "Scoreboard.h"
 
 #include <QWidget>
@@ -15,6 +16,11 @@ class QPushButton;
 // The main window's client area: the five scoreboard labels and a button
 // for every dart, each at its place in twips. It shows what the game
 // writes and reports what the user clicks; it knows no rules.
+//
+// Two players share the top row, a name and a score each side of the turn
+// total. Any other number of players fill as many such rows as they need,
+// two to a row in turn order, and the dart buttons keep their places below
+// them; the board grows by the rows it adds.
 class ScoreboardWidget : public QWidget, public Scoreboard
 {
     Q_OBJECT
@@ -31,6 +37,8 @@ public:
     DartTyping& typing() const { return *typing_; }
 
     // Scoreboard
+    void setPlayerCount(qint16 count) override;
+    qint16 playerCount() const { return players_; }
     void setScoreText(qint16 player, const QString& text) override;
     void setScoreFramed(qint16 player, bool on) override;
     void setPlayerText(qint16 player, const QString& name) override;
@@ -59,26 +67,38 @@ protected:
 
 private:
     void createLabels();
+    // Whether a player's labels exist: those of the first two always, the
+    // others from the first match that has them.
+    bool hasPlace(qint16 player) const;
+    void createPlace(qint16 player);
+    // Every label of the players and the turn total at its place, and the
+    // rest of the board below them.
+    void layOut();
     void createDartButtons();
     void setTabOrderOfButtons();
     void showMatchScoreRow(bool on);
+    void showPlace(qint16 player);
     void nameMatchScore(qint16 player);
     void fitHeight();
 
-    // Indexed by player number (1, 2) and by board segment (1 to 20, 25).
-    BoardLabel* lblPlayer_[3] = {};
-    BoardLabel* lblScore_[3] = {};
+    static constexpr int kPlaces = MatchSettings::MostPlayers + 1;
+    // Indexed by player number (1 to 8) and by board segment (1 to 20, 25).
+    BoardLabel* lblPlayer_[kPlaces] = {};
+    BoardLabel* lblScore_[kPlaces] = {};
     BoardLabel* lblTempScore_ = nullptr;
     // Legs (and sets) won, one a player; hidden in a match of one leg.
-    BoardLabel* lblMatchScore_[3] = {};
+    BoardLabel* lblMatchScore_[kPlaces] = {};
     struct MatchScore
     {
         qint16 legs = 0;
         qint16 sets = 0;
         bool withSets = false;
     };
-    MatchScore matchScore_[3];
+    MatchScore matchScore_[kPlaces];
     bool matchScoreShown_ = false;
+    qint16 players_ = 2;
+    // How far everything below the players' rows has been moved down, in pixels.
+    int shift_ = 0;
     BoardLabel* lblCheckoutHint_ = nullptr;
     bool checkoutHintShown_ = false;
     // Shows the code being typed; hidden while nothing is.

@@ -13,6 +13,8 @@ Game::Game(Scoreboard& board, Dialogs& dialogs, ApplicationInfo& info, QObject* 
     : QObject(parent), board_(board), dialogs_(dialogs), info_(info),
       match_(Match::start(settings_, {})), origin_(match_)
 {
+    // A new board shows the names a new match has.
+    shownNames_ = names();
     state_.CurrentPlayer = match_.CurrentPlayer;
 }
 
@@ -295,12 +297,27 @@ void Game::showBoard()
     board_.setDartCaption(DartButton::Single, 25, tr("Bullseye!"));
     board_.setDartCaption(DartButton::Double, 25, tr("Double Bullseye!"));
 
+    // A board of another number of players: the names of its new places.
+    board_.setPlayerCount(static_cast<qint16>(match_.players.size()));
+    for (qint16 p = 1; p <= match_.players.size(); ++p)
+        showName(p);
     showFrames();
     for (qint16 p = 1; p <= match_.players.size(); ++p)
         showScore(p);
     board_.setTempScoreText(match_.DartCount() == 0 ? QStringLiteral("0")
                                                     : NumberToText(match_.TurnScore));
     showMatchScore(match_);
+}
+
+void Game::showName(qint16 player)
+{
+    const QString& name = match_.player(player).name;
+    while (shownNames_.size() < player)
+        shownNames_ << QString();
+    if (shownNames_.at(player - 1) == name)
+        return;
+    shownNames_[player - 1] = name;
+    board_.setPlayerText(player, name);
 }
 
 void Game::newGame()
@@ -320,6 +337,11 @@ void Game::newGame()
 
 bool Game::newMatch(const MatchSettings& settings)
 {
+    return newMatch(settings, QStringList());
+}
+
+bool Game::newMatch(const MatchSettings& settings, const QStringList& names)
+{
     if (asking_)
         return false;
     const bool played = !journal_.isEmpty() && !journal_.last().darts.isEmpty();
@@ -332,6 +354,15 @@ bool Game::newMatch(const MatchSettings& settings)
     // Steps undone under other settings cannot be put back under these.
     redoSteps_.clear();
     settings_ = settings;
+    // The match is set up under its players' names.
+    QStringList playing = this->names();
+    for (qsizetype p = 0; p < names.size(); ++p) {
+        if (p < playing.size())
+            playing[p] = names.at(p);
+        else
+            playing << names.at(p);
+    }
+    match_ = Match::start(settings_, playing);
     SetUpGame();
     return true;
 }
@@ -348,7 +379,7 @@ void Game::renamePlayer(qint16 index)
     if (state_.NewPlayerName.isEmpty())
         return;
     match_.player(index).name = state_.NewPlayerName;
-    board_.setPlayerText(index, state_.NewPlayerName);
+    showName(index);
     // The games before keep the names they were played under.
     if (!journal_.isEmpty() && journal_.last().end == GameRecord::End::InProgress)
         journal_.last().names = names();
@@ -409,8 +440,11 @@ void Game::undo()
         GameRecord& game = journal_.last();
         // It goes on to the settings it was played to.
         settings_ = game.settings;
-        // It goes on under the names on the board now.
-        game.names = names();
+        // It goes on under the names on the board now; a place this game has
+        // and the board had not keeps the name it was played under.
+        const QStringList current = names();
+        for (qsizetype p = 0; p < game.names.size() && p < current.size(); ++p)
+            game.names[p] = current.at(p);
         if (game.end == GameRecord::End::Won)
             step.dart = game.darts.takeLast().dart;
         else
@@ -452,11 +486,11 @@ void Game::redo()
 // Works the game in play out again from its darts, as the rules scored them.
 void Game::rebuild()
 {
-    // The names may have changed since the game began.
-    const QStringList current = names();
+    // The names may have changed since the game began; its record has them.
+    const QStringList current = journal_.last().names;
     match_ = journal_.size() - 1 == originGame_ ? origin_ : Match::start(settings_, current);
     for (qint16 p = 1; p <= match_.players.size(); ++p)
-        match_.player(p).name = current.value(p - 1);
+        match_.player(p).name = current.value(p - 1, match_.player(p).name);
     for (const DartRecord& dart : journal_.last().darts)
         match_ = throwDart(settings_, match_, dart.dart).after;
     state_.DartCount = match_.DartCount();

@@ -50,6 +50,9 @@ public:
     // players confirm leaving a game with darts in it; false when they do
     // not. New Game and playing again keep the settings.
     bool newMatch(const MatchSettings& settings);
+    // The same with the players' names for it, one a place; a place with
+    // no name given keeps its own, and a new place is "Player".
+    bool newMatch(const MatchSettings& settings, const QStringList& names);
     // Asks for a new name for a player, numbered from 1.
     void renamePlayer(qint16 player);
     // Any attempt to close the window: true when the players confirm leaving.
@@ -123,6 +126,7 @@ private:
     void showFrames();
     void showScore(qint16 player);
     void showBoard();
+    void showName(qint16 player);
     void rebuild();
     QStringList names() const;
     qint16 latestScoreBefore() const;
@@ -141,5 +145,6 @@ private:
     bool asking_ = false;
 
     DartJournal journal_;
-    QList<Step> redoSteps_; // the latest undone step last
+    QList<Step> redoSteps_;  // the latest undone step last
+    QStringList shownNames_; // what the board's name labels were last told
 };

@@ -77,8 +77,12 @@ Match Match::start(const MatchSettings& settings, const QStringList& names)
             p < names.size() ? names.at(p) : QCoreApplication::translate("Match", "Player");
         match.players.append(player);
     }
-    match.setThrower = settings.firstThrower;
-    startLeg(settings, match, settings.firstThrower);
+    // A first thrower who has no place in the match leaves it to player 1.
+    const qint16 first = settings.firstThrower >= 1 && settings.firstThrower <= settings.players
+                             ? settings.firstThrower
+                             : qint16(1);
+    match.setThrower = first;
+    startLeg(settings, match, first);
     return match;
 }
 

@@ -70,12 +70,21 @@ const QList<MatchOption>& matchOptions()
          {},
          [](const MatchSettings& s) { return s.setsToWin; },
          [](MatchSettings& s, qint16 v) { s.setsToWin = v; }},
+        {"players",
+         QT_TRANSLATE_NOOP("MatchOptions", "Players"),
+         QT_TRANSLATE_NOOP("MatchOptions", "&Players:"),
+         Kind::Number,
+         1,
+         MatchSettings::MostPlayers,
+         {},
+         [](const MatchSettings& s) { return s.players; },
+         [](MatchSettings& s, qint16 v) { s.players = v; }},
         {"firstThrower",
          QT_TRANSLATE_NOOP("MatchOptions", "First to throw"),
          QT_TRANSLATE_NOOP("MatchOptions", "First to &throw:"),
          Kind::Player,
          1,
-         MatchSettings().players,
+         MatchSettings::MostPlayers,
          {},
          [](const MatchSettings& s) { return s.firstThrower; },
          [](MatchSettings& s, qint16 v) { s.firstThrower = v; }},
@@ -92,6 +101,9 @@ MatchSettings readMatchSettings(const QSettings& store)
         if (ok && value == qint16(value) && option.allows(qint16(value)))
             option.write(settings, static_cast<qint16>(value));
     }
+    // The first thrower is one of the players read.
+    if (settings.firstThrower > settings.players)
+        settings.firstThrower = MatchSettings().firstThrower;
     return settings;
 }
 

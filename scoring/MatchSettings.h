@@ -35,6 +35,8 @@ struct MatchSettings
     qint16 firstThrower = 1; // of the first leg; each later leg moves on by one
 
     static constexpr qint16 DartsPerTurn = 3;
+    // A board and its window have room for this many players.
+    static constexpr qint16 MostPlayers = 8;
 
     bool operator==(const MatchSettings&) const = default;
 };

@@ -16,6 +16,10 @@ class Scoreboard
 public:
     virtual ~Scoreboard() = default;
 
+    // How many players the match has, told before anything of theirs
+    // whenever it may have changed. A board laid out for two may ignore it.
+    virtual void setPlayerCount(qint16 count) { Q_UNUSED(count); }
+
     virtual void setScoreText(qint16 player, const QString& text) = 0;
     virtual void setScoreFramed(qint16 player, bool on) = 0;
 

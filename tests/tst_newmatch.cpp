@@ -380,14 +380,15 @@ private slots:
                 QTest::keyClick(QApplication::focusWidget(),
                                 close == u"enter" ? Qt::Key_Return : Qt::Key_Escape);
         });
-        const std::optional<MatchSettings> chosen =
+        const std::optional<NewMatchChoice> chosen =
             prompt.askNewMatch(nullptr, MatchSettings(), {"Player", "Player"});
         QVERIFY(modal.answered());
         if (close == u"ok" || close == u"enter") {
             QVERIFY(chosen);
             MatchSettings expected;
             expected.startScore = 501;
-            QCOMPARE(*chosen, expected);
+            QCOMPARE(chosen->settings, expected);
+            QCOMPARE(chosen->names, QStringList({"Player", "Player"}));
         } else {
             QVERIFY(!chosen);
         }

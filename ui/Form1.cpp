@@ -160,11 +160,12 @@ void Form1::createMenus()
     // Only a choice made here is remembered, not the finish rule's default.
     connect(mnuViewCheckoutHints_, &QAction::triggered, this, &Form1::mnuViewCheckoutHintsClick);
 
-    QMenu* mnuPlayer = addMenu(QStringLiteral("mnuPlayer"), tr("&Player"));
-    addMenuEntry(mnuPlayer, QStringLiteral("mnuPlayerChange1"), tr("Change Player &1"),
-                 &Form1::mnuPlayerChange1Click);
-    addMenuEntry(mnuPlayer, QStringLiteral("mnuPlayerChange2"), tr("Change Player &2"),
-                 &Form1::mnuPlayerChange2Click);
+    QMenu* mnuPlayer = mnuPlayer_ = addMenu(QStringLiteral("mnuPlayer"), tr("&Player"));
+    mnuPlayerChange_ << addMenuEntry(mnuPlayer, QStringLiteral("mnuPlayerChange1"),
+                                     tr("Change Player &1"), &Form1::mnuPlayerChange1Click);
+    mnuPlayerChange_ << addMenuEntry(mnuPlayer, QStringLiteral("mnuPlayerChange2"),
+                                     tr("Change Player &2"), &Form1::mnuPlayerChange2Click);
+    connect(game_, &Game::journalChanged, this, &Form1::updatePlayerMenu);
 
     QMenu* mnuHelp = addMenu(QStringLiteral("mnuHelp"), tr("&Help"));
     addMenuEntry(mnuHelp, QStringLiteral("mnuHelpContents"), tr("&Contents"),
@@ -244,12 +245,12 @@ void Form1::mnuFileNewMatchClick()
     QStringList names;
     for (const MatchPlayer& player : game_->match().players)
         names << player.name;
-    const std::optional<MatchSettings> chosen =
+    const std::optional<NewMatchChoice> chosen =
         newMatch_->askNewMatch(this, game_->settings(), names);
     // Only a match the players went on to start is remembered.
-    if (!chosen || !game_->newMatch(*chosen) || !options_)
+    if (!chosen || !game_->newMatch(chosen->settings, chosen->names) || !options_)
         return;
-    writeMatchSettings(*options_, *chosen);
+    writeMatchSettings(*options_, chosen->settings);
     options_->sync();
 }
 void Form1::mnuFileExitClick()
@@ -334,6 +335,19 @@ void Form1::mnuPlayerChange1Click()
 void Form1::mnuPlayerChange2Click()
 {
     game_->renamePlayer(2);
+}
+void Form1::updatePlayerMenu()
+{
+    const auto count = static_cast<qint16>(game_->match().players.size());
+    for (auto p = static_cast<qint16>(mnuPlayerChange_.size() + 1); p <= count; ++p) {
+        QAction* entry = mnuPlayer_->addAction(tr("Change Player &%1").arg(p));
+        entry->setObjectName(QStringLiteral("mnuPlayerChange%1").arg(p));
+        entry->setProperty(HelpContext::Property, HelpContext::Board);
+        connect(entry, &QAction::triggered, this, [this, p] { game_->renamePlayer(p); });
+        mnuPlayerChange_ << entry;
+    }
+    for (qsizetype i = 0; i < mnuPlayerChange_.size(); ++i)
+        mnuPlayerChange_.at(i)->setVisible(i < count);
 }
 void Form1::mnuHelpContentsClick()
 {

@@ -73,6 +73,8 @@ private:
     void refreshScoresheet();
     void mnuPlayerChange1Click();
     void mnuPlayerChange2Click();
+    // An entry for each place in the match, the first two always made.
+    void updatePlayerMenu();
     void mnuHelpContentsClick();
     void mnuHelpSearchClick();
     void mnuHelpHelpOnHelpClick();
@@ -97,6 +99,8 @@ private:
     QAction* mnuEditUndo_ = nullptr;
     QAction* mnuEditRedo_ = nullptr;
     QAction* mnuViewCheckoutHints_ = nullptr;
+    QMenu* mnuPlayer_ = nullptr;
+    QList<QAction*> mnuPlayerChange_; // player 1 first
     // The player's own choice of hints; until there is one they follow the
     // finish rule, on for double and master out.
     std::optional<bool> hintsChosen_;

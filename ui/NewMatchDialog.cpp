@@ -12,6 +12,7 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
@@ -35,6 +36,12 @@ QStringList playerChoices(const QStringList& names)
     return out;
 }
 
+// What a place is called until its player is named, as a new match has it.
+QString playerWord()
+{
+    return QCoreApplication::translate("Match", "Player");
+}
+
 } // namespace
 
 NewMatchDialog::NewMatchDialog(const MatchSettings& current, const QStringList& names,
@@ -46,7 +53,7 @@ NewMatchDialog::NewMatchDialog(const MatchSettings& current, const QStringList& 
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                    Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 
-    auto* form = new QFormLayout;
+    auto* form = form_ = new QFormLayout;
     for (const MatchOption& option : matchOptions()) {
         QWidget* control = nullptr;
         QWidget* field = nullptr;
@@ -94,6 +101,13 @@ NewMatchDialog::NewMatchDialog(const MatchSettings& current, const QStringList& 
         label->setBuddy(control);
         form->addRow(label, field);
         controls_ << control;
+        if (option.kind == MatchOption::Kind::Player)
+            firstThrower_ = qobject_cast<QComboBox*>(control);
+        if (qstrcmp(option.key, "players") == 0) {
+            players_ = qobject_cast<QSpinBox*>(control);
+            // Each place's name right under the number, in Tab's order too.
+            addNameFields(form, names);
+        }
     }
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
@@ -112,6 +126,11 @@ NewMatchDialog::NewMatchDialog(const MatchSettings& current, const QStringList& 
             connect(spin, &QSpinBox::valueChanged, this, &NewMatchDialog::checkFinishable);
         else if (auto* combo = qobject_cast<QComboBox*>(control))
             connect(combo, &QComboBox::currentIndexChanged, this, &NewMatchDialog::checkFinishable);
+    }
+
+    if (players_) {
+        connect(players_, &QSpinBox::valueChanged, this, &NewMatchDialog::showPlayers);
+        showPlayers();
     }
 
     auto* layout = new QVBoxLayout(this);
@@ -144,6 +163,59 @@ MatchSettings NewMatchDialog::settings() const
             option.write(out, static_cast<qint16>(combo->currentIndex() + option.minimum));
     }
     return out;
+}
+
+void NewMatchDialog::addNameFields(QFormLayout* form, const QStringList& names)
+{
+    for (qint16 p = 1; p <= MatchSettings::MostPlayers; ++p) {
+        auto* field = new QLineEdit(names.value(p - 1, playerWord()), this);
+        field->setObjectName(QStringLiteral("playerName_%1").arg(p));
+        field->setAccessibleName(tr("Name of player %1").arg(p));
+        auto* label = new QLabel(tr("Player &%1:").arg(p), this);
+        label->setObjectName(QStringLiteral("playerName_%1Label").arg(p));
+        label->setBuddy(field);
+        form->addRow(label, field);
+        nameFields_ << field;
+        connect(field, &QLineEdit::textChanged, this, &NewMatchDialog::showPlayers);
+    }
+}
+
+QLineEdit* NewMatchDialog::nameField(qint16 player) const
+{
+    return nameFields_.value(player - 1);
+}
+
+QStringList NewMatchDialog::names() const
+{
+    QStringList out;
+    const int count = players_ ? players_->value() : current_.players;
+    for (int p = 0; p < count && p < nameFields_.size(); ++p) {
+        const QString name = nameFields_.at(p)->text();
+        out << (name.isEmpty() ? playerWord() : name);
+    }
+    return out;
+}
+
+void NewMatchDialog::showPlayers()
+{
+    const int count = players_->value();
+    for (int p = 0; p < nameFields_.size(); ++p)
+        form_->setRowVisible(nameFields_.at(p), p < count);
+    if (!firstThrower_)
+        return;
+    // The same place stays chosen while it is still in the match.
+    const int chosen = firstThrower_->currentIndex();
+    const QStringList offered = playerChoices(names());
+    QStringList shown;
+    for (int i = 0; i < firstThrower_->count(); ++i)
+        shown << firstThrower_->itemText(i);
+    if (shown == offered)
+        return;
+    const QSignalBlocker quiet(firstThrower_);
+    firstThrower_->clear();
+    firstThrower_->addItems(offered);
+    firstThrower_->setCurrentIndex(chosen >= 0 && chosen < count ? chosen : 0);
+    checkFinishable();
 }
 
 void NewMatchDialog::checkFinishable()

@@ -10,6 +10,19 @@
 
 class QWidget;
 
+// What the players chose for the next match: its options and a name for
+// each place. Without names the players keep theirs.
+struct NewMatchChoice
+{
+    NewMatchChoice(const MatchSettings& chosen = MatchSettings(), const QStringList& named = {})
+        : settings(chosen), names(named)
+    {
+    }
+
+    MatchSettings settings;
+    QStringList names;
+};
+
 // Asks the players for the options of a new match, so the window can be
 // tested with a scripted stand-in instead of the real dialog.
 class NewMatchPrompt
@@ -17,8 +30,8 @@ class NewMatchPrompt
 public:
     virtual ~NewMatchPrompt() = default;
 
-    // The options chosen, starting from current; nothing on Cancel. The
-    // players are offered by their names.
-    virtual std::optional<MatchSettings> askNewMatch(QWidget* owner, const MatchSettings& current,
-                                                     const QStringList& names) = 0;
+    // The options and names chosen, starting from current; nothing on
+    // Cancel. The players are offered by their names.
+    virtual std::optional<NewMatchChoice> askNewMatch(QWidget* owner, const MatchSettings& current,
+                                                      const QStringList& names) = 0;
 };

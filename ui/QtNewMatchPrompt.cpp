@@ -6,9 +6,9 @@
 #include "NewMatchDialog.h"
 #include "WindowPlacement.h"
 
-std::optional<MatchSettings> QtNewMatchPrompt::askNewMatch(QWidget* owner,
-                                                           const MatchSettings& current,
-                                                           const QStringList& names)
+std::optional<NewMatchChoice> QtNewMatchPrompt::askNewMatch(QWidget* owner,
+                                                            const MatchSettings& current,
+                                                            const QStringList& names)
 {
     NewMatchDialog dialog(current, names, owner);
     dialog.setWindowModality(Qt::ApplicationModal);
@@ -16,5 +16,5 @@ std::optional<MatchSettings> QtNewMatchPrompt::askNewMatch(QWidget* owner,
     centreOn(&dialog, owner);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
-    return dialog.settings();
+    return NewMatchChoice(dialog.settings(), dialog.names());
 }

@@ -9,6 +9,6 @@
 class QtNewMatchPrompt : public NewMatchPrompt
 {
 public:
-    std::optional<MatchSettings> askNewMatch(QWidget* owner, const MatchSettings& current,
-                                             const QStringList& names) override;
+    std::optional<NewMatchChoice> askNewMatch(QWidget* owner, const MatchSettings& current,
+                                              const QStringList& names) override;
 };

@@ -13,10 +13,12 @@
 class FakeScoreboard : public Scoreboard
 {
 public:
-    QString playerText[3] = {{}, QStringLiteral("Player"), QStringLiteral("Player")};
-    QString score[3] = {{}, QStringLiteral("301"), QStringLiteral("301")};
-    bool playerFramed[3] = {false, false, false};
-    bool scoreFramed[3] = {false, false, false};
+    // Indexed by player, 1 to 8; the first two as a new board has them.
+    QString playerText[9] = {{}, QStringLiteral("Player"), QStringLiteral("Player")};
+    QString score[9] = {{}, QStringLiteral("301"), QStringLiteral("301")};
+    bool playerFramed[9] = {};
+    bool scoreFramed[9] = {};
+    qint16 playerCount = 2;
     QString tempScore = QStringLiteral("0");
     QMap<QPair<int, int>, QString> captions; // (kind, index) -> caption
     QStringList frameLog;
@@ -27,6 +29,7 @@ public:
     bool matchScoreShown = false;
     bool matchScoreWithSets = false;
 
+    void setPlayerCount(qint16 count) override { playerCount = count; }
     void setScoreText(qint16 player, const QString& text) override { score[player] = text; }
     void setScoreFramed(qint16 player, bool on) override
     {

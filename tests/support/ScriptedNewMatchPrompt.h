@@ -19,11 +19,11 @@ public:
         QStringList names;
     };
 
-    QQueue<std::optional<MatchSettings>> answers;
+    QQueue<std::optional<NewMatchChoice>> answers;
     QList<Call> calls;
 
-    std::optional<MatchSettings> askNewMatch(QWidget*, const MatchSettings& current,
-                                             const QStringList& names) override
+    std::optional<NewMatchChoice> askNewMatch(QWidget*, const MatchSettings& current,
+                                              const QStringList& names) override
     {
         calls.append({current, names});
         return answers.isEmpty() ? std::nullopt : answers.dequeue();
