@@ -70,11 +70,16 @@ QString Announcer::nameOf(qint16 player) const
 
 QString Announcer::tallyOf(bool sets) const
 {
-    // In turn order, as the scores are read: "2 to 1".
+    // In turn order, as the scores are read: "2 to 1". More than two are
+    // named, as a row of numbers would not say whose each is.
+    const Match& match = game_.match();
     QStringList won;
-    for (const MatchPlayer& player : game_.match().players)
-        won << QString::number(sets ? player.sets : player.legs);
-    return won.join(tr(" to "));
+    for (qint16 p = 1; p <= match.players.size(); ++p) {
+        const qint16 count = sets ? match.player(p).sets : match.player(p).legs;
+        won << (match.players.size() > 2 ? tr("%1 %2").arg(nameOf(p)).arg(count)
+                                         : QString::number(count));
+    }
+    return won.join(match.players.size() > 2 ? QStringLiteral(", ") : tr(" to "));
 }
 
 QString Announcer::matchScoreText() const

@@ -70,7 +70,8 @@ private:
     QString scoreOf(qint16 player) const;
     QString passText(qint16 thrower) const;
     QString stateText() const;
-    // Legs (and sets) won, player by player: "2 to 1".
+    // Legs (and sets) won, player by player: "2 to 1", or with more than
+    // two players "Anna 2, Bob 1, Cleo 0".
     QString tallyOf(bool sets) const;
     // "legs 2 to 1; sets 1 to 0" in a match of many legs, else empty.
     QString matchScoreText() const;
