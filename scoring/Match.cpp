@@ -73,8 +73,7 @@ Match Match::start(const MatchSettings& settings, const QStringList& names)
     Match match;
     for (qint16 p = 0; p < settings.players; ++p) {
         MatchPlayer player;
-        player.name =
-            p < names.size() ? names.at(p) : QCoreApplication::translate("Match", "Player");
+        player.name = p < names.size() ? names.at(p) : newPlayerName();
         match.players.append(player);
     }
     // A first thrower who has no place in the match leaves it to player 1.
@@ -160,6 +159,11 @@ DartOutcome throwDart(const MatchSettings& settings, const Match& match, const D
     next.turnDarts.clear();
     next.TurnScore = 0;
     return out;
+}
+
+QString newPlayerName()
+{
+    return QCoreApplication::translate("Match", "Player");
 }
 
 bool hasManyLegs(const MatchSettings& settings)

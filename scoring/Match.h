@@ -84,6 +84,9 @@ bool canBeFinished(const MatchSettings& settings);
 // A match of more than one leg, whose legs (and sets) won are shown and told.
 bool hasManyLegs(const MatchSettings& settings);
 
+// The name of a place before its player is named: "Player".
+QString newPlayerName();
+
 // A player as the messages name them: "Player N" for a name of blanks only,
 // which would read as nothing, and the name with the number when another
 // player has the same one (both are "Player" at first).

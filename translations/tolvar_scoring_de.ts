@@ -557,5 +557,13 @@
         <source>First to &amp;throw:</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Players</source>
+        <translation>Spieler</translation>
+    </message>
+    <message>
+        <source>&amp;Players:</source>
+        <translation>&amp;Anzahl Spieler:</translation>
+    </message>
 </context>
 </TS>

@@ -63,6 +63,10 @@
         <source>undone %1; %2</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
 </context>
 <context>
     <name>Form1</name>
@@ -158,6 +162,10 @@
         <source>&amp;Redo %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Change Player &amp;%1</source>
+        <translation>Spieler &amp;%1 umbenennen</translation>
+    </message>
 </context>
 <context>
     <name>NewMatchDialog</name>
@@ -176,6 +184,14 @@
     <message>
         <source>No darts can finish this start score under these rules.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name of player %1</source>
+        <translation>Name von Spieler %1</translation>
+    </message>
+    <message>
+        <source>Player &amp;%1:</source>
+        <translation>Spieler &amp;%1:</translation>
     </message>
 </context>
 <context>

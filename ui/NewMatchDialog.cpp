@@ -36,12 +36,6 @@ QStringList playerChoices(const QStringList& names)
     return out;
 }
 
-// What a place is called until its player is named, as a new match has it.
-QString playerWord()
-{
-    return QCoreApplication::translate("Match", "Player");
-}
-
 } // namespace
 
 NewMatchDialog::NewMatchDialog(const MatchSettings& current, const QStringList& names,
@@ -168,7 +162,7 @@ MatchSettings NewMatchDialog::settings() const
 void NewMatchDialog::addNameFields(QFormLayout* form, const QStringList& names)
 {
     for (qint16 p = 1; p <= MatchSettings::MostPlayers; ++p) {
-        auto* field = new QLineEdit(names.value(p - 1, playerWord()), this);
+        auto* field = new QLineEdit(names.value(p - 1, newPlayerName()), this);
         field->setObjectName(QStringLiteral("playerName_%1").arg(p));
         field->setAccessibleName(tr("Name of player %1").arg(p));
         auto* label = new QLabel(tr("Player &%1:").arg(p), this);
@@ -191,7 +185,7 @@ QStringList NewMatchDialog::names() const
     const int count = players_ ? players_->value() : current_.players;
     for (int p = 0; p < count && p < nameFields_.size(); ++p) {
         const QString name = nameFields_.at(p)->text();
-        out << (name.isEmpty() ? playerWord() : name);
+        out << (name.isEmpty() ? newPlayerName() : name);
     }
     return out;
 }
