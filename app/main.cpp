@@ -6,6 +6,7 @@
 #include "Form1.h"
 #include "Icons.h"
 #include "Language.h"
+#include "OnDemandBigBoard.h"
 #include "OnDemandHelpViewer.h"
 #include "OnDemandScoresheet.h"
 #include "QtDialogs.h"
@@ -79,6 +80,9 @@ int main(int argc, char* argv[])
     // It reads the game through the window, so it goes before the window does.
     OnDemandScoresheet scoresheet(info, QStringLiteral(TOLVAR_SCORESHEET_PLUGIN));
     form.setScoresheetHost(&scoresheet);
+    // The big scoreboard likewise, on the first F11.
+    OnDemandBigBoard bigBoard(info, QStringLiteral(TOLVAR_BIGBOARD_PLUGIN));
+    form.setBigBoardHost(&bigBoard);
     dialogs.setOwner(&form);
     // Asked to go by the system or the session: gone at once, and the
     // runtime folder with it.

@@ -5,9 +5,11 @@
 
 // Controls and menu entries carry their help context number in a dynamic
 // property; F1 opens the topic of that number: the board's in the main
-// window, the scoresheet's in the scoresheet window.
+// window, the scoresheet's in the scoresheet window, the big scoreboard's
+// in its window.
 namespace HelpContext {
 constexpr int Board = 1;
 constexpr int Scoresheet = 2;
+constexpr int BigBoard = 3;
 constexpr char Property[] = "helpContext";
 } // namespace HelpContext

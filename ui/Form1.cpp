@@ -4,6 +4,7 @@
 #include "Form1.h"
 
 #include "Announcer.h"
+#include "BigBoardHost.h"
 #include "BoardButton.h"
 #include "CheckoutHint.h"
 #include "DartTyping.h"
@@ -85,6 +86,13 @@ Form1::Form1(ApplicationInfo& info, Dialogs& dialogs, HelpAbout& helpAbout,
     if (options_ && options_->contains(QStringLiteral("view/checkoutHints")))
         hintsChosen_ = options_->value(QStringLiteral("view/checkoutHints")).toBool();
     connect(game_, &Game::journalChanged, this, &Form1::updateCheckoutHint);
+    // The big scoreboard follows too, hint and all, and shows a dart at once
+    // even while its message is still up.
+    connect(game_, &Game::journalChanged, this, &Form1::refreshBigBoard);
+    connect(game_, &Game::dartEntered, this, [this](const DartRecord& dart) {
+        if (bigBoard_)
+            bigBoard_->showDart(dart);
+    });
 
     // The first game is already the saved match; with none saved it is set
     // up exactly as it always was.
@@ -148,6 +156,10 @@ void Form1::createMenus()
     addMenuEntry(mnuView, QStringLiteral("mnuViewScoresheet"), tr("&Scoresheet"),
                  &Form1::mnuViewScoresheetClick)
         ->setShortcut(QKeySequence(Qt::Key_F9));
+    // For the room: a window of its own, on a second screen when there is one.
+    addMenuEntry(mnuView, QStringLiteral("mnuViewBigScoreboard"), tr("&Big Scoreboard"),
+                 &Form1::mnuViewBigScoreboardClick)
+        ->setShortcut(QKeySequence(Qt::Key_F11));
     // For a screen reader: names, scores, whose turn and the turn so far, on request.
     addMenuEntry(mnuView, QStringLiteral("mnuViewReadScoreboard"), tr("&Read Scoreboard"),
                  &Form1::mnuViewReadScoreboardClick)
@@ -292,6 +304,7 @@ void Form1::mnuViewCheckoutHintsClick(bool on)
         options_->sync();
     }
     updateCheckoutHint();
+    refreshBigBoard();
 }
 void Form1::updateCheckoutHint()
 {
@@ -302,6 +315,7 @@ void Form1::updateCheckoutHint()
         on ? checkoutHint(game_->match(), game_->settings().finishRule) : CheckoutHint();
     if (announcer_)
         announcer_->setCheckoutHint(hint.spokenText());
+    checkoutHintLine_ = on ? hint.lineText() : QString();
     if (on)
         board_->setCheckoutHint(hint.lineText());
     else
@@ -311,6 +325,28 @@ void Form1::refreshScoresheet()
 {
     if (scoresheet_)
         scoresheet_->refresh();
+}
+void Form1::mnuViewBigScoreboardClick()
+{
+    if (bigBoard_)
+        bigBoard_->showFor(this, *this);
+}
+void Form1::refreshBigBoard()
+{
+    if (bigBoard_)
+        bigBoard_->refresh();
+}
+const MatchSettings& Form1::matchSettings() const
+{
+    return game_->settings();
+}
+const Match& Form1::match() const
+{
+    return game_->match();
+}
+QString Form1::checkoutHintLine() const
+{
+    return checkoutHintLine_;
 }
 const DartJournal& Form1::journal() const
 {

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "BigBoardSource.h"
 #include "Game.h"
 #include "ScoresheetSource.h"
 
@@ -10,6 +11,7 @@
 #include <optional>
 
 class Announcer;
+class BigBoardHost;
 class BoardButton;
 class HelpAbout;
 class NewMatchPrompt;
@@ -22,7 +24,7 @@ class ScoresheetHost;
 // The main window: the menus, F1, Exit and every way of closing. It holds
 // the scoreboard and the game and wires one to the other; the event
 // handlers keep the names of the controls they serve.
-class Form1 : public QMainWindow, private ScoresheetSource
+class Form1 : public QMainWindow, private ScoresheetSource, private BigBoardSource
 {
     Q_OBJECT
 
@@ -39,6 +41,8 @@ public:
     ScoreboardWidget& board() const { return *board_; }
     // What View -> Scoresheet opens; without one the entry does nothing.
     void setScoresheetHost(ScoresheetHost* host) { scoresheet_ = host; }
+    // What View -> Big Scoreboard opens; without one the entry does nothing.
+    void setBigBoardHost(BigBoardHost* host) { bigBoard_ = host; }
     // Edit -> Undo, for every other way of asking to undo a dart.
     QAction* undoAction() const { return mnuEditUndo_; }
     // What a screen reader is told of the game.
@@ -71,6 +75,8 @@ private:
     // Shows the hint line, or hides it, as the entry stands, for the game now.
     void updateCheckoutHint();
     void refreshScoresheet();
+    void mnuViewBigScoreboardClick();
+    void refreshBigBoard();
     void mnuPlayerChange1Click();
     void mnuPlayerChange2Click();
     // An entry for each place in the match, the first two always made.
@@ -86,6 +92,7 @@ private:
     Game* game_ = nullptr;
     BoardButton* cmdExit_ = nullptr;
     ScoresheetHost* scoresheet_ = nullptr;
+    BigBoardHost* bigBoard_ = nullptr;
     Announcer* announcer_ = nullptr;
     NewMatchPrompt* newMatch_ = nullptr;
     QSettings* options_ = nullptr;
@@ -96,6 +103,10 @@ private:
     qint16 playerCount() const override;
     QString playerName(qint16 player) const override;
     void showContextHelp(QWidget* window, qint32 context) const override;
+    // BigBoardSource: the match, its settings and the hint line as shown.
+    const MatchSettings& matchSettings() const override;
+    const Match& match() const override;
+    QString checkoutHintLine() const override;
     QAction* mnuEditUndo_ = nullptr;
     QAction* mnuEditRedo_ = nullptr;
     QAction* mnuViewCheckoutHints_ = nullptr;
@@ -104,4 +115,5 @@ private:
     // The player's own choice of hints; until there is one they follow the
     // finish rule, on for double and master out.
     std::optional<bool> hintsChosen_;
+    QString checkoutHintLine_; // as the hint line shows it, empty while off
 };

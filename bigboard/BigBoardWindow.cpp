@@ -1,0 +1,458 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Tolvar project
+
+#include "BigBoardWindow.h"
+
+#include "BigBoardSource.h"
+#include "DartJournal.h"
+#include "HelpContext.h"
+#include "Match.h"
+#include "WindowPlacement.h"
+
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPainter>
+#include <QScreen>
+#include <QShortcut>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr int kGap = 8; // between the main window and the board beside it
+const QSize kDefaultSize(800, 450);
+const QSize kMinimumSize(320, 180);
+
+// Light on dark, and the thrower in amber as well as framed and marked.
+const QColor kGround(0x10, 0x10, 0x10);
+const QColor kText(0xf5, 0xf5, 0xf5);
+const QColor kThrower(0xff, 0xd5, 0x4a);
+
+// Shares of the window's height, and the lines of a player's place as
+// shares of the score's.
+constexpr double kMargin = 0.02;
+constexpr double kTurnLine = 0.15;
+constexpr double kHintLine = 0.09;
+constexpr double kNameRow = 0.34;
+constexpr double kLegsRow = 0.3;
+// Below this share of its full size a long name is cut short instead.
+constexpr double kNameShrink = 0.45;
+
+const QString kMarker = QStringLiteral("\u25B6");
+
+// The largest pixel size at which text fits box whole, ink and line both,
+// with a pixel to spare on every side.
+int fittingPixelSize(QFont font, const QString& text, const QSize& box)
+{
+    int low = 1;
+    int high = std::max(1, box.height());
+    while (low < high) {
+        const int mid = (low + high + 1) / 2;
+        font.setPixelSize(mid);
+        const QFontMetrics metrics(font);
+        const QRect ink = metrics.boundingRect(text);
+        const int width =
+            std::max(metrics.horizontalAdvance(text), ink.right() + 1) - std::min(0, ink.left());
+        if (metrics.height() + 2 <= box.height() && width + 2 <= box.width())
+            low = mid;
+        else
+            high = mid - 1;
+    }
+    return low;
+}
+
+QFont sized(QFont font, int pixels, bool bold)
+{
+    font.setPixelSize(std::max(1, pixels));
+    font.setBold(bold);
+    return font;
+}
+
+void setColour(QLabel* label, const QColor& colour)
+{
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    label->setPalette(palette);
+}
+
+} // namespace
+
+BigBoardWindow::BigBoardWindow(const BigBoardSource& source, QWidget* parent)
+    : QWidget(parent, Qt::Window), source_(source)
+{
+    setObjectName(QStringLiteral("BigBoardWindow"));
+    setWindowTitle(tr("Scoreboard - Tolvar"));
+    // Closing it is never the end of the program, and darts are entered in
+    // the main window, which keeps the keyboard when this one opens.
+    setAttribute(Qt::WA_QuitOnClose, false);
+    setAttribute(Qt::WA_ShowWithoutActivating, true);
+    setMinimumSize(kMinimumSize);
+
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, kGround);
+    palette.setColor(QPalette::WindowText, kText);
+    setPalette(palette);
+    setAutoFillBackground(true);
+
+    darts_ = newLabel(QStringLiteral("lblBigDarts"));
+    total_ = newLabel(QStringLiteral("lblBigTurnTotal"));
+    hint_ = newLabel(QStringLiteral("lblBigHint"));
+
+    const auto shortcut = [this](const QKeySequence& key, auto action) {
+        auto* s = new QShortcut(key, this);
+        connect(s, &QShortcut::activated, this, action);
+    };
+    shortcut(QKeySequence(Qt::Key_F11), [this] { toggleFullScreen(); });
+    shortcut(QKeySequence(Qt::Key_Escape), [this] {
+        if (isFullScreen())
+            toggleFullScreen();
+    });
+    // F1 opens the big scoreboard's own help topic.
+    setProperty(HelpContext::Property, HelpContext::BigBoard);
+    shortcut(QKeySequence(Qt::Key_F1), [this] { showHelp(); });
+
+    resize(kDefaultSize);
+    refresh();
+}
+
+QLabel* BigBoardWindow::newLabel(const QString& objectName)
+{
+    auto* label = new QLabel(this);
+    label->setObjectName(objectName);
+    label->setAlignment(Qt::AlignCenter);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(false);
+    return label;
+}
+
+QLabel* BigBoardWindow::nameLabel(int player) const
+{
+    return players_.at(player - 1).name;
+}
+QLabel* BigBoardWindow::scoreLabel(int player) const
+{
+    return players_.at(player - 1).score;
+}
+QLabel* BigBoardWindow::legsLabel(int player) const
+{
+    return players_.at(player - 1).legs;
+}
+QLabel* BigBoardWindow::markerLabel(int player) const
+{
+    return players_.at(player - 1).marker;
+}
+
+void BigBoardWindow::refresh()
+{
+    const Match& match = source_.match();
+    const MatchSettings& settings = source_.matchSettings();
+    const int count = std::min<int>(match.players.size(), MaxPlayers);
+    while (players_.size() < count) {
+        const int n = players_.size() + 1;
+        PlayerLabels labels;
+        labels.marker = newLabel(QStringLiteral("lblBigMarker%1").arg(n));
+        labels.marker->setText(kMarker);
+        labels.name = newLabel(QStringLiteral("lblBigName%1").arg(n));
+        labels.score = newLabel(QStringLiteral("lblBigScore%1").arg(n));
+        labels.legs = newLabel(QStringLiteral("lblBigLegs%1").arg(n));
+        players_.append(labels);
+    }
+    for (int i = count; i < players_.size(); ++i) {
+        for (QLabel* label :
+             {players_[i].marker, players_[i].name, players_[i].score, players_[i].legs})
+            label->hide();
+    }
+
+    thrower_ = match.over ? -1 : match.CurrentPlayer - 1;
+    const bool manyLegs = hasManyLegs(settings);
+    const bool withSets = settings.setsToWin > 1;
+    for (int i = 0; i < count; ++i) {
+        const qint16 number = static_cast<qint16>(i + 1);
+        const MatchPlayer& player = match.player(number);
+        const QString name = playerName(match, number);
+        PlayerLabels& labels = players_[i];
+        const bool throwing = i == thrower_;
+
+        labels.name->setText(name);
+        labels.name->setAccessibleName(name);
+        labels.name->show();
+        labels.score->setText(QString::number(player.remaining));
+        labels.score->setAccessibleName(tr("Score of %1: %2").arg(name).arg(player.remaining));
+        labels.score->show();
+        labels.marker->setAccessibleName(tr("%1 to throw").arg(name));
+        labels.marker->setVisible(throwing);
+        if (manyLegs) {
+            labels.legs->setText(withSets ? tr("Sets %1  Legs %2").arg(player.sets).arg(player.legs)
+                                          : tr("Legs %1").arg(player.legs));
+            labels.legs->setAccessibleName(
+                withSets
+                    ? tr("Sets won by %1: %2, legs: %3").arg(name).arg(player.sets).arg(player.legs)
+                    : tr("Legs won by %1: %2").arg(name).arg(player.legs));
+        }
+        labels.legs->setVisible(manyLegs);
+        for (QLabel* label : {labels.marker, labels.name, labels.score, labels.legs})
+            setColour(label, throwing ? kThrower : kText);
+    }
+
+    QStringList codes;
+    for (const Dart& dart : match.turnDarts)
+        codes << dart.code();
+    showTurn(codes, match.TurnScore);
+
+    const QString hint = source_.checkoutHintLine();
+    hint_->setText(hint);
+    hint_->setAccessibleName(hint);
+    hint_->setVisible(!hint.isEmpty());
+    layOut();
+}
+
+void BigBoardWindow::showDart(const DartRecord& dart)
+{
+    const Match& match = source_.match();
+    QStringList codes;
+    // The match has not taken this dart yet: the turn so far, then it.
+    if (dart.player == match.CurrentPlayer && dart.dartInTurn == match.DartCount() + 1) {
+        for (const Dart& earlier : match.turnDarts)
+            codes << earlier.code();
+    }
+    codes << dartCode(dart);
+    showTurn(codes, dart.turnScore);
+    if (dart.bust) {
+        total_->setText(tr("Bust"));
+        total_->setAccessibleName(tr("Bust"));
+    }
+    layOut();
+}
+
+void BigBoardWindow::showTurn(const QStringList& codes, qint16 total)
+{
+    const QString darts = codes.join(QStringLiteral("  "));
+    darts_->setText(darts);
+    darts_->setAccessibleName(tr("Darts this turn: %1").arg(codes.join(u' ')));
+    darts_->setVisible(!codes.isEmpty());
+    total_->setText(QString::number(total));
+    total_->setAccessibleName(tr("Turn total: %1").arg(total));
+    total_->show();
+}
+
+void BigBoardWindow::layOut()
+{
+    const int count = std::min<int>(source_.match().players.size(), MaxPlayers);
+    const QRect all = rect();
+    const int margin = std::max(4, int(std::lround(std::min(all.width(), all.height()) * kMargin)));
+    const int gap = margin;
+    const QRect inside = all.adjusted(margin, margin, -margin, -margin);
+    const int turnHeight = int(all.height() * kTurnLine);
+    const int hintHeight = hint_->isVisibleTo(this) ? int(all.height() * kHintLine) : 0;
+    const QRect playersArea(inside.left(), inside.top(), inside.width(),
+                            inside.height() - turnHeight - hintHeight - gap);
+
+    const bool manyLegs = hasManyLegs(source_.matchSettings());
+    // The scores all take one size, that of the widest a leg can show.
+    QString scoreSample(QString::number(source_.matchSettings().startScore).size(), u'0');
+    for (int i = 0; i < count; ++i)
+        if (players_[i].score->text().size() > scoreSample.size())
+            scoreSample.fill(u'0', players_[i].score->text().size());
+    const QFont base = font();
+    const QFont bold = sized(base, 1, true);
+    // A player's place: its frame, and inside it the name over the score
+    // over the legs, each line a share of the score's height.
+    const double lines = 1 + kNameRow + (manyLegs ? kLegsRow : 0);
+    const auto frameFor = [](const QSize& cell) {
+        return std::max(2, int(std::lround(std::min(cell.width(), cell.height()) * 0.025)));
+    };
+    const auto innerOf = [](const QRect& cell, int frame) {
+        return cell.adjusted(2 * frame, 2 * frame, -2 * frame, -2 * frame);
+    };
+    const auto scorePixelsIn = [&](const QSize& inner) {
+        return fittingPixelSize(bold, scoreSample,
+                                QSize(inner.width(), int(inner.height() / lines)));
+    };
+
+    // The grid whose scores come out largest: a row of all, or rows of
+    // fewer, as the window's shape suits.
+    cells_.clear();
+    int scorePixels = 1;
+    if (count > 0) {
+        int bestColumns = 1;
+        int bestSize = -1;
+        for (int columns = 1; columns <= count; ++columns) {
+            const int rows = (count + columns - 1) / columns;
+            const QSize cell((playersArea.width() - (columns - 1) * gap) / columns,
+                             (playersArea.height() - (rows - 1) * gap) / rows);
+            if (cell.width() <= 0 || cell.height() <= 0)
+                continue;
+            const int size = scorePixelsIn(innerOf(QRect(QPoint(), cell), frameFor(cell)).size());
+            if (size > bestSize) {
+                bestSize = size;
+                bestColumns = columns;
+            }
+        }
+        const int columns = bestColumns;
+        const int rows = (count + columns - 1) / columns;
+        const QSize cell((playersArea.width() - (columns - 1) * gap) / columns,
+                         (playersArea.height() - (rows - 1) * gap) / rows);
+        frameWidth_ = frameFor(cell);
+        scorePixels = std::max(1, bestSize);
+        for (int i = 0; i < count; ++i) {
+            const int row = i / columns;
+            // A last row that is not full is centred.
+            const int inRow = row == rows - 1 ? count - row * columns : columns;
+            const int offset = (columns - inRow) * (cell.width() + gap) / 2;
+            const int column = i % columns;
+            cells_ << QRect(QPoint(playersArea.left() + offset + column * (cell.width() + gap),
+                                   playersArea.top() + row * (cell.height() + gap)),
+                            cell);
+        }
+    }
+
+    // The lines of a place, as tall as the score's size needs, and the
+    // block of them in the middle of the place.
+    const QFont scoreFont = sized(base, scorePixels, true);
+    const int scoreHeight = QFontMetrics(scoreFont).height() + 2;
+    const int nameHeight = int(scoreHeight * kNameRow);
+    const int legsHeight = manyLegs ? int(scoreHeight * kLegsRow) : 0;
+    const auto blockOf = [&](const QRect& cell) {
+        const QRect inner = innerOf(cell, frameWidth_);
+        const int height = std::min(inner.height(), nameHeight + scoreHeight + legsHeight);
+        return QRect(inner.left(), inner.top() + (inner.height() - height) / 2, inner.width(),
+                     height);
+    };
+    const auto markerWidth = [&](const QRect& block) {
+        return std::min(nameHeight, block.width() / 8);
+    };
+
+    // Every player's name takes one size, the largest at which all fit, but
+    // a long name is cut short rather than making every name small.
+    int namePixels = 0;
+    int legsPixels = 0;
+    for (int i = 0; i < cells_.size(); ++i) {
+        const QRect block = blockOf(cells_[i]);
+        const QSize nameBox(block.width() - 2 * markerWidth(block), nameHeight);
+        const int nameFit = fittingPixelSize(bold, players_[i].name->text(), nameBox);
+        const int nameFull = fittingPixelSize(bold, QStringLiteral("Wg"), nameBox);
+        const int nameHere = std::max(nameFit, int(nameFull * kNameShrink));
+        const int legsHere =
+            fittingPixelSize(bold, players_[i].legs->text(), QSize(block.width(), legsHeight));
+        namePixels = i == 0 ? nameHere : std::min(namePixels, nameHere);
+        legsPixels = i == 0 ? legsHere : std::min(legsPixels, legsHere);
+    }
+    for (int i = 0; i < cells_.size(); ++i) {
+        PlayerLabels& labels = players_[i];
+        const bool throwing = i == thrower_;
+        const QRect block = blockOf(cells_[i]);
+        const int marker = markerWidth(block);
+        labels.marker->setGeometry(block.left(), block.top(), marker, nameHeight);
+        labels.marker->setFont(
+            sized(base, fittingPixelSize(base, kMarker, QSize(marker, nameHeight) * 0.8), true));
+        const QRect nameBox(block.left() + marker, block.top(), block.width() - 2 * marker,
+                            nameHeight);
+        labels.name->setGeometry(nameBox);
+        const QFont nameFont = sized(base, namePixels, throwing);
+        labels.name->setFont(nameFont);
+        // A name too long even at the smallest size is cut short, never clipped.
+        const QString name = playerName(source_.match(), static_cast<qint16>(i + 1));
+        labels.name->setText(
+            QFontMetrics(nameFont).elidedText(name, Qt::ElideRight, nameBox.width() - 2));
+        labels.score->setGeometry(block.left(), block.top() + nameHeight, block.width(),
+                                  scoreHeight);
+        labels.score->setFont(scoreFont);
+        labels.legs->setGeometry(block.left(), block.top() + nameHeight + scoreHeight,
+                                 block.width(), legsHeight);
+        labels.legs->setFont(sized(base, legsPixels, throwing));
+    }
+
+    const QRect turn(inside.left(), inside.bottom() + 1 - hintHeight - turnHeight, inside.width(),
+                     turnHeight);
+    const int dartsWidth = turn.width() * 2 / 3;
+    const QRect dartsBox(turn.left(), turn.top(), dartsWidth, turn.height());
+    const QRect totalBox(turn.left() + dartsWidth, turn.top(), turn.width() - dartsWidth,
+                         turn.height());
+    darts_->setGeometry(dartsBox);
+    darts_->setFont(
+        sized(base,
+              std::min(fittingPixelSize(base, QStringLiteral("T20  T20  T20"), dartsBox.size()),
+                       fittingPixelSize(base, darts_->text(), dartsBox.size())),
+              false));
+    total_->setGeometry(totalBox);
+    total_->setFont(sized(
+        base,
+        std::min(fittingPixelSize(sized(base, 1, true), QStringLiteral("180"), totalBox.size()),
+                 fittingPixelSize(sized(base, 1, true), total_->text(), totalBox.size())),
+        true));
+    const QRect hintBox(inside.left(), inside.bottom() + 1 - hintHeight, inside.width(),
+                        hintHeight);
+    hint_->setGeometry(hintBox);
+    hint_->setFont(sized(base, fittingPixelSize(base, hint_->text(), hintBox.size()), false));
+    update();
+}
+
+void BigBoardWindow::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    layOut();
+}
+
+void BigBoardWindow::paintEvent(QPaintEvent* event)
+{
+    QWidget::paintEvent(event);
+    if (thrower_ < 0 || thrower_ >= cells_.size())
+        return;
+    // The thrower's place is framed, as well as marked and in amber.
+    QPainter painter(this);
+    const int w = frameWidth_;
+    const QRect c = cells_[thrower_];
+    painter.fillRect(QRect(c.left(), c.top(), c.width(), w), kThrower);
+    painter.fillRect(QRect(c.left(), c.bottom() + 1 - w, c.width(), w), kThrower);
+    painter.fillRect(QRect(c.left(), c.top(), w, c.height()), kThrower);
+    painter.fillRect(QRect(c.right() + 1 - w, c.top(), w, c.height()), kThrower);
+}
+
+void BigBoardWindow::toggleFullScreen()
+{
+    if (isFullScreen())
+        showNormal();
+    else
+        showFullScreen();
+}
+
+void BigBoardWindow::showFor(QWidget* owner)
+{
+    if (!placed_) {
+        placed_ = true;
+        const QWidget* ownerWindow = owner ? owner->window() : nullptr;
+        const QScreen* home = ownerWindow && ownerWindow->screen()
+                                  ? ownerWindow->screen()
+                                  : QGuiApplication::primaryScreen();
+        QScreen* other = nullptr;
+        for (QScreen* screen : QGuiApplication::screens()) {
+            if (screen != home) {
+                other = screen;
+                break;
+            }
+        }
+        if (other) {
+            // A screen of its own, a television as a rule: most of it, in
+            // its middle, ready for F11.
+            setScreen(other);
+            const QRect area = other->availableGeometry();
+            resize((area.size() * 3 / 4).expandedTo(minimumSize()));
+            move(area.center() - QPoint(width() / 2, height() / 2));
+            fitOnScreen(this);
+        } else {
+            placeBeside(this, owner, kGap);
+        }
+    }
+    refresh();
+    if (isMinimized())
+        setWindowState(windowState() & ~Qt::WindowMinimized);
+    show();
+    raise();
+}
+
+void BigBoardWindow::showHelp()
+{
+    source_.showContextHelp(this, property(HelpContext::Property).toInt());
+}

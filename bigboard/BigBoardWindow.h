@@ -1,0 +1,76 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Tolvar project
+
+#pragma once
+
+#include <QList>
+#include <QRect>
+#include <QWidget>
+
+class BigBoardSource;
+class QLabel;
+struct DartRecord;
+
+// The scoreboard for the room: each player's name, remaining score and
+// legs (and sets) won, who is to throw, this turn's darts and total, and the
+// checkout hint, in light text on a dark ground that grows with the window.
+// It takes no input but F11 (full screen), Escape (back from it), F1 and
+// closing; closing only hides it and never asks.
+class BigBoardWindow : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // Up to this many players are laid out.
+    static constexpr int MaxPlayers = 8;
+
+    explicit BigBoardWindow(const BigBoardSource& source, QWidget* parent = nullptr);
+
+    // Reads the match, the names and the hint again.
+    void refresh();
+    // The turn line with this dart added to the turn in play, until the
+    // next refresh.
+    void showDart(const DartRecord& dart);
+    // Places the window the first time (on a screen of its own when there
+    // is another, else beside owner), then brings it up.
+    void showFor(QWidget* owner);
+    void toggleFullScreen();
+
+    // The players' places in the grid, in the window's coordinates.
+    const QList<QRect>& cells() const { return cells_; }
+    QLabel* nameLabel(int player) const;
+    QLabel* scoreLabel(int player) const;
+    QLabel* legsLabel(int player) const;
+    QLabel* markerLabel(int player) const;
+    QLabel* dartsLabel() const { return darts_; }
+    QLabel* totalLabel() const { return total_; }
+    QLabel* hintLabel() const { return hint_; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    struct PlayerLabels
+    {
+        QLabel* marker = nullptr;
+        QLabel* name = nullptr;
+        QLabel* score = nullptr;
+        QLabel* legs = nullptr;
+    };
+
+    QLabel* newLabel(const QString& objectName);
+    void showTurn(const QStringList& codes, qint16 total);
+    void layOut();
+    void showHelp();
+
+    const BigBoardSource& source_;
+    QList<PlayerLabels> players_;
+    QLabel* darts_ = nullptr;
+    QLabel* total_ = nullptr;
+    QLabel* hint_ = nullptr;
+    QList<QRect> cells_;
+    int thrower_ = 0; // index into players_, or -1 once the match is won
+    int frameWidth_ = 2;
+    bool placed_ = false;
+};

@@ -1,0 +1,33 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Tolvar project
+
+#pragma once
+
+#include "Match.h"
+#include "MatchSettings.h"
+
+#include <QString>
+#include <QtGlobal>
+
+class QWidget;
+
+// What the big scoreboard reads: the match in play and its settings, which
+// hold every number it shows, and the hint line as the main window shows
+// it. Help is asked for through it too.
+class BigBoardSource
+{
+public:
+    virtual ~BigBoardSource() = default;
+
+    virtual const MatchSettings& matchSettings() const = 0;
+    virtual const Match& match() const = 0;
+    // The main window's checkout hint line; empty while hints are off.
+    virtual QString checkoutHintLine() const = 0;
+    // F1 in window: the topic of that help context number. A source with no
+    // help to give ignores it.
+    virtual void showContextHelp(QWidget* window, qint32 context) const
+    {
+        Q_UNUSED(window);
+        Q_UNUSED(context);
+    }
+};
