@@ -196,6 +196,7 @@ private slots:
                                     "mnuEditRedo=&Redo",
                                     "mnuView=&View",
                                     "mnuViewScoresheet=&Scoresheet",
+                                    "mnuViewBigScoreboard=&Big Scoreboard",
                                     "mnuViewReadScoreboard=&Read Scoreboard",
                                     "mnuViewCheckoutHints=&Checkout Hints",
                                     "mnuPlayer=&Player",

@@ -84,6 +84,7 @@ private slots:
               QStringLiteral("./usr/lib/tolvar/Tolvar.qhc"),
               QStringLiteral("./usr/lib/tolvar/helpviewer.so"),
               QStringLiteral("./usr/lib/tolvar/scoresheet.so"),
+              QStringLiteral("./usr/lib/tolvar/bigboard.so"),
               QStringLiteral("./usr/share/applications/%1.desktop").arg(appId),
               QStringLiteral("./usr/share/man/man6/tolvar.6.gz"),
               QStringLiteral("./usr/share/doc/tolvar/copyright"),
@@ -130,7 +131,8 @@ private slots:
             runProgram(QStringLiteral("hardening-check"),
                        {QStringLiteral("--nocfprotection"), QStringLiteral("--nofortify"),
                         unpacked_ + QStringLiteral("/usr/lib/tolvar/helpviewer.so"),
-                        unpacked_ + QStringLiteral("/usr/lib/tolvar/scoresheet.so")});
+                        unpacked_ + QStringLiteral("/usr/lib/tolvar/scoresheet.so"),
+                        unpacked_ + QStringLiteral("/usr/lib/tolvar/bigboard.so")});
         QVERIFY2(plugins.exitCode == 0, qPrintable(plugins.output));
     }
 

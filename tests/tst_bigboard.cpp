@@ -1,0 +1,420 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Tolvar project
+
+// The big scoreboard: opened from the main window, following the game
+// there, and its texts as large as its window allows for one to eight
+// players, whole and apart on the pixels.
+
+#include "BigBoardSource.h"
+#include "BigBoardWindow.h"
+#include "BigBoardWindowHost.h"
+#include "BoardLabel.h"
+#include "HelpContext.h"
+#include "Ink.h"
+#include "ScoreboardWidget.h"
+#include "ShownMainWindow.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QImage>
+#include <QLabel>
+#include <QTest>
+
+namespace {
+
+using namespace Ink;
+
+// The main window with the big scoreboard's host, as the program wires
+// them: the host goes before the window it reads.
+struct Fixture : ShownMainWindow
+{
+    BigBoardWindowHost host;
+
+    Fixture() { form.setBigBoardHost(&host); }
+
+    // F11 on the main window.
+    BigBoardWindow* open()
+    {
+        activate();
+        QTest::keyClick(&form, Qt::Key_F11);
+        BigBoardWindow* board = host.window();
+        if (board && !QTest::qWaitForWindowExposed(board))
+            qFatal("the big scoreboard was not shown");
+        return board;
+    }
+
+    // Darts as S20, D25, T1 or M, clicked on the board; U and R are Edit ->
+    // Undo and Redo, N a confirmed New Game, "1=Ann" renames player 1.
+    void play(const QString& script)
+    {
+        for (const QString& token : script.split(u' ', Qt::SkipEmptyParts)) {
+            if (token == u"U") {
+                action("mnuEditUndo")->trigger();
+            } else if (token == u"R") {
+                action("mnuEditRedo")->trigger();
+            } else if (token == u"N") {
+                action("mnuFileNewGame")->trigger();
+            } else if (token.contains(u'=')) {
+                dialogs.names.enqueue(token.mid(2));
+                action(token.startsWith(u'1') ? "mnuPlayerChange1" : "mnuPlayerChange2")->trigger();
+            } else if (token == u"M") {
+                form.board().missButton()->click();
+            } else {
+                const DartButton kind = token.startsWith(u'T')   ? DartButton::Triple
+                                        : token.startsWith(u'D') ? DartButton::Double
+                                                                 : DartButton::Single;
+                form.board().dartButton(kind, qint16(token.mid(1).toInt()))->click();
+            }
+        }
+    }
+};
+
+// A match of any number of players, as the board is told of it.
+struct HandSource : BigBoardSource
+{
+    MatchSettings settings;
+    Match game;
+    QString hint;
+
+    const MatchSettings& matchSettings() const override { return settings; }
+    const Match& match() const override { return game; }
+    QString checkoutHintLine() const override { return hint; }
+};
+
+QStringList scores(const BigBoardWindow& board, int players)
+{
+    QStringList out;
+    for (int p = 1; p <= players; ++p)
+        out << board.scoreLabel(p)->text();
+    return out;
+}
+
+// The one player whose marker shows, or 0.
+int markedPlayer(const BigBoardWindow& board, int players)
+{
+    int marked = 0;
+    for (int p = 1; p <= players; ++p) {
+        if (board.markerLabel(p)->isVisible()) {
+            if (marked)
+                return -1;
+            marked = p;
+        }
+    }
+    return marked;
+}
+
+QString spokenName(QWidget* widget)
+{
+    QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(widget);
+    return reader ? reader->text(QAccessible::Name) : QString();
+}
+
+QList<QLabel*> shownLabels(const BigBoardWindow& board)
+{
+    QList<QLabel*> shown;
+    for (QLabel* label : board.findChildren<QLabel*>())
+        if (label->isVisible())
+            shown << label;
+    return shown;
+}
+
+// The bounding box of the ink in an area of a picture.
+QRect inkBounds(const QImage& image, QRgb paper, const QRect& area)
+{
+    QRect bounds;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (image.pixel(x, y) != paper)
+                bounds |= QRect(x, y, 1, 1);
+    return bounds;
+}
+
+} // namespace
+
+class TestBigBoard : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void viewMenuEntry()
+    {
+        Fixture f;
+        QAction* entry = f.action("mnuViewBigScoreboard");
+        QCOMPARE(entry->text(), QStringLiteral("&Big Scoreboard"));
+        QCOMPARE(entry->shortcut(), QKeySequence(Qt::Key_F11));
+        QCOMPARE(entry->property(HelpContext::Property).toInt(), HelpContext::Board);
+        QVERIFY(!f.host.window()); // nothing is made before it is asked for
+    }
+
+    // F11 opens one window, titled for the room; F11 again brings the same
+    // one up, and closing it asks nothing and leaves the game as it was.
+    void opensOnceAndClosesQuietly()
+    {
+        Fixture f;
+        BigBoardWindow* board = f.open();
+        QVERIFY(board);
+        QCOMPARE(board->windowTitle(), QStringLiteral("Scoreboard - Tolvar"));
+        QVERIFY(board->isWindow());
+        QVERIFY(board->size().width() > f.form.width());
+        f.activate();
+        QTest::keyClick(&f.form, Qt::Key_F11);
+        QCOMPARE(f.host.window(), board);
+        int boards = 0;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            boards += qobject_cast<BigBoardWindow*>(w) != nullptr;
+        QCOMPARE(boards, 1);
+
+        QVERIFY(board->close());
+        QVERIFY(!board->isVisible());
+        QVERIFY(f.form.isVisible());
+        QVERIFY(f.dialogs.calls.isEmpty());
+
+        // Closed, it is not kept up to date, and catches up when shown again.
+        f.play("T20 T20 T20");
+        QCOMPARE(f.open(), board);
+        QCOMPARE(scores(*board, 2), QStringList({"121", "301"}));
+    }
+
+    // What the room sees after each step, as the model has it.
+    void follows_data()
+    {
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<QStringList>("scores");
+        QTest::addColumn<int>("thrower");
+        QTest::addColumn<QString>("darts");
+        QTest::addColumn<QString>("total");
+
+        QTest::newRow("start") << "" << QStringList{"301", "301"} << 1 << ""
+                               << "0";
+        QTest::newRow("two darts") << "T20 S5" << QStringList{"301", "301"} << 1 << "T20  S5"
+                                   << "65";
+        QTest::newRow("turn over") << "T20 T20 T20" << QStringList{"121", "301"} << 2 << ""
+                                   << "0";
+        QTest::newRow("second player")
+            << "T20 T20 T20 D25" << QStringList{"121", "301"} << 2 << "Bull"
+            << "50";
+        QTest::newRow("bust") << "T20 T20 T20 T20 T20 T20 T20 T20 T20" << QStringList{"121", "121"}
+                              << 2 << ""
+                              << "0";
+        QTest::newRow("undo") << "T20 S5 U" << QStringList{"301", "301"} << 1 << "T20"
+                              << "60";
+        QTest::newRow("undo across a turn")
+            << "T20 T20 T20 U" << QStringList{"301", "301"} << 1 << "T20  T20"
+            << "120";
+        QTest::newRow("redo") << "T20 S5 U R" << QStringList{"301", "301"} << 1 << "T20  S5"
+                              << "65";
+        QTest::newRow("new game") << "T20 T20 T20 S1 N" << QStringList{"301", "301"} << 1 << ""
+                                  << "0";
+    }
+    void follows()
+    {
+        QFETCH(QString, script);
+        QFETCH(QStringList, scores);
+        QFETCH(int, thrower);
+        QFETCH(QString, darts);
+        QFETCH(QString, total);
+        Fixture f;
+        BigBoardWindow* board = f.open();
+        f.play(script);
+        QCOMPARE(::scores(*board, 2), scores);
+        QCOMPARE(markedPlayer(*board, 2), thrower);
+        QCOMPARE(board->dartsLabel()->text(), darts);
+        QCOMPARE(board->dartsLabel()->isVisible(), !darts.isEmpty());
+        QCOMPARE(board->totalLabel()->text(), total);
+        // The same numbers as the main window's, without its leading blank.
+        QCOMPARE(board->totalLabel()->text(), f.label("lblTempScore")->text().trimmed());
+        QCOMPARE(board->scoreLabel(1)->text(), f.label("lblScore_1")->text().trimmed());
+        QCOMPARE(board->scoreLabel(2)->text(), f.label("lblScore_2")->text().trimmed());
+    }
+
+    // While a bust's message is up the board already shows the dart that
+    // bust and says so; once it is answered the next player is to throw.
+    void bustShownAtOnce()
+    {
+        Fixture f;
+        BigBoardWindow* board = f.open();
+        f.play("T20 T20 T20 T20 T20 T20 T20 T20");
+        QStringList seen;
+        f.dialogs.whileOpen = [&](const ScriptedDialogs::Call&) {
+            seen << board->dartsLabel()->text() << board->totalLabel()->text()
+                 << spokenName(board->totalLabel());
+        };
+        f.play("T20");
+        QCOMPARE(seen, QStringList({"T20  T20  T20", "Bust", "Bust"}));
+        QCOMPARE(markedPlayer(*board, 2), 2);
+        QCOMPARE(board->totalLabel()->text(), QStringLiteral("0"));
+    }
+
+    // A new name shows at once, on the marker's spoken name too.
+    void rename()
+    {
+        Fixture f;
+        BigBoardWindow* board = f.open();
+        f.play("2=Bob T20");
+        QCOMPARE(board->nameLabel(2)->text(), QStringLiteral("Bob"));
+        f.play("1=Anna");
+        QCOMPARE(board->nameLabel(1)->text(), QStringLiteral("Anna"));
+        QCOMPARE(spokenName(board->markerLabel(1)), QStringLiteral("Anna to throw"));
+        QCOMPARE(spokenName(board->scoreLabel(2)), QStringLiteral("Score of Bob: 301"));
+        QCOMPARE(spokenName(board->dartsLabel()), QStringLiteral("Darts this turn: T20"));
+        QCOMPARE(spokenName(board->totalLabel()), QStringLiteral("Turn total: 60"));
+    }
+
+    // Legs (and sets) only in a match of more than one leg, as on the main
+    // board; the hint as the main window's line has it, while it is on.
+    void legsAndHint()
+    {
+        Fixture f;
+        BigBoardWindow* board = f.open();
+        QVERIFY(!board->legsLabel(1)->isVisible());
+        QVERIFY(!board->hintLabel()->isVisible());
+
+        MatchSettings legs;
+        legs.legsToWin = 2;
+        QVERIFY(f.form.game().newMatch(legs));
+        QCOMPARE(board->legsLabel(1)->text(), QStringLiteral("Legs 0"));
+        QCOMPARE(spokenName(board->legsLabel(2)), QStringLiteral("Legs won by Player 2: 0"));
+        QVERIFY(board->legsLabel(2)->isVisible());
+
+        MatchSettings sets = legs;
+        sets.setsToWin = 3;
+        sets.finishRule = FinishRule::Double;
+        QVERIFY(f.form.game().newMatch(sets));
+        QCOMPARE(board->legsLabel(2)->text(), QStringLiteral("Sets 0  Legs 0"));
+        // Double out turns the hints on, as the main window shows them.
+        QVERIFY(board->hintLabel()->isVisible());
+        f.play("T20");
+        QCOMPARE(board->hintLabel()->text(), f.label("lblCheckoutHint")->text());
+        QCOMPARE(board->hintLabel()->text(),
+                 QStringLiteral("Player 1 needs 241: no finish with 2 darts"));
+        f.action("mnuViewCheckoutHints")->trigger();
+        QVERIFY(!board->hintLabel()->isVisible());
+
+        QVERIFY(f.form.game().newMatch(MatchSettings()));
+        QVERIFY(!board->legsLabel(1)->isVisible());
+    }
+
+    // F1 in the big scoreboard opens its own topic.
+    void f1()
+    {
+        Fixture f;
+        BigBoardWindow* board = f.open();
+        board->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(board));
+        f.help.calls.clear();
+        QTest::keyClick(board, Qt::Key_F1);
+        QCOMPARE(f.help.calls,
+                 QStringList{QStringLiteral("ShowContextHelp %1").arg(HelpContext::BigBoard)});
+    }
+
+    // Every text whole and apart from the others for each number of players
+    // and window shape, on the pixels: its ink all inside its place, none
+    // touching its edges, as much of it as the text has drawn alone.
+    void legible_data()
+    {
+        QTest::addColumn<int>("players");
+        QTest::addColumn<QSize>("size");
+        for (const QSize& size : {QSize(800, 450), QSize(1280, 720), QSize(640, 480),
+                                  QSize(450, 700), QSize(320, 180)}) {
+            for (int players = 1; players <= BigBoardWindow::MaxPlayers; ++players)
+                QTest::addRow("%d players, %dx%d", players, size.width(), size.height())
+                    << players << size;
+        }
+    }
+    void legible()
+    {
+        QFETCH(int, players);
+        QFETCH(QSize, size);
+        HandSource source;
+        source.settings.players = qint16(players);
+        source.settings.legsToWin = 3;
+        source.settings.setsToWin = 2;
+        source.settings.startScore = 501;
+        QStringList names;
+        for (int p = 1; p <= players; ++p)
+            names << (p == 3 ? QStringLiteral("Maximiliane Wolkenstein-Trostberg")
+                             : QStringLiteral("Player %1").arg(p));
+        source.game = Match::start(source.settings, names);
+        source.game.CurrentPlayer = qint16(players);
+        source.game.turnDarts = {*Dart::fromCode(u"T20"), *Dart::fromCode(u"T19"),
+                                 *Dart::fromCode(u"Bull")};
+        source.game.TurnScore = 167;
+        source.hint = QStringLiteral("Player %1 needs 334: no finish with 0 darts").arg(players);
+
+        BigBoardWindow board(source);
+        board.resize(size);
+        board.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&board));
+        QCOMPARE(board.size(), size);
+        const QImage image = render(&board);
+        const qreal ratio = image.devicePixelRatio();
+        const QRgb paper = background(&board);
+
+        const QList<QLabel*> labels = shownLabels(board);
+        QCOMPARE(labels.size(), 3 * players + 4);
+        for (QLabel* label : labels) {
+            const QString what = label->objectName() + u' ' + label->text();
+            QVERIFY2(board.rect().contains(label->geometry()), qPrintable(what));
+            for (QLabel* other : labels)
+                QVERIFY2(other == label || !label->geometry().intersects(other->geometry()),
+                         qPrintable(what + u'/' + other->objectName()));
+            const QRect place = pixelRect(label, ratio);
+            const QRect ink = inkBounds(image, paper, place);
+            QVERIFY2(!ink.isEmpty(), qPrintable(what));
+            QVERIFY2(place.adjusted(1, 1, -1, -1).contains(ink), qPrintable(what));
+            const int drawn = inkCount(image, paper, place);
+            const int alone = inkAlone(label, label->text(), ratio);
+            QVERIFY2(qAbs(drawn - alone) <= alone / 6 + 4,
+                     qPrintable(what + QStringLiteral(": %1 against %2").arg(drawn).arg(alone)));
+        }
+        // A long name is whole, or cut short rather than made tiny; the
+        // screen reader has it whole.
+        if (players >= 3) {
+            const QString shown = board.nameLabel(3)->text();
+            QVERIFY2(shown == names[2] || (shown.endsWith(u'…') && shown.size() >= 4 &&
+                                           names[2].startsWith(shown.chopped(1))),
+                     qPrintable(shown));
+            QCOMPARE(spokenName(board.nameLabel(3)), names[2]);
+        }
+    }
+
+    // Two players' scores fill at least a fifth of the window's height, as
+    // the ink shows them, at any usual shape of window.
+    void twoScoresFillAFifth_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("manyLegs");
+        for (bool legs : {false, true}) {
+            for (const QSize& size :
+                 {QSize(800, 450), QSize(1920, 1080), QSize(640, 480), QSize(1024, 768)})
+                QTest::addRow("%dx%d%s", size.width(), size.height(), legs ? ", legs" : "")
+                    << size << legs;
+        }
+    }
+    void twoScoresFillAFifth()
+    {
+        QFETCH(QSize, size);
+        QFETCH(bool, manyLegs);
+        HandSource source;
+        source.settings.legsToWin = manyLegs ? 3 : 1;
+        source.settings.finishRule = FinishRule::Double;
+        source.game =
+            Match::start(source.settings, {QStringLiteral("Anna"), QStringLiteral("Bob")});
+        source.hint = QStringLiteral("Anna needs 301: no finish with 3 darts");
+        BigBoardWindow board(source);
+        board.resize(size);
+        board.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&board));
+        const QImage image = render(&board);
+        const QRgb paper = background(&board);
+        for (int p = 1; p <= 2; ++p) {
+            const QRect ink =
+                inkBounds(image, paper, pixelRect(board.scoreLabel(p), image.devicePixelRatio()));
+            QVERIFY2(ink.height() * 5 >= image.height(),
+                     qPrintable(QStringLiteral("%1 of %2").arg(ink.height()).arg(image.height())));
+        }
+    }
+};
+
+QTEST_MAIN(TestBigBoard)
+#include "tst_bigboard.moc"
