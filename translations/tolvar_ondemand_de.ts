@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>OnDemandBigBoard</name>
+    <message>
+        <source>The big scoreboard</source>
+        <translation>Die große Anzeigetafel</translation>
+    </message>
+</context>
+<context>
     <name>OnDemandHelpViewer</name>
     <message>
         <source>The help viewer</source>

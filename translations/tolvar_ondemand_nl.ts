@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl_NL">
 <context>
+    <name>OnDemandBigBoard</name>
+    <message>
+        <source>The big scoreboard</source>
+        <translation>Het grote scorebord</translation>
+    </message>
+</context>
+<context>
     <name>OnDemandHelpViewer</name>
     <message>
         <source>The help viewer</source>

@@ -166,6 +166,10 @@
         <source>Change Player &amp;%1</source>
         <translation>Spieler &amp;%1 umbenennen</translation>
     </message>
+    <message>
+        <source>&amp;Big Scoreboard</source>
+        <translation>&amp;Große Anzeigetafel</translation>
+    </message>
 </context>
 <context>
     <name>NewMatchDialog</name>

@@ -166,6 +166,10 @@
         <source>Change Player &amp;%1</source>
         <translation>Speler &amp;%1 hernoemen</translation>
     </message>
+    <message>
+        <source>&amp;Big Scoreboard</source>
+        <translation>&amp;Groot scorebord</translation>
+    </message>
 </context>
 <context>
     <name>NewMatchDialog</name>

@@ -1,0 +1,47 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>BigBoardWindow</name>
+    <message>
+        <source>Scoreboard - Tolvar</source>
+        <translation>Anzeigetafel - Tolvar</translation>
+    </message>
+    <message>
+        <source>Score of %1: %2</source>
+        <translation>Punktestand von %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 to throw</source>
+        <translation>%1 ist am Wurf</translation>
+    </message>
+    <message>
+        <source>Sets %1  Legs %2</source>
+        <translation>Sätze %1  Legs %2</translation>
+    </message>
+    <message>
+        <source>Legs %1</source>
+        <translation>Legs %1</translation>
+    </message>
+    <message>
+        <source>Sets won by %1: %2, legs: %3</source>
+        <translation>Von %1 gewonnene Sätze: %2, Legs: %3</translation>
+    </message>
+    <message>
+        <source>Legs won by %1: %2</source>
+        <translation>Von %1 gewonnene Legs: %2</translation>
+    </message>
+    <message>
+        <source>Bust</source>
+        <translation>Überworfen</translation>
+    </message>
+    <message>
+        <source>Darts this turn: %1</source>
+        <translation>Darts dieser Aufnahme: %1</translation>
+    </message>
+    <message>
+        <source>Turn total: %1</source>
+        <translation>Summe der Aufnahme: %1</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,47 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="nl_NL">
+<context>
+    <name>BigBoardWindow</name>
+    <message>
+        <source>Scoreboard - Tolvar</source>
+        <translation>Scorebord - Tolvar</translation>
+    </message>
+    <message>
+        <source>Score of %1: %2</source>
+        <translation>Stand van %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 to throw</source>
+        <translation>%1 is aan de beurt</translation>
+    </message>
+    <message>
+        <source>Sets %1  Legs %2</source>
+        <translation>Sets %1  Legs %2</translation>
+    </message>
+    <message>
+        <source>Legs %1</source>
+        <translation>Legs %1</translation>
+    </message>
+    <message>
+        <source>Sets won by %1: %2, legs: %3</source>
+        <translation>Sets gewonnen door %1: %2, legs: %3</translation>
+    </message>
+    <message>
+        <source>Legs won by %1: %2</source>
+        <translation>Legs gewonnen door %1: %2</translation>
+    </message>
+    <message>
+        <source>Bust</source>
+        <translation>Bust</translation>
+    </message>
+    <message>
+        <source>Darts this turn: %1</source>
+        <translation>Pijlen deze beurt: %1</translation>
+    </message>
+    <message>
+        <source>Turn total: %1</source>
+        <translation>Totaal deze beurt: %1</translation>
+    </message>
+</context>
+</TS>
