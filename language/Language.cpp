@@ -16,7 +16,9 @@ QStringList translated()
     return {QStringLiteral("de"), QStringLiteral("nl")};
 }
 
-QString chosen()
+namespace {
+
+QString firstKnown()
 {
     // uiLanguages() lists the player's languages in order of preference,
     // LANGUAGE first; the first that Tolvar speaks wins, and English, the
@@ -32,10 +34,19 @@ QString chosen()
     return {};
 }
 
+} // namespace
+
+QString chosen()
+{
+    // The environment is read once: the language stays for the run.
+    static const QString language = firstKnown();
+    return language;
+}
+
 QLocale numbers()
 {
-    const QString language = chosen();
-    return language.isEmpty() ? QLocale::c() : QLocale(language);
+    static const QLocale locale = chosen().isEmpty() ? QLocale::c() : QLocale(chosen());
+    return locale;
 }
 
 QString folder()

@@ -3,6 +3,19 @@
 
 #include "StatisticsModel.h"
 
+#include "Language.h"
+
+namespace {
+
+// An average as the player reads numbers: "85,33" in German, "85.33" in
+// English.
+QString decimal(double value)
+{
+    return Language::numbers().toString(value, 'f', 2);
+}
+
+} // namespace
+
 StatisticsModel::StatisticsModel(QObject* parent) : QAbstractTableModel(parent) {}
 
 void StatisticsModel::setGame(const QList<SheetTurn>& turns, const QStringList& names,
@@ -82,7 +95,7 @@ QVariant StatisticsModel::data(const QModelIndex& index, int role) const
     case PointsColumn:
         return QString::number(s.points);
     case AverageColumn:
-        return QString::number(s.average(), 'f', 2);
+        return decimal(s.average());
     case BestTurnColumn:
         return QString::number(s.bestTurn);
     case Turns100To139Column:
@@ -92,12 +105,11 @@ QVariant StatisticsModel::data(const QModelIndex& index, int role) const
     case Turns180Column:
         return QString::number(s.turns180);
     case First9Column:
-        return QString::number(s.first9Average(), 'f', 2);
+        return decimal(s.first9Average());
     // A dash where there is nothing to count yet: no dart at a double, no
     // leg won.
     case CheckoutColumn:
-        return s.dartsAtDouble == 0 ? QStringLiteral("-")
-                                    : QString::number(s.checkoutPercentage(), 'f', 2);
+        return s.dartsAtDouble == 0 ? QStringLiteral("-") : decimal(s.checkoutPercentage());
     case HighestCheckoutColumn:
         return s.legsWon == 0 ? QStringLiteral("-") : QString::number(s.highestCheckout);
     case BestLegColumn:

@@ -18,7 +18,7 @@
 find_package(Qt6 REQUIRED COMPONENTS LinguistTools)
 
 option(TOLVAR_CHECK_TRANSLATIONS
-       "Fail the build when a text is untranslated or a .ts file is out of date" OFF)
+       "Fail the build when a text is untranslated or a .ts file is out of date" ON)
 
 set(TOLVAR_LANGUAGES de nl)
 set(TOLVAR_TRANSLATIONS_DIR ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/translations)

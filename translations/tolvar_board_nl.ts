@@ -5,69 +5,69 @@
     <name>CheckoutHint</name>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>%1 needs %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 moet nog %2</translation>
     </message>
     <message>
         <source>no finish with 1 dart</source>
-        <translation type="unfinished"></translation>
+        <translation>geen finish met 1 pijl</translation>
     </message>
     <message>
         <source>no finish with %1 darts</source>
-        <translation type="unfinished"></translation>
+        <translation>geen finish met %1 pijlen</translation>
     </message>
 </context>
 <context>
     <name>DartTyping</name>
     <message>
         <source>%1: no such dart</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: die pijl bestaat niet</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
     <name>ScoreboardWidget</name>
     <message>
         <source>Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Speler</translation>
     </message>
     <message>
         <source>Single</source>
-        <translation type="unfinished"></translation>
+        <translation>Single</translation>
     </message>
     <message>
         <source>Miss (Loser!!)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mis (sukkel!!)</translation>
     </message>
     <message>
         <source>Double</source>
-        <translation type="unfinished"></translation>
+        <translation>Dubbel</translation>
     </message>
     <message>
         <source>Triple</source>
-        <translation type="unfinished"></translation>
+        <translation>Triple</translation>
     </message>
     <message>
         <source>Sets %1  Legs %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Sets %1  Legs %2</translation>
     </message>
     <message>
         <source>Legs %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Legs %1</translation>
     </message>
     <message>
         <source>Sets won by %1: %2, legs: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Sets gewonnen door %1: %2, legs: %3</translation>
     </message>
     <message>
         <source>Legs won by %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Legs gewonnen door %1: %2</translation>
     </message>
 </context>
 </TS>

@@ -5,7 +5,7 @@
     <name>DesktopSession</name>
     <message>
         <source>Tolvar needs a graphical session (X11 or Wayland) and found none.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tolvar braucht eine grafische Sitzung (X11 oder Wayland) und hat keine gefunden.</translation>
     </message>
 </context>
 </TS>

@@ -5,76 +5,76 @@
     <name>MakerLines</name>
     <message>
         <source>Copyright © the Tolvar project</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright © das Tolvar-Projekt</translation>
     </message>
     <message>
         <source>Write to the Tolvar project at tolvar@example.org</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreiben Sie dem Tolvar-Projekt an tolvar@example.org</translation>
     </message>
     <message>
         <source>The Tolvar project</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Tolvar-Projekt</translation>
     </message>
     <message>
         <source>A score-keeper for darts</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Punktezähler für Darts</translation>
     </message>
     <message>
         <source>played at a real board</source>
-        <translation type="unfinished"></translation>
+        <translation>an einer echten Scheibe</translation>
     </message>
 </context>
 <context>
     <name>SystemAboutBox</name>
     <message>
         <source>Kernel %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Kernel %1 %2</translation>
     </message>
     <message>
         <source>Qt %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Qt %1</translation>
     </message>
     <message>
         <source>About %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Über %1</translation>
     </message>
     <message>
         <source>Program icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmsymbol</translation>
     </message>
 </context>
 <context>
     <name>frmAboutTolvar</name>
     <message>
         <source>About Tolvar</source>
-        <translation type="unfinished"></translation>
+        <translation>Über Tolvar</translation>
     </message>
     <message>
         <source>Tolvar icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Tolvar-Symbol</translation>
     </message>
     <message>
         <source>Tolvar for Windows 95</source>
-        <translation type="unfinished"></translation>
+        <translation>Tolvar für Windows 95</translation>
     </message>
     <message>
         <source>Version 1.0</source>
-        <translation type="unfinished"></translation>
+        <translation>Version 1.0</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
 </context>
 <context>
     <name>modHelpAbout</name>
     <message>
         <source>No Help File Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Hilfedatei vorhanden</translation>
     </message>
     <message>
         <source>Invalid Help Command Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültiger Wert für den Hilfebefehl</translation>
     </message>
 </context>
 </TS>

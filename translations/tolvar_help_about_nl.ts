@@ -5,76 +5,76 @@
     <name>MakerLines</name>
     <message>
         <source>Copyright © the Tolvar project</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright © het Tolvar-project</translation>
     </message>
     <message>
         <source>Write to the Tolvar project at tolvar@example.org</source>
-        <translation type="unfinished"></translation>
+        <translation>Schrijf het Tolvar-project op tolvar@example.org</translation>
     </message>
     <message>
         <source>The Tolvar project</source>
-        <translation type="unfinished"></translation>
+        <translation>Het Tolvar-project</translation>
     </message>
     <message>
         <source>A score-keeper for darts</source>
-        <translation type="unfinished"></translation>
+        <translation>Een scoreteller voor darts</translation>
     </message>
     <message>
         <source>played at a real board</source>
-        <translation type="unfinished"></translation>
+        <translation>op een echt bord</translation>
     </message>
 </context>
 <context>
     <name>SystemAboutBox</name>
     <message>
         <source>Kernel %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Kernel %1 %2</translation>
     </message>
     <message>
         <source>Qt %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Qt %1</translation>
     </message>
     <message>
         <source>About %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Over %1</translation>
     </message>
     <message>
         <source>Program icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmapictogram</translation>
     </message>
 </context>
 <context>
     <name>frmAboutTolvar</name>
     <message>
         <source>About Tolvar</source>
-        <translation type="unfinished"></translation>
+        <translation>Over Tolvar</translation>
     </message>
     <message>
         <source>Tolvar icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Tolvar-pictogram</translation>
     </message>
     <message>
         <source>Tolvar for Windows 95</source>
-        <translation type="unfinished"></translation>
+        <translation>Tolvar voor Windows 95</translation>
     </message>
     <message>
         <source>Version 1.0</source>
-        <translation type="unfinished"></translation>
+        <translation>Versie 1.0</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
 </context>
 <context>
     <name>modHelpAbout</name>
     <message>
         <source>No Help File Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen Help-bestand beschikbaar</translation>
     </message>
     <message>
         <source>Invalid Help Command Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Ongeldige waarde voor de Help-opdracht</translation>
     </message>
 </context>
 </TS>

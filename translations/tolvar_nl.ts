@@ -5,7 +5,7 @@
     <name>DesktopSession</name>
     <message>
         <source>Tolvar needs a graphical session (X11 or Wayland) and found none.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tolvar heeft een grafische sessie nodig (X11 of Wayland) en vond er geen.</translation>
     </message>
 </context>
 </TS>

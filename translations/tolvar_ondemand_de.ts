@@ -12,27 +12,29 @@
     <name>OnDemandHelpViewer</name>
     <message>
         <source>The help viewer</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Hilfeanzeige</translation>
     </message>
 </context>
 <context>
     <name>OnDemandPlugin</name>
     <message>
         <source>It does not provide the interface %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Modul bietet die Schnittstelle %1 nicht an.</translation>
     </message>
     <message>
         <source>%1 could not be loaded from %2:
 
 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht aus %2 geladen werden:
+
+%3</translation>
     </message>
 </context>
 <context>
     <name>OnDemandScoresheet</name>
     <message>
         <source>The scoresheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Spielprotokoll</translation>
     </message>
 </context>
 </TS>

@@ -12,27 +12,29 @@
     <name>OnDemandHelpViewer</name>
     <message>
         <source>The help viewer</source>
-        <translation type="unfinished"></translation>
+        <translation>Het Help-venster</translation>
     </message>
 </context>
 <context>
     <name>OnDemandPlugin</name>
     <message>
         <source>It does not provide the interface %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>De plug-in biedt de interface %1 niet aan.</translation>
     </message>
     <message>
         <source>%1 could not be loaded from %2:
 
 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kon niet worden geladen uit %2:
+
+%3</translation>
     </message>
 </context>
 <context>
     <name>OnDemandScoresheet</name>
     <message>
         <source>The scoresheet</source>
-        <translation type="unfinished"></translation>
+        <translation>De scorekaart</translation>
     </message>
 </context>
 </TS>

@@ -5,299 +5,299 @@
     <name>RaceChart</name>
     <message>
         <source>solid blue line with round points</source>
-        <translation type="unfinished"></translation>
+        <translation>durchgezogene blaue Linie mit runden Punkten</translation>
     </message>
     <message>
         <source>dashed orange line with square points</source>
-        <translation type="unfinished"></translation>
+        <translation>gestrichelte orange Linie mit quadratischen Punkten</translation>
     </message>
     <message>
         <source>dotted red line with triangular points</source>
-        <translation type="unfinished"></translation>
+        <translation>gepunktete rote Linie mit dreieckigen Punkten</translation>
     </message>
     <message>
         <source>dash-dotted green line with diamond-shaped points</source>
-        <translation type="unfinished"></translation>
+        <translation>strichpunktierte grüne Linie mit rautenförmigen Punkten</translation>
     </message>
     <message>
         <source>dash-dot-dotted pink line with upside-down triangular points</source>
-        <translation type="unfinished"></translation>
+        <translation>strich-punkt-punktierte rosa Linie mit auf dem Kopf stehenden dreieckigen Punkten</translation>
     </message>
     <message>
         <source>long-dashed light blue line with cross-shaped points</source>
-        <translation type="unfinished"></translation>
+        <translation>lang gestrichelte hellblaue Linie mit kreuzförmigen Punkten</translation>
     </message>
     <message>
         <source>long-and-short-dashed black line with X-shaped points</source>
-        <translation type="unfinished"></translation>
+        <translation>lang-kurz gestrichelte schwarze Linie mit X-förmigen Punkten</translation>
     </message>
     <message>
         <source>sparsely dotted grey line with ring-shaped points</source>
-        <translation type="unfinished"></translation>
+        <translation>locker gepunktete graue Linie mit ringförmigen Punkten</translation>
     </message>
     <message>
         <source>%1, %2: </source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2: </translation>
     </message>
     <message>
         <source>no turns yet, %1 left.</source>
-        <translation type="unfinished"></translation>
+        <translation>noch keine Aufnahme, %1 übrig.</translation>
     </message>
     <message>
         <source>from %1 down to %2 in %3 %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>von %1 hinunter auf %2 in %3 %4.</translation>
     </message>
     <message>
         <source>turn</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnahme</translation>
     </message>
     <message>
         <source>turns</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnahmen</translation>
     </message>
     <message>
         <source>Chart of the remaining scores</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagramm der Restpunkte</translation>
     </message>
     <message>
         <source>Turn</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnahme</translation>
     </message>
     <message>
         <source>Remaining</source>
-        <translation type="unfinished"></translation>
+        <translation>Rest</translation>
     </message>
     <message>
         <source>Remaining score after each turn of game %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Restpunkte nach jeder Aufnahme in Spiel %1.</translation>
     </message>
 </context>
 <context>
     <name>ScoresheetModel</name>
     <message>
         <source>Set %1, Leg %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Satz %1, Leg %2</translation>
     </message>
     <message>
         <source>Leg %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Leg %1</translation>
     </message>
     <message>
         <source>BUST</source>
-        <translation type="unfinished"></translation>
+        <translation>ÜBERWORFEN</translation>
     </message>
     <message>
         <source>Won</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewonnen</translation>
     </message>
     <message>
         <source>in 1 dart</source>
-        <translation type="unfinished"></translation>
+        <translation>mit 1 Dart</translation>
     </message>
     <message>
         <source>in %1 darts</source>
-        <translation type="unfinished"></translation>
+        <translation>mit %1 Darts</translation>
     </message>
     <message>
         <source>Abandoned</source>
-        <translation type="unfinished"></translation>
+        <translation>Abgebrochen</translation>
     </message>
     <message>
         <source>Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiel</translation>
     </message>
     <message>
         <source>Turn</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnahme</translation>
     </message>
     <message>
         <source>Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Spieler</translation>
     </message>
     <message>
         <source>Darts</source>
-        <translation type="unfinished"></translation>
+        <translation>Darts</translation>
     </message>
     <message>
         <source>Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkte</translation>
     </message>
     <message>
         <source>Remaining</source>
-        <translation type="unfinished"></translation>
+        <translation>Rest</translation>
     </message>
     <message>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Satz</translation>
     </message>
     <message>
         <source>Leg</source>
-        <translation type="unfinished"></translation>
+        <translation>Leg</translation>
     </message>
 </context>
 <context>
     <name>ScoresheetWindow</name>
     <message>
         <source>Scoresheet - Tolvar</source>
-        <translation type="unfinished"></translation>
+        <translation>Spielprotokoll - Tolvar</translation>
     </message>
     <message>
         <source>Turns</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnahmen</translation>
     </message>
     <message>
         <source>Figures and chart for &amp;game:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zahlen und Diagramm für &amp;Spiel:</translation>
     </message>
     <message>
         <source>&amp;Leg:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Leg:</translation>
     </message>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistik</translation>
     </message>
     <message>
         <source>Whole match:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganzes Match:</translation>
     </message>
     <message>
         <source>Match statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Match-Statistik</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Datei</translation>
     </message>
     <message>
         <source>Save &amp;As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern &amp;unter...</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Schließen</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bearbeiten</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kopieren</translation>
     </message>
     <message>
         <source>Game %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiel %1</translation>
     </message>
     <message>
         <source>Set %1, Leg %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Satz %1, Leg %2</translation>
     </message>
     <message>
         <source>Leg %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Leg %1</translation>
     </message>
     <message>
         <source>Save Scoresheet As</source>
-        <translation type="unfinished"></translation>
+        <translation>Spielprotokoll speichern unter</translation>
     </message>
     <message>
         <source>CSV files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV-Dateien (*.csv)</translation>
     </message>
     <message>
         <source>Scoresheet.csv</source>
-        <translation type="unfinished"></translation>
+        <translation>Spielprotokoll.csv</translation>
     </message>
     <message>
         <source>Tolvar</source>
-        <translation type="unfinished"></translation>
+        <translation>Tolvar</translation>
     </message>
 </context>
 <context>
     <name>SheetText</name>
     <message>
         <source>The scoresheet could not be saved to &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Spielprotokoll konnte nicht in „%1“ gespeichert werden: %2</translation>
     </message>
 </context>
 <context>
     <name>StatisticsModel</name>
     <message>
         <source>Darts</source>
-        <translation type="unfinished"></translation>
+        <translation>Darts</translation>
     </message>
     <message>
         <source>Points</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkte</translation>
     </message>
     <message>
         <source>Average</source>
-        <translation type="unfinished"></translation>
+        <translation>Durchschnitt</translation>
     </message>
     <message>
         <source>Best turn</source>
-        <translation type="unfinished"></translation>
+        <translation>Beste Aufnahme</translation>
     </message>
     <message>
         <source>100-139</source>
-        <translation type="unfinished"></translation>
+        <translation>100-139</translation>
     </message>
     <message>
         <source>140-179</source>
-        <translation type="unfinished"></translation>
+        <translation>140-179</translation>
     </message>
     <message>
         <source>180</source>
-        <translation type="unfinished"></translation>
+        <translation>180</translation>
     </message>
     <message>
         <source>First 9</source>
-        <translation type="unfinished"></translation>
+        <translation>Erste 9</translation>
     </message>
     <message>
         <source>Checkout %</source>
-        <translation type="unfinished"></translation>
+        <translation>Checkout-%</translation>
     </message>
     <message>
         <source>Best out</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestes Finish</translation>
     </message>
     <message>
         <source>Best leg</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestes Leg</translation>
     </message>
     <message>
         <source>Points per three darts, busts included</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkte je drei Darts, überworfene Aufnahmen mitgezählt</translation>
     </message>
     <message>
         <source>Turns of 100 to 139</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnahmen von 100 bis 139</translation>
     </message>
     <message>
         <source>Turns of 140 to 179</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnahmen von 140 bis 179</translation>
     </message>
     <message>
         <source>Turns of 180</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnahmen von 180</translation>
     </message>
     <message>
         <source>Points per three darts in the first three turns of each leg</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkte je drei Darts in den ersten drei Aufnahmen jedes Legs</translation>
     </message>
     <message>
         <source>Legs won per hundred darts thrown at a finish</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewonnene Legs je hundert Darts auf ein Finish</translation>
     </message>
     <message>
         <source>The highest score finished in one turn</source>
-        <translation type="unfinished"></translation>
+        <translation>Die höchste in einer Aufnahme ausgecheckte Punktzahl</translation>
     </message>
     <message>
         <source>The fewest darts in a leg won</source>
-        <translation type="unfinished"></translation>
+        <translation>Die wenigsten Darts in einem gewonnenen Leg</translation>
     </message>
 </context>
 </TS>

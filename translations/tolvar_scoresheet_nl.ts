@@ -5,299 +5,299 @@
     <name>RaceChart</name>
     <message>
         <source>solid blue line with round points</source>
-        <translation type="unfinished"></translation>
+        <translation>doorgetrokken blauwe lijn met ronde punten</translation>
     </message>
     <message>
         <source>dashed orange line with square points</source>
-        <translation type="unfinished"></translation>
+        <translation>gestreepte oranje lijn met vierkante punten</translation>
     </message>
     <message>
         <source>dotted red line with triangular points</source>
-        <translation type="unfinished"></translation>
+        <translation>gestippelde rode lijn met driehoekige punten</translation>
     </message>
     <message>
         <source>dash-dotted green line with diamond-shaped points</source>
-        <translation type="unfinished"></translation>
+        <translation>streep-stip groene lijn met ruitvormige punten</translation>
     </message>
     <message>
         <source>dash-dot-dotted pink line with upside-down triangular points</source>
-        <translation type="unfinished"></translation>
+        <translation>streep-stip-stip roze lijn met omgekeerde driehoekige punten</translation>
     </message>
     <message>
         <source>long-dashed light blue line with cross-shaped points</source>
-        <translation type="unfinished"></translation>
+        <translation>lang gestreepte lichtblauwe lijn met kruisvormige punten</translation>
     </message>
     <message>
         <source>long-and-short-dashed black line with X-shaped points</source>
-        <translation type="unfinished"></translation>
+        <translation>lang-kort gestreepte zwarte lijn met X-vormige punten</translation>
     </message>
     <message>
         <source>sparsely dotted grey line with ring-shaped points</source>
-        <translation type="unfinished"></translation>
+        <translation>ijl gestippelde grijze lijn met ringvormige punten</translation>
     </message>
     <message>
         <source>%1, %2: </source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2: </translation>
     </message>
     <message>
         <source>no turns yet, %1 left.</source>
-        <translation type="unfinished"></translation>
+        <translation>nog geen beurten, %1 over.</translation>
     </message>
     <message>
         <source>from %1 down to %2 in %3 %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>van %1 omlaag naar %2 in %3 %4.</translation>
     </message>
     <message>
         <source>turn</source>
-        <translation type="unfinished"></translation>
+        <translation>beurt</translation>
     </message>
     <message>
         <source>turns</source>
-        <translation type="unfinished"></translation>
+        <translation>beurten</translation>
     </message>
     <message>
         <source>Chart of the remaining scores</source>
-        <translation type="unfinished"></translation>
+        <translation>Grafiek van de resterende scores</translation>
     </message>
     <message>
         <source>Turn</source>
-        <translation type="unfinished"></translation>
+        <translation>Beurt</translation>
     </message>
     <message>
         <source>Remaining</source>
-        <translation type="unfinished"></translation>
+        <translation>Resterend</translation>
     </message>
     <message>
         <source>Remaining score after each turn of game %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Resterende score na elke beurt van spel %1.</translation>
     </message>
 </context>
 <context>
     <name>ScoresheetModel</name>
     <message>
         <source>Set %1, Leg %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Set %1, leg %2</translation>
     </message>
     <message>
         <source>Leg %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Leg %1</translation>
     </message>
     <message>
         <source>BUST</source>
-        <translation type="unfinished"></translation>
+        <translation>BUST</translation>
     </message>
     <message>
         <source>Won</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewonnen</translation>
     </message>
     <message>
         <source>in 1 dart</source>
-        <translation type="unfinished"></translation>
+        <translation>met 1 pijl</translation>
     </message>
     <message>
         <source>in %1 darts</source>
-        <translation type="unfinished"></translation>
+        <translation>met %1 pijlen</translation>
     </message>
     <message>
         <source>Abandoned</source>
-        <translation type="unfinished"></translation>
+        <translation>Afgebroken</translation>
     </message>
     <message>
         <source>Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Spel</translation>
     </message>
     <message>
         <source>Turn</source>
-        <translation type="unfinished"></translation>
+        <translation>Beurt</translation>
     </message>
     <message>
         <source>Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Speler</translation>
     </message>
     <message>
         <source>Darts</source>
-        <translation type="unfinished"></translation>
+        <translation>Pijlen</translation>
     </message>
     <message>
         <source>Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Score</translation>
     </message>
     <message>
         <source>Remaining</source>
-        <translation type="unfinished"></translation>
+        <translation>Resterend</translation>
     </message>
     <message>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Set</translation>
     </message>
     <message>
         <source>Leg</source>
-        <translation type="unfinished"></translation>
+        <translation>Leg</translation>
     </message>
 </context>
 <context>
     <name>ScoresheetWindow</name>
     <message>
         <source>Scoresheet - Tolvar</source>
-        <translation type="unfinished"></translation>
+        <translation>Scorekaart - Tolvar</translation>
     </message>
     <message>
         <source>Turns</source>
-        <translation type="unfinished"></translation>
+        <translation>Beurten</translation>
     </message>
     <message>
         <source>Figures and chart for &amp;game:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cijfers en grafiek voor &amp;spel:</translation>
     </message>
     <message>
         <source>&amp;Leg:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Leg:</translation>
     </message>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistieken</translation>
     </message>
     <message>
         <source>Whole match:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hele wedstrijd:</translation>
     </message>
     <message>
         <source>Match statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Wedstrijdstatistieken</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bestand</translation>
     </message>
     <message>
         <source>Save &amp;As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Opslaan &amp;als...</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sluiten</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Be&amp;werken</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kopiëren</translation>
     </message>
     <message>
         <source>Game %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Spel %1</translation>
     </message>
     <message>
         <source>Set %1, Leg %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Set %1, leg %2</translation>
     </message>
     <message>
         <source>Leg %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Leg %1</translation>
     </message>
     <message>
         <source>Save Scoresheet As</source>
-        <translation type="unfinished"></translation>
+        <translation>Scorekaart opslaan als</translation>
     </message>
     <message>
         <source>CSV files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV-bestanden (*.csv)</translation>
     </message>
     <message>
         <source>Scoresheet.csv</source>
-        <translation type="unfinished"></translation>
+        <translation>Scorekaart.csv</translation>
     </message>
     <message>
         <source>Tolvar</source>
-        <translation type="unfinished"></translation>
+        <translation>Tolvar</translation>
     </message>
 </context>
 <context>
     <name>SheetText</name>
     <message>
         <source>The scoresheet could not be saved to &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>De scorekaart kon niet worden opgeslagen in &quot;%1&quot;: %2</translation>
     </message>
 </context>
 <context>
     <name>StatisticsModel</name>
     <message>
         <source>Darts</source>
-        <translation type="unfinished"></translation>
+        <translation>Pijlen</translation>
     </message>
     <message>
         <source>Points</source>
-        <translation type="unfinished"></translation>
+        <translation>Punten</translation>
     </message>
     <message>
         <source>Average</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemiddelde</translation>
     </message>
     <message>
         <source>Best turn</source>
-        <translation type="unfinished"></translation>
+        <translation>Beste beurt</translation>
     </message>
     <message>
         <source>100-139</source>
-        <translation type="unfinished"></translation>
+        <translation>100-139</translation>
     </message>
     <message>
         <source>140-179</source>
-        <translation type="unfinished"></translation>
+        <translation>140-179</translation>
     </message>
     <message>
         <source>180</source>
-        <translation type="unfinished"></translation>
+        <translation>180</translation>
     </message>
     <message>
         <source>First 9</source>
-        <translation type="unfinished"></translation>
+        <translation>Eerste 9</translation>
     </message>
     <message>
         <source>Checkout %</source>
-        <translation type="unfinished"></translation>
+        <translation>Checkout-%</translation>
     </message>
     <message>
         <source>Best out</source>
-        <translation type="unfinished"></translation>
+        <translation>Beste finish</translation>
     </message>
     <message>
         <source>Best leg</source>
-        <translation type="unfinished"></translation>
+        <translation>Beste leg</translation>
     </message>
     <message>
         <source>Points per three darts, busts included</source>
-        <translation type="unfinished"></translation>
+        <translation>Punten per drie pijlen, busts meegeteld</translation>
     </message>
     <message>
         <source>Turns of 100 to 139</source>
-        <translation type="unfinished"></translation>
+        <translation>Beurten van 100 tot en met 139</translation>
     </message>
     <message>
         <source>Turns of 140 to 179</source>
-        <translation type="unfinished"></translation>
+        <translation>Beurten van 140 tot en met 179</translation>
     </message>
     <message>
         <source>Turns of 180</source>
-        <translation type="unfinished"></translation>
+        <translation>Beurten van 180</translation>
     </message>
     <message>
         <source>Points per three darts in the first three turns of each leg</source>
-        <translation type="unfinished"></translation>
+        <translation>Punten per drie pijlen in de eerste drie beurten van elke leg</translation>
     </message>
     <message>
         <source>Legs won per hundred darts thrown at a finish</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewonnen legs per honderd pijlen op een finish</translation>
     </message>
     <message>
         <source>The highest score finished in one turn</source>
-        <translation type="unfinished"></translation>
+        <translation>De hoogste score die in één beurt is uitgegooid</translation>
     </message>
     <message>
         <source>The fewest darts in a leg won</source>
-        <translation type="unfinished"></translation>
+        <translation>De minste pijlen in een gewonnen leg</translation>
     </message>
 </context>
 </TS>

@@ -366,196 +366,196 @@
     <name>Dart</name>
     <message>
         <source>Miss</source>
-        <translation type="unfinished"></translation>
+        <translation>Daneben</translation>
     </message>
     <message>
         <source>Double Bullseye!</source>
-        <translation type="unfinished"></translation>
+        <translation>Doppel-Bull!</translation>
     </message>
     <message>
         <source>Bullseye!</source>
-        <translation type="unfinished"></translation>
+        <translation>Single-Bull!</translation>
     </message>
     <message>
         <source>Double %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Doppel %1</translation>
     </message>
     <message>
         <source>Triple %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Triple %1</translation>
     </message>
     <message>
         <source>Single %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Single %1</translation>
     </message>
 </context>
 <context>
     <name>Game</name>
     <message>
         <source>Player </source>
-        <translation type="unfinished"></translation>
+        <translation>Spieler </translation>
     </message>
     <message>
         <source> has won the game!</source>
-        <translation type="unfinished"></translation>
+        <translation> hat das Spiel gewonnen!</translation>
     </message>
     <message>
         <source>Would you like to play again?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie noch einmal spielen?</translation>
     </message>
     <message>
         <source>Would You Like To Play A Game?</source>
-        <translation type="unfinished"></translation>
+        <translation>Lust auf ein Spiel?</translation>
     </message>
     <message>
         <source>%1 wins the set. Sets: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 gewinnt den Satz. Sätze: %2.</translation>
     </message>
     <message>
         <source>%1 wins the leg. Legs: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 gewinnt das Leg. Legs: %2.</translation>
     </message>
     <message>
         <source>Sets: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sätze: %1.</translation>
     </message>
     <message>
         <source>%1 has won the match! Sets: %2. Legs in the last set: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hat das Match gewonnen! Sätze: %2. Legs im letzten Satz: %3.</translation>
     </message>
     <message>
         <source>%1 has won the match! Legs: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hat das Match gewonnen! Legs: %2.</translation>
     </message>
     <message>
         <source>You must get to 0 exactly, You are BUSTED!</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie müssen genau auf 0 kommen. Überworfen!</translation>
     </message>
     <message>
         <source>Single </source>
-        <translation type="unfinished"></translation>
+        <translation>Single </translation>
     </message>
     <message>
         <source>Double </source>
-        <translation type="unfinished"></translation>
+        <translation>Doppel </translation>
     </message>
     <message>
         <source>Triple </source>
-        <translation type="unfinished"></translation>
+        <translation>Triple </translation>
     </message>
     <message>
         <source>Bullseye!</source>
-        <translation type="unfinished"></translation>
+        <translation>Single-Bull!</translation>
     </message>
     <message>
         <source>Double Bullseye!</source>
-        <translation type="unfinished"></translation>
+        <translation>Doppel-Bull!</translation>
     </message>
     <message>
         <source>Are you sure you want to quit the current game?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie das laufende Spiel wirklich beenden?</translation>
     </message>
     <message>
         <source>Quitting?</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufhören?</translation>
     </message>
     <message>
         <source>Enter the new name of Player </source>
-        <translation type="unfinished"></translation>
+        <translation>Neuer Name für Spieler </translation>
     </message>
     <message>
         <source>Leaving?</source>
-        <translation type="unfinished"></translation>
+        <translation>Schon gehen?</translation>
     </message>
     <message>
         <source>New Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues Spiel</translation>
     </message>
 </context>
 <context>
     <name>Match</name>
     <message>
         <source>Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Spieler</translation>
     </message>
     <message>
         <source>Player %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Spieler %1</translation>
     </message>
 </context>
 <context>
     <name>MatchOptions</name>
     <message>
         <source>Start score</source>
-        <translation type="unfinished"></translation>
+        <translation>Startpunktzahl</translation>
     </message>
     <message>
         <source>&amp;Start score:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Startpunktzahl:</translation>
     </message>
     <message>
         <source>Start rule</source>
-        <translation type="unfinished"></translation>
+        <translation>Startregel</translation>
     </message>
     <message>
         <source>Start r&amp;ule:</source>
-        <translation type="unfinished"></translation>
+        <translation>Start&amp;regel:</translation>
     </message>
     <message>
         <source>Straight in</source>
-        <translation type="unfinished"></translation>
+        <translation>Single In</translation>
     </message>
     <message>
         <source>Double in</source>
-        <translation type="unfinished"></translation>
+        <translation>Doppel In</translation>
     </message>
     <message>
         <source>Master in</source>
-        <translation type="unfinished"></translation>
+        <translation>Master In</translation>
     </message>
     <message>
         <source>Finish rule</source>
-        <translation type="unfinished"></translation>
+        <translation>Finish-Regel</translation>
     </message>
     <message>
         <source>&amp;Finish rule:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Finish-Regel:</translation>
     </message>
     <message>
         <source>Straight out</source>
-        <translation type="unfinished"></translation>
+        <translation>Single Out</translation>
     </message>
     <message>
         <source>Double out</source>
-        <translation type="unfinished"></translation>
+        <translation>Doppel Out</translation>
     </message>
     <message>
         <source>Master out</source>
-        <translation type="unfinished"></translation>
+        <translation>Master Out</translation>
     </message>
     <message>
         <source>Legs to win</source>
-        <translation type="unfinished"></translation>
+        <translation>Legs zum Sieg</translation>
     </message>
     <message>
         <source>&amp;Legs to win:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Legs zum Sieg:</translation>
     </message>
     <message>
         <source>Sets to win</source>
-        <translation type="unfinished"></translation>
+        <translation>Sätze zum Sieg</translation>
     </message>
     <message>
         <source>S&amp;ets to win:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sä&amp;tze zum Sieg:</translation>
     </message>
     <message>
         <source>First to throw</source>
-        <translation type="unfinished"></translation>
+        <translation>Wer beginnt</translation>
     </message>
     <message>
         <source>First to &amp;throw:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wer &amp;beginnt:</translation>
     </message>
     <message>
         <source>Players</source>

@@ -366,196 +366,196 @@
     <name>Dart</name>
     <message>
         <source>Miss</source>
-        <translation type="unfinished"></translation>
+        <translation>Mis</translation>
     </message>
     <message>
         <source>Double Bullseye!</source>
-        <translation type="unfinished"></translation>
+        <translation>Dubbele bull!</translation>
     </message>
     <message>
         <source>Bullseye!</source>
-        <translation type="unfinished"></translation>
+        <translation>Single bull!</translation>
     </message>
     <message>
         <source>Double %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dubbel %1</translation>
     </message>
     <message>
         <source>Triple %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Triple %1</translation>
     </message>
     <message>
         <source>Single %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Single %1</translation>
     </message>
 </context>
 <context>
     <name>Game</name>
     <message>
         <source>Player </source>
-        <translation type="unfinished"></translation>
+        <translation>Speler </translation>
     </message>
     <message>
         <source> has won the game!</source>
-        <translation type="unfinished"></translation>
+        <translation> heeft het spel gewonnen!</translation>
     </message>
     <message>
         <source>Would you like to play again?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wil je nog een keer spelen?</translation>
     </message>
     <message>
         <source>Would You Like To Play A Game?</source>
-        <translation type="unfinished"></translation>
+        <translation>Zin in een spelletje?</translation>
     </message>
     <message>
         <source>%1 wins the set. Sets: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wint de set. Sets: %2.</translation>
     </message>
     <message>
         <source>%1 wins the leg. Legs: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wint de leg. Legs: %2.</translation>
     </message>
     <message>
         <source>Sets: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sets: %1.</translation>
     </message>
     <message>
         <source>%1 has won the match! Sets: %2. Legs in the last set: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 heeft de wedstrijd gewonnen! Sets: %2. Legs in de laatste set: %3.</translation>
     </message>
     <message>
         <source>%1 has won the match! Legs: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 heeft de wedstrijd gewonnen! Legs: %2.</translation>
     </message>
     <message>
         <source>You must get to 0 exactly, You are BUSTED!</source>
-        <translation type="unfinished"></translation>
+        <translation>Je moet precies op 0 uitkomen. Bust!</translation>
     </message>
     <message>
         <source>Single </source>
-        <translation type="unfinished"></translation>
+        <translation>Single </translation>
     </message>
     <message>
         <source>Double </source>
-        <translation type="unfinished"></translation>
+        <translation>Dubbel </translation>
     </message>
     <message>
         <source>Triple </source>
-        <translation type="unfinished"></translation>
+        <translation>Triple </translation>
     </message>
     <message>
         <source>Bullseye!</source>
-        <translation type="unfinished"></translation>
+        <translation>Single bull!</translation>
     </message>
     <message>
         <source>Double Bullseye!</source>
-        <translation type="unfinished"></translation>
+        <translation>Dubbele bull!</translation>
     </message>
     <message>
         <source>Are you sure you want to quit the current game?</source>
-        <translation type="unfinished"></translation>
+        <translation>Weet je zeker dat je het huidige spel wilt stoppen?</translation>
     </message>
     <message>
         <source>Quitting?</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoppen?</translation>
     </message>
     <message>
         <source>Enter the new name of Player </source>
-        <translation type="unfinished"></translation>
+        <translation>Nieuwe naam voor speler </translation>
     </message>
     <message>
         <source>Leaving?</source>
-        <translation type="unfinished"></translation>
+        <translation>Al weg?</translation>
     </message>
     <message>
         <source>New Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieuw spel</translation>
     </message>
 </context>
 <context>
     <name>Match</name>
     <message>
         <source>Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Speler</translation>
     </message>
     <message>
         <source>Player %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Speler %1</translation>
     </message>
 </context>
 <context>
     <name>MatchOptions</name>
     <message>
         <source>Start score</source>
-        <translation type="unfinished"></translation>
+        <translation>Startscore</translation>
     </message>
     <message>
         <source>&amp;Start score:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Startscore:</translation>
     </message>
     <message>
         <source>Start rule</source>
-        <translation type="unfinished"></translation>
+        <translation>Startregel</translation>
     </message>
     <message>
         <source>Start r&amp;ule:</source>
-        <translation type="unfinished"></translation>
+        <translation>Start&amp;regel:</translation>
     </message>
     <message>
         <source>Straight in</source>
-        <translation type="unfinished"></translation>
+        <translation>Single in</translation>
     </message>
     <message>
         <source>Double in</source>
-        <translation type="unfinished"></translation>
+        <translation>Dubbel in</translation>
     </message>
     <message>
         <source>Master in</source>
-        <translation type="unfinished"></translation>
+        <translation>Master in</translation>
     </message>
     <message>
         <source>Finish rule</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitgooiregel</translation>
     </message>
     <message>
         <source>&amp;Finish rule:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Uitgooiregel:</translation>
     </message>
     <message>
         <source>Straight out</source>
-        <translation type="unfinished"></translation>
+        <translation>Single out</translation>
     </message>
     <message>
         <source>Double out</source>
-        <translation type="unfinished"></translation>
+        <translation>Dubbel out</translation>
     </message>
     <message>
         <source>Master out</source>
-        <translation type="unfinished"></translation>
+        <translation>Master out</translation>
     </message>
     <message>
         <source>Legs to win</source>
-        <translation type="unfinished"></translation>
+        <translation>Legs om te winnen</translation>
     </message>
     <message>
         <source>&amp;Legs to win:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Legs om te winnen:</translation>
     </message>
     <message>
         <source>Sets to win</source>
-        <translation type="unfinished"></translation>
+        <translation>Sets om te winnen</translation>
     </message>
     <message>
         <source>S&amp;ets to win:</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;ets om te winnen:</translation>
     </message>
     <message>
         <source>First to throw</source>
-        <translation type="unfinished"></translation>
+        <translation>Eerste werper</translation>
     </message>
     <message>
         <source>First to &amp;throw:</source>
-        <translation type="unfinished"></translation>
+        <translation>Eerste &amp;werper:</translation>
     </message>
     <message>
         <source>Players</source>

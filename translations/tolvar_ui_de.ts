@@ -5,63 +5,63 @@
     <name>Announcer</name>
     <message>
         <source> to </source>
-        <translation type="unfinished"></translation>
+        <translation> zu </translation>
     </message>
     <message>
         <source>legs %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Legs %1</translation>
     </message>
     <message>
         <source>sets %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sätze %1</translation>
     </message>
     <message>
         <source>%1 wins the set; sets %2; %3 to throw first</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 gewinnt den Satz; Sätze %2; %3 beginnt</translation>
     </message>
     <message>
         <source>%1 wins the leg; %2; %3 to throw first</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 gewinnt das Leg; %2; %3 beginnt</translation>
     </message>
     <message>
         <source>%1 has %2; %3 to throw</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hat %2; %3 ist dran</translation>
     </message>
     <message>
         <source>turn %1; %2 to throw</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnahme %1; %2 ist dran</translation>
     </message>
     <message>
         <source>no darts thrown</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Darts geworfen</translation>
     </message>
     <message>
         <source>1 dart thrown</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Dart geworfen</translation>
     </message>
     <message>
         <source>%1 darts thrown</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Darts geworfen</translation>
     </message>
     <message>
         <source>%1 has %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hat %2</translation>
     </message>
     <message>
         <source>%1; %2 to throw; turn %3; %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1; %2 ist dran; Aufnahme %3; %4</translation>
     </message>
     <message>
         <source>turn %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnahme %1</translation>
     </message>
     <message>
         <source>new game; %1 to throw</source>
-        <translation type="unfinished"></translation>
+        <translation>neues Spiel; %1 ist dran</translation>
     </message>
     <message>
         <source>undone %1; %2</source>
-        <translation type="unfinished"></translation>
+        <translation>rückgängig: %1; %2</translation>
     </message>
     <message>
         <source>%1 %2</source>
@@ -72,95 +72,95 @@
     <name>Form1</name>
     <message>
         <source>Tolvar</source>
-        <translation type="unfinished"></translation>
+        <translation>Tolvar</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Datei</translation>
     </message>
     <message>
         <source>&amp;New Game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Neues Spiel</translation>
     </message>
     <message>
         <source>New &amp;Match...</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues &amp;Match...</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bearbeiten</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rückgängig</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wiederholen</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ansicht</translation>
     </message>
     <message>
         <source>&amp;Scoresheet</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Spielprotokoll</translation>
     </message>
     <message>
         <source>&amp;Read Scoreboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzeigetafel &amp;vorlesen</translation>
     </message>
     <message>
         <source>&amp;Checkout Hints</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Checkout-Hinweise</translation>
     </message>
     <message>
         <source>&amp;Player</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Spieler</translation>
     </message>
     <message>
         <source>Change Player &amp;1</source>
-        <translation type="unfinished"></translation>
+        <translation>Spieler &amp;1 umbenennen</translation>
     </message>
     <message>
         <source>Change Player &amp;2</source>
-        <translation type="unfinished"></translation>
+        <translation>Spieler &amp;2 umbenennen</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hilfe</translation>
     </message>
     <message>
         <source>&amp;Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Inhalt</translation>
     </message>
     <message>
         <source>&amp;Search</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Suchen</translation>
     </message>
     <message>
         <source>Help &amp;on Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hilfe zur Hilfe</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>Ü&amp;ber</translation>
     </message>
     <message>
         <source>&amp;About Me</source>
-        <translation type="unfinished"></translation>
+        <translation>Über &amp;mich</translation>
     </message>
     <message>
         <source>&amp;Undo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rückgängig: %1</translation>
     </message>
     <message>
         <source>&amp;Redo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wiederholen: %1</translation>
     </message>
     <message>
         <source>Change Player &amp;%1</source>
@@ -175,19 +175,19 @@
     <name>NewMatchDialog</name>
     <message>
         <source>Player %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Spieler %1</translation>
     </message>
     <message>
         <source>New Match</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues Match</translation>
     </message>
     <message>
         <source>Start score %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Startpunktzahl %1</translation>
     </message>
     <message>
         <source>No darts can finish this start score under these rules.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach diesen Regeln lässt sich diese Startpunktzahl mit keinem Dart auschecken.</translation>
     </message>
     <message>
         <source>Name of player %1</source>
@@ -202,11 +202,11 @@
     <name>QtDialogs</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 </TS>

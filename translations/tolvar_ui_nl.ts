@@ -5,63 +5,63 @@
     <name>Announcer</name>
     <message>
         <source> to </source>
-        <translation type="unfinished"></translation>
+        <translation> tegen </translation>
     </message>
     <message>
         <source>legs %1</source>
-        <translation type="unfinished"></translation>
+        <translation>legs %1</translation>
     </message>
     <message>
         <source>sets %1</source>
-        <translation type="unfinished"></translation>
+        <translation>sets %1</translation>
     </message>
     <message>
         <source>%1 wins the set; sets %2; %3 to throw first</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wint de set; sets %2; %3 begint</translation>
     </message>
     <message>
         <source>%1 wins the leg; %2; %3 to throw first</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wint de leg; %2; %3 begint</translation>
     </message>
     <message>
         <source>%1 has %2; %3 to throw</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 heeft %2; %3 is aan de beurt</translation>
     </message>
     <message>
         <source>turn %1; %2 to throw</source>
-        <translation type="unfinished"></translation>
+        <translation>beurt %1; %2 is aan de beurt</translation>
     </message>
     <message>
         <source>no darts thrown</source>
-        <translation type="unfinished"></translation>
+        <translation>geen pijlen gegooid</translation>
     </message>
     <message>
         <source>1 dart thrown</source>
-        <translation type="unfinished"></translation>
+        <translation>1 pijl gegooid</translation>
     </message>
     <message>
         <source>%1 darts thrown</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 pijlen gegooid</translation>
     </message>
     <message>
         <source>%1 has %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 heeft %2</translation>
     </message>
     <message>
         <source>%1; %2 to throw; turn %3; %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1; %2 is aan de beurt; beurt %3; %4</translation>
     </message>
     <message>
         <source>turn %1</source>
-        <translation type="unfinished"></translation>
+        <translation>beurt %1</translation>
     </message>
     <message>
         <source>new game; %1 to throw</source>
-        <translation type="unfinished"></translation>
+        <translation>nieuw spel; %1 is aan de beurt</translation>
     </message>
     <message>
         <source>undone %1; %2</source>
-        <translation type="unfinished"></translation>
+        <translation>ongedaan gemaakt: %1; %2</translation>
     </message>
     <message>
         <source>%1 %2</source>
@@ -72,95 +72,95 @@
     <name>Form1</name>
     <message>
         <source>Tolvar</source>
-        <translation type="unfinished"></translation>
+        <translation>Tolvar</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Afsluiten</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bestand</translation>
     </message>
     <message>
         <source>&amp;New Game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nieuw spel</translation>
     </message>
     <message>
         <source>New &amp;Match...</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieuwe &amp;wedstrijd...</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Be&amp;werken</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ongedaan maken</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Opnieuw &amp;uitvoeren</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>Beel&amp;d</translation>
     </message>
     <message>
         <source>&amp;Scoresheet</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Scorekaart</translation>
     </message>
     <message>
         <source>&amp;Read Scoreboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Scorebord &amp;voorlezen</translation>
     </message>
     <message>
         <source>&amp;Checkout Hints</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Checkout-tips</translation>
     </message>
     <message>
         <source>&amp;Player</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Speler</translation>
     </message>
     <message>
         <source>Change Player &amp;1</source>
-        <translation type="unfinished"></translation>
+        <translation>Speler &amp;1 hernoemen</translation>
     </message>
     <message>
         <source>Change Player &amp;2</source>
-        <translation type="unfinished"></translation>
+        <translation>Speler &amp;2 hernoemen</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Help</translation>
     </message>
     <message>
         <source>&amp;Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Inhoud</translation>
     </message>
     <message>
         <source>&amp;Search</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zoeken</translation>
     </message>
     <message>
         <source>Help &amp;on Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Werken met Help</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Over</translation>
     </message>
     <message>
         <source>&amp;About Me</source>
-        <translation type="unfinished"></translation>
+        <translation>Over &amp;mij</translation>
     </message>
     <message>
         <source>&amp;Undo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ongedaan maken: %1</translation>
     </message>
     <message>
         <source>&amp;Redo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Opnieuw &amp;uitvoeren: %1</translation>
     </message>
     <message>
         <source>Change Player &amp;%1</source>
@@ -175,19 +175,19 @@
     <name>NewMatchDialog</name>
     <message>
         <source>Player %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Speler %1</translation>
     </message>
     <message>
         <source>New Match</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieuwe wedstrijd</translation>
     </message>
     <message>
         <source>Start score %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Startscore %1</translation>
     </message>
     <message>
         <source>No darts can finish this start score under these rules.</source>
-        <translation type="unfinished"></translation>
+        <translation>Met deze regels kan geen enkele pijl deze startscore uitgooien.</translation>
     </message>
     <message>
         <source>Name of player %1</source>
@@ -202,11 +202,11 @@
     <name>QtDialogs</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuleren</translation>
     </message>
 </context>
 </TS>

@@ -1,0 +1,310 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Tolvar project
+
+// Tolvar in German and in Dutch, run once under LANG=de_DE.UTF-8 and once
+// under LANG=nl_NL.UTF-8: the menus, a message box with Qt's own buttons,
+// the New Match dialog, the scoresheet's headings and decimal commas, and
+// every text of the board and the dialog whole on its control's pixels.
+
+#include "FindControl.h"
+#include "Form1.h"
+#include "GameByHand.h"
+#include "Language.h"
+#include "NewMatchDialog.h"
+#include "NextModal.h"
+#include "QtDialogs.h"
+#include "RecordingHelpAbout.h"
+#include "ScoresheetModel.h"
+#include "ScoresheetSource.h"
+#include "ScoresheetWindow.h"
+#include "ScriptedProgram.h"
+#include "StatisticsModel.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QTableView>
+#include <QTest>
+
+namespace {
+
+// A text in German and in Dutch, picked by the language of the run.
+struct Words
+{
+    const char* de;
+    const char* nl;
+    QString operator()() const { return QString::fromUtf8(Language::chosen() == u"de" ? de : nl); }
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Words)
+
+namespace {
+
+// The games of the sheet, written out by hand.
+struct HandSource : ScoresheetSource
+{
+    DartJournal games;
+    QStringList names;
+
+    const DartJournal& journal() const override { return games; }
+    qint16 playerCount() const override { return static_cast<qint16>(names.size()); }
+    QString playerName(qint16 player) const override { return names.value(player - 1); }
+};
+
+QString textOf(QWidget* widget)
+{
+    if (auto* label = qobject_cast<QLabel*>(widget))
+        return label->text();
+    if (auto* button = qobject_cast<QAbstractButton*>(widget))
+        return button->text();
+    return {};
+}
+
+void setTextOf(QWidget* widget, const QString& text)
+{
+    if (auto* label = qobject_cast<QLabel*>(widget))
+        label->setText(text);
+    else if (auto* button = qobject_cast<QAbstractButton*>(widget))
+        button->setText(text);
+}
+
+// The pixels a control's text changes on its picture at a given size.
+int textInk(QWidget* widget, const QSize& size)
+{
+    // A control of a fixed size takes any size for the picture.
+    const QSize was = widget->size();
+    const QSize least = widget->minimumSize();
+    const QSize most = widget->maximumSize();
+    widget->setMinimumSize(0, 0);
+    widget->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    widget->resize(size);
+    const QString text = textOf(widget);
+    const QImage with = widget->grab().toImage();
+    setTextOf(widget, QString());
+    const QImage without = widget->grab().toImage();
+    setTextOf(widget, text);
+    widget->setMinimumSize(least);
+    widget->setMaximumSize(most);
+    widget->resize(was);
+    int changed = 0;
+    for (int y = 0; y < with.height(); ++y)
+        for (int x = 0; x < with.width(); ++x)
+            changed += with.pixel(x, y) != without.pixel(x, y);
+    return changed;
+}
+
+// The controls of a window whose text is not drawn whole: each text's ink
+// at the control's own size against its ink on a control three times as
+// large, where nothing can cut it.
+QStringList clipped(QWidget* window)
+{
+    QStringList found;
+    for (QWidget* widget : window->findChildren<QWidget*>()) {
+        const QString text = textOf(widget);
+        if (!widget->isVisible() || text.isEmpty())
+            continue;
+        const int shown = textInk(widget, widget->size());
+        const int whole = textInk(widget, widget->size() * 3);
+        if (shown < whole)
+            found << QStringLiteral("%1 \"%2\": %3 of %4 pixels of ink")
+                         .arg(widget->objectName(), text)
+                         .arg(shown)
+                         .arg(whole);
+    }
+    return found;
+}
+
+// The access keys of a menu's entries, or of a dialog's controls, that
+// more than one of them has.
+QStringList sharedAccessKeys(const QStringList& texts)
+{
+    QStringList keys;
+    QStringList shared;
+    for (const QString& text : texts) {
+        const qsizetype at = text.indexOf(u'&');
+        if (at < 0 || at + 1 >= text.size())
+            continue;
+        const QString key = text.mid(at + 1, 1).toLower();
+        if (keys.contains(key))
+            shared << key + QStringLiteral(" in ") + text;
+        keys << key;
+    }
+    return shared;
+}
+
+} // namespace
+
+class TestLanguages : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY2(!Language::chosen().isEmpty(), "run under LANG=de_DE.UTF-8 or nl_NL.UTF-8");
+        const QString parts = QStringLiteral(TOLVAR_TRANSLATED_PARTS);
+        for (const QString& part : parts.split(u':', Qt::SkipEmptyParts))
+            QVERIFY2(Language::load(part), qPrintable(part));
+        QVERIFY2(Language::loadQt(), "Qt's own translations (qt6-translations-l10n)");
+    }
+
+    void menus_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<Words>("text");
+
+        QTest::newRow("File") << "mnuFile" << Words{"&Datei", "&Bestand"};
+        QTest::newRow("Edit") << "mnuEdit" << Words{"&Bearbeiten", "Be&werken"};
+        QTest::newRow("View") << "mnuView" << Words{"&Ansicht", "Beel&d"};
+        QTest::newRow("Player") << "mnuPlayer" << Words{"&Spieler", "&Speler"};
+        QTest::newRow("Help") << "mnuHelp" << Words{"&Hilfe", "&Help"};
+        QTest::newRow("New Match")
+            << "mnuFileNewMatch" << Words{"Neues &Match...", "Nieuwe &wedstrijd..."};
+        QTest::newRow("Scoresheet")
+            << "mnuViewScoresheet" << Words{"&Spielprotokoll", "&Scorekaart"};
+        QTest::newRow("Undo") << "mnuEditUndo" << Words{"&Rückgängig", "&Ongedaan maken"};
+    }
+    void menus()
+    {
+        QFETCH(QString, entry);
+        QFETCH(Words, text);
+
+        ScriptedProgram program;
+        RecordingHelpAbout help;
+        Form1 form(program.info, program.dialogs, help);
+        QCOMPARE(findControl<QAction>(form, entry)->text(), text());
+    }
+
+    // Each menu's entries, the menu bar's titles and the New Match dialog's
+    // labels each have an access key of their own.
+    void accessKeysUnique()
+    {
+        ScriptedProgram program;
+        RecordingHelpAbout help;
+        Form1 form(program.info, program.dialogs, help);
+        QStringList titles;
+        for (QAction* menu : form.menuBar()->actions())
+            titles << menu->text();
+        QStringList shared = sharedAccessKeys(titles);
+        for (const QMenu* menu : form.menuBar()->findChildren<QMenu*>()) {
+            QStringList entries;
+            for (const QAction* action : menu->actions())
+                entries << action->text();
+            shared << sharedAccessKeys(entries);
+        }
+        NewMatchDialog dialog(MatchSettings(), {"Anna", "Bob"});
+        QStringList labels;
+        for (const QWidget* widget : dialog.findChildren<QWidget*>())
+            labels << textOf(const_cast<QWidget*>(widget));
+        shared << sharedAccessKeys(labels);
+        QVERIFY2(shared.isEmpty(), qPrintable(shared.join(u'\n')));
+    }
+
+    // The question a dart in play asks before a new game, with Qt's own
+    // Yes and No in the language.
+    void messageBox()
+    {
+        ScriptedProgram program;
+        QtDialogs dialogs(program.info);
+        RecordingHelpAbout help;
+        Form1 form(program.info, dialogs, help);
+        dialogs.setOwner(&form);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        findControl(form, QStringLiteral("cmdTriple_20"))->click();
+        QString text;
+        QString title;
+        QStringList buttons;
+        NextModal box([&](QWidget* window) {
+            auto* shown = qobject_cast<QMessageBox*>(window);
+            text = shown->text();
+            title = shown->windowTitle();
+            for (QAbstractButton* button : shown->buttons())
+                buttons << button->text().remove(u'&');
+            shown->button(QMessageBox::No)->click();
+        });
+        findControl<QAction>(form, QStringLiteral("mnuFileNewGame"))->trigger();
+        QVERIFY(box.answered());
+        QCOMPARE(text, (Words{"Möchten Sie das laufende Spiel wirklich beenden?",
+                              "Weet je zeker dat je het huidige spel wilt stoppen?"}()));
+        QCOMPARE(title, (Words{"Aufhören?", "Stoppen?"}()));
+        buttons.sort();
+        QCOMPARE(buttons, (Words{"Ja", "Ja"}() + u'|' + Words{"Nein", "Nee"}()).split(u'|'));
+    }
+
+    void newMatchDialog()
+    {
+        NewMatchDialog dialog(MatchSettings(), {"Anna", "Bob"});
+        QCOMPARE(dialog.windowTitle(), (Words{"Neues Match", "Nieuwe wedstrijd"}()));
+        QStringList labels;
+        for (const QLabel* label : dialog.findChildren<QLabel*>())
+            labels << label->text();
+        QVERIFY2(labels.contains(Words{"&Startpunktzahl:", "&Startscore:"}()),
+                 qPrintable(labels.join(u'|')));
+        auto* finish = qobject_cast<QComboBox*>(dialog.control("finishRule"));
+        QVERIFY(finish);
+        QStringList rules;
+        for (int i = 0; i < finish->count(); ++i)
+            rules << finish->itemText(i);
+        QVERIFY2(rules.contains(Words{"Doppel Out", "Dubbel out"}()), qPrintable(rules.join(u'|')));
+    }
+
+    // The turns' headings, and an average with the language's decimal
+    // comma; the figures of 67 points in 4 darts are 50.25 a three.
+    void scoresheet()
+    {
+        HandSource source;
+        source.names = {"Anna", "Bob"};
+        source.games = {gameByHand(source.names, "T20 S1 S1 | S1 S1 S1 | S5")};
+        ScoresheetWindow sheet(source);
+        sheet.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&sheet));
+        const auto* turns = sheet.findChild<QTableView*>(QStringLiteral("turnsView"));
+        QVERIFY(turns);
+        QStringList headings;
+        for (int c = 0; c < turns->model()->columnCount(); ++c)
+            headings << turns->model()->headerData(c, Qt::Horizontal).toString();
+        QVERIFY2(headings.contains(Words{"Aufnahme", "Beurt"}()), qPrintable(headings.join(u'|')));
+        const QAbstractItemModel* figures = sheet.statistics();
+        QCOMPARE(figures->headerData(StatisticsModel::AverageColumn, Qt::Horizontal).toString(),
+                 (Words{"Durchschnitt", "Gemiddelde"}()));
+        QCOMPARE(figures->index(0, StatisticsModel::AverageColumn).data().toString(),
+                 QStringLiteral("50,25"));
+    }
+
+    // Every caption of the board and every text of the New Match dialog
+    // whole on its control.
+    void noClippedText_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::newRow("board") << "board";
+        QTest::newRow("New Match dialog") << "new match";
+    }
+    void noClippedText()
+    {
+        QFETCH(QString, window);
+
+        ScriptedProgram program;
+        RecordingHelpAbout help;
+        std::unique_ptr<QWidget> shown;
+        if (window == u"board") {
+            auto form = std::make_unique<Form1>(program.info, program.dialogs, help);
+            // A match of legs and sets shows the row of legs and sets too.
+            shown = std::move(form);
+        } else {
+            shown = std::make_unique<NewMatchDialog>(MatchSettings(), QStringList{"Anna", "Bob"});
+        }
+        shown->show();
+        QVERIFY(QTest::qWaitForWindowExposed(shown.get()));
+        const QStringList found = clipped(shown.get());
+        QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
+    }
+};
+
+QTEST_MAIN(TestLanguages)
+#include "tst_languages.moc"
