@@ -49,6 +49,15 @@ struct GameRecord
     bool operator==(const GameRecord&) const = default;
 };
 
+// A step Redo can put back: a dart taken back by Undo, or a New Game.
+struct RedoStep
+{
+    bool newGame = false;
+    Dart dart;
+
+    bool operator==(const RedoStep&) const = default;
+};
+
 // The record of this run's games, oldest first; the last is the one being
 // played. It lives as long as the window and is never written anywhere.
 using DartJournal = QList<GameRecord>;

@@ -28,8 +28,13 @@ qint16 Game::ask(const QString& text, qint16 style, const QString& caption)
 
 QStringList Game::names() const
 {
+    return names(match_);
+}
+
+QStringList Game::names(const Match& match)
+{
     QStringList out;
-    for (const MatchPlayer& player : match_.players)
+    for (const MatchPlayer& player : match.players)
         out << player.name;
     return out;
 }
@@ -84,6 +89,54 @@ void Game::restore(const Match& match)
     state_.TurnScore = match_.TurnScore;
     state_.CurrentPlayer = match_.CurrentPlayer;
     emit journalChanged();
+}
+
+void Game::resume(const GameRecord& game, const QList<RedoStep>& redo)
+{
+    settings_ = game.settings;
+    journal_ = {game};
+    journal_.last().end = GameRecord::End::InProgress;
+    // Each place keeps its name, and a missing one is "Player" as at a start.
+    origin_ = Match::start(settings_, game.names);
+    journal_.last().names = names(origin_);
+    originGame_ = 0;
+    redoSteps_ = redo;
+    ended_ = false;
+    match_ = origin_;
+    rebuild();
+    showBoard();
+    emit journalChanged();
+}
+
+bool Game::offerResume(const GameRecord& game, const QList<RedoStep>& redo)
+{
+    const MatchSettings settings = game.settings;
+    Match match = Match::start(settings, game.names);
+    for (const DartRecord& dart : game.darts)
+        match = throwDart(settings, match, dart.dart).after;
+    QStringList players;
+    for (qint16 p = 1; p <= match.players.size(); ++p) {
+        const MatchPlayer& player = match.player(p);
+        if (settings.setsToWin > 1)
+            players << tr("%1: %2 left, legs %3, sets %4")
+                           .arg(playerName(match, p))
+                           .arg(player.remaining)
+                           .arg(player.legs)
+                           .arg(player.sets);
+        else if (settings.legsToWin > 1)
+            players << tr("%1: %2 left, legs %3")
+                           .arg(playerName(match, p))
+                           .arg(player.remaining)
+                           .arg(player.legs);
+        else
+            players << tr("%1: %2 left").arg(playerName(match, p)).arg(player.remaining);
+    }
+    const QString text =
+        tr("Resume the unfinished match?") + u' ' + players.join(QStringLiteral("; ")) + u'.';
+    if (ask(text, Style::YesNoQuestion) != Reply::Yes)
+        return false;
+    resume(game, redo);
+    return true;
 }
 
 void Game::enterDart(DartButton kind, qint16 segment)
@@ -424,7 +477,7 @@ QString Game::redoText() const
 {
     if (!canRedo())
         return QString();
-    const Step& step = redoSteps_.last();
+    const RedoStep& step = redoSteps_.last();
     return step.newGame ? tr("New Game") : step.dart.name();
 }
 
@@ -432,7 +485,7 @@ void Game::undo()
 {
     if (!canUndo())
         return;
-    Step step;
+    RedoStep step;
     if (journal_.last().darts.isEmpty()) {
         // Back into the game before: a won one loses its winning dart, an
         // abandoned one is simply taken up again.
@@ -464,7 +517,7 @@ void Game::redo()
 {
     if (!canRedo())
         return;
-    const Step step = redoSteps_.takeLast();
+    const RedoStep step = redoSteps_.takeLast();
     if (step.newGame) {
         // The game in play is left as it was.
         if (startRecord())

@@ -71,6 +71,16 @@ public:
 
     // Every game of this run, oldest first; the last is the one in play.
     const DartJournal& journal() const { return journal_; }
+    // What Redo would put back, the next one last.
+    const QList<RedoStep>& redoSteps() const { return redoSteps_; }
+
+    // Puts back a match as it was left, a run before: its darts worked out
+    // again through the rules, its names, and what Redo would put back. It
+    // becomes this run's only game, and Undo goes back to its first dart.
+    void resume(const GameRecord& game, const QList<RedoStep>& redo);
+    // Asks whether to take up a match left unfinished, naming its players
+    // with their scores (and legs); resumes it on Yes. False on No.
+    bool offerResume(const GameRecord& game, const QList<RedoStep>& redo);
 
     const MatchSettings& settings() const { return settings_; }
     const Match& match() const { return match_; }
@@ -105,13 +115,6 @@ signals:
     void redone();
 
 private:
-    // A step Redo can put back: a dart as it was entered, or a New Game.
-    struct Step
-    {
-        bool newGame = false;
-        Dart dart;
-    };
-
     qint16 ask(const QString& text, qint16 style, const QString& caption = QString());
     void setUp();
     bool startRecord(); // true when a new game's record begins
@@ -129,6 +132,7 @@ private:
     void showName(qint16 player);
     void rebuild();
     QStringList names() const;
+    static QStringList names(const Match& match);
     qint16 latestScoreBefore() const;
 
     Scoreboard& board_;
@@ -145,6 +149,6 @@ private:
     bool asking_ = false;
 
     DartJournal journal_;
-    QList<Step> redoSteps_;  // the latest undone step last
-    QStringList shownNames_; // what the board's name labels were last told
+    QList<RedoStep> redoSteps_; // the latest undone step last
+    QStringList shownNames_;    // what the board's name labels were last told
 };

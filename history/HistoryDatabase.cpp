@@ -1,0 +1,344 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Tolvar project
+
+#include "HistoryDatabase.h"
+
+#include "HistorySchema.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace {
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("HistoryDatabase", text);
+}
+
+// SQLite's result codes, as its driver reports them.
+enum SqliteCode
+{
+    SqliteCorrupt = 11,
+    SqliteReadOnly = 8,
+    SqliteIoError = 10,
+    SqliteFull = 13,
+    SqliteCantOpen = 14,
+    SqliteNotADatabase = 26
+};
+
+int sqliteCode(const QSqlError& error)
+{
+    bool ok = false;
+    const int code = error.nativeErrorCode().toInt(&ok);
+    // An extended code keeps its primary one in the low byte.
+    return ok ? code & 0xff : -1;
+}
+
+} // namespace
+
+HistoryDatabase::HistoryDatabase(const QString& connectionName) : name_(connectionName) {}
+
+HistoryDatabase::~HistoryDatabase()
+{
+    close();
+}
+
+void HistoryDatabase::close()
+{
+    if (!QSqlDatabase::contains(name_))
+        return;
+    {
+        QSqlDatabase db = QSqlDatabase::database(name_, false);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name_);
+}
+
+bool HistoryDatabase::isOpen() const
+{
+    return QSqlDatabase::contains(name_) && QSqlDatabase::database(name_, false).isOpen();
+}
+
+QSqlDatabase HistoryDatabase::connection() const
+{
+    return QSqlDatabase::database(name_, false);
+}
+
+bool HistoryDatabase::open(const HistoryLocation& location)
+{
+    close();
+    location_ = location;
+    problem_.clear();
+    notice_.clear();
+    version_ = 0;
+    const bool opened = location_.isServer() ? openServer() : openSqlite();
+    if (!opened || !migrate()) {
+        close();
+        return false;
+    }
+    return true;
+}
+
+bool HistoryDatabase::openServer()
+{
+    const QString driver = QStringLiteral("QPSQL");
+    if (!QSqlDatabase::isDriverAvailable(driver)) {
+        problem_ = tr("The history cannot be saved on %1: Qt's PostgreSQL driver is not "
+                      "installed (Debian's package libqt6sql6-psql).")
+                       .arg(location_.describe());
+        return false;
+    }
+    QSqlDatabase db = QSqlDatabase::addDatabase(driver, name_);
+    db.setConnectOptions(location_.connectOptions());
+    if (!db.open()) {
+        problem_ = tr("The history cannot be saved on %1: %2")
+                       .arg(location_.describe(), reason(db.lastError()));
+        return false;
+    }
+    return true;
+}
+
+bool HistoryDatabase::openSqlite()
+{
+    const QString path = location_.file;
+    const QString folder = QFileInfo(path).absolutePath();
+    if (!QDir().mkpath(folder)) {
+        problem_ = tr("The history cannot be saved in %1: its folder %2 is missing and cannot "
+                      "be made.")
+                       .arg(location_.describe(), QDir::toNativeSeparators(folder));
+        return false;
+    }
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name_);
+            db.setDatabaseName(path);
+            if (!db.open()) {
+                fail(db.lastError());
+                return false;
+            }
+        }
+        const Check check = prepareSqlite();
+        if (check == Check::Fine)
+            return true;
+        if (check == Check::Failed || attempt > 0)
+            return false;
+        // Never deleted: the damaged file goes aside, whole, for a
+        // player or a tool to look at, and the history starts again.
+        close();
+        if (!moveAside())
+            return false;
+        notice_ = problem_;
+        problem_.clear();
+    }
+    return false;
+}
+
+HistoryDatabase::Check HistoryDatabase::failedCheck(const QSqlError& error)
+{
+    const int code = sqliteCode(error);
+    if (code != SqliteCorrupt && code != SqliteNotADatabase) {
+        fail(error);
+        return Check::Failed;
+    }
+    problem_ = tr("The history file %1 is damaged: %2").arg(location_.describe(), reason(error));
+    return Check::Damaged;
+}
+
+HistoryDatabase::Check HistoryDatabase::prepareSqlite()
+{
+    QSqlQuery query(connection());
+    // Another program writing the file holds it for milliseconds at a time.
+    query.exec(QStringLiteral("PRAGMA busy_timeout = 5000"));
+    if (!query.exec(QStringLiteral("PRAGMA foreign_keys = ON")))
+        return failedCheck(query.lastError());
+    // A damaged page is found now, not halfway through a match. Nothing is
+    // written before the file is known to be a history this program reads.
+    if (!query.exec(QStringLiteral("PRAGMA quick_check")))
+        return failedCheck(query.lastError());
+    if (query.next() && query.value(0).toString() != QLatin1String("ok")) {
+        problem_ = tr("The history file %1 is damaged: SQLite's check of it failed.")
+                       .arg(location_.describe());
+        return Check::Damaged;
+    }
+    return Check::Fine;
+}
+
+bool HistoryDatabase::tuneSqlite()
+{
+    // Write-ahead logging with a full sync at each commit: once a commit has
+    // returned, its dart is in the log on the disk and survives the program
+    // being killed and the machine losing power. NORMAL would only survive
+    // the program's death, and a power cut could take the last darts.
+    QSqlQuery query(connection());
+    if (query.exec(QStringLiteral("PRAGMA journal_mode = WAL")) &&
+        query.exec(QStringLiteral("PRAGMA synchronous = FULL")))
+        return true;
+    fail(query.lastError());
+    return false;
+}
+
+bool HistoryDatabase::moveAside()
+{
+    const QString path = location_.file;
+    const QString stamp =
+        QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd-HHmmss"));
+    QString aside = path + QStringLiteral(".corrupt-") + stamp;
+    for (int n = 2; QFileInfo::exists(aside); ++n)
+        aside = path + QStringLiteral(".corrupt-") + stamp + u'-' + QString::number(n);
+    const QString why = problem_;
+    if (!QFile::rename(path, aside)) {
+        problem_ = tr("%1 It could not be moved aside to %2, so it is left as it is.")
+                       .arg(why, QDir::toNativeSeparators(aside));
+        return false;
+    }
+    // Its log goes with it, under the same new name.
+    for (const QString& suffix : {QStringLiteral("-wal"), QStringLiteral("-shm")}) {
+        if (QFileInfo::exists(path + suffix))
+            QFile::rename(path + suffix, aside + suffix);
+    }
+    problem_ = tr("%1 It was moved aside as %2, and a new history was started.")
+                   .arg(why, QDir::toNativeSeparators(aside));
+    return true;
+}
+
+int HistoryDatabase::readVersion(bool* ok)
+{
+    QSqlQuery query(connection());
+    *ok = query.exec(QStringLiteral("SELECT MAX(version) FROM schema_version"));
+    if (!*ok) {
+        fail(query.lastError());
+        return 0;
+    }
+    return query.next() ? query.value(0).toInt() : 0;
+}
+
+bool HistoryDatabase::migrate()
+{
+    // Two programs may make the tables of a new server at once: the one that
+    // loses rolls back and finds them made.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        const QStringList tables = connection().tables();
+        int version = 0;
+        if (tables.contains(QStringLiteral("schema_version"))) {
+            bool ok = false;
+            version = readVersion(&ok);
+            if (!ok)
+                return false;
+        } else if (!tables.isEmpty()) {
+            problem_ = tr("%1 holds tables that are not Tolvar's history; it is left untouched.")
+                           .arg(location_.describe());
+            return false;
+        }
+        version_ = version;
+        if (version > HistorySchema::Version) {
+            problem_ = tr("%1 was written by a newer Tolvar (history version %2; this one "
+                          "knows version %3), so it is left untouched.")
+                           .arg(location_.describe())
+                           .arg(version)
+                           .arg(HistorySchema::Version);
+            return false;
+        }
+        if (!isServer() && !tuneSqlite())
+            return false;
+        if (version == HistorySchema::Version)
+            return true;
+        if (!begin())
+            return false;
+        bool done = true;
+        for (int step = version; done && step < HistorySchema::Version; ++step) {
+            for (const QString& statement : HistorySchema::migrations().at(step)) {
+                if (!exec(statement)) {
+                    done = false;
+                    break;
+                }
+            }
+        }
+        if (done) {
+            done = exec(version == 0 ? QStringLiteral("INSERT INTO schema_version (version) "
+                                                      "VALUES (%1)")
+                                           .arg(HistorySchema::Version)
+                                     : QStringLiteral("UPDATE schema_version SET version = %1")
+                                           .arg(HistorySchema::Version));
+        }
+        if (done && commit()) {
+            version_ = HistorySchema::Version;
+            return true;
+        }
+        rollback();
+    }
+    return false;
+}
+
+bool HistoryDatabase::begin()
+{
+    return exec(isServer() ? QStringLiteral("BEGIN") : QStringLiteral("BEGIN IMMEDIATE"));
+}
+
+bool HistoryDatabase::commit()
+{
+    return exec(QStringLiteral("COMMIT"));
+}
+
+void HistoryDatabase::rollback()
+{
+    // The reason the transaction failed is what is told, not this.
+    const QString problem = problem_;
+    QSqlQuery query(connection());
+    query.exec(QStringLiteral("ROLLBACK"));
+    problem_ = problem;
+}
+
+bool HistoryDatabase::exec(QSqlQuery& query)
+{
+    if (query.exec())
+        return true;
+    fail(query.lastError());
+    return false;
+}
+
+bool HistoryDatabase::exec(const QString& statement)
+{
+    QSqlQuery query(connection());
+    if (query.exec(statement))
+        return true;
+    fail(query.lastError());
+    return false;
+}
+
+void HistoryDatabase::fail(const QSqlError& error)
+{
+    if (isServer())
+        problem_ =
+            tr("The history cannot be saved on %1: %2").arg(location_.describe(), reason(error));
+    else
+        problem_ =
+            tr("The history cannot be saved in %1: %2").arg(location_.describe(), reason(error));
+}
+
+QString HistoryDatabase::reason(const QSqlError& error) const
+{
+    const QString told = error.databaseText().trimmed().isEmpty() ? error.text().trimmed()
+                                                                  : error.databaseText().trimmed();
+    if (isServer())
+        return told;
+    switch (sqliteCode(error)) {
+    case SqliteCantOpen:
+        return tr("the file cannot be opened or made there (is its folder read-only?).");
+    case SqliteReadOnly:
+        return tr("the file or its folder is read-only.");
+    case SqliteFull:
+        return tr("the disk is full.");
+    case SqliteIoError:
+        return tr("the disk could not be written (%1).").arg(told);
+    case SqliteCorrupt:
+    case SqliteNotADatabase:
+        return tr("it is not a readable database (%1).").arg(told);
+    default:
+        return told;
+    }
+}

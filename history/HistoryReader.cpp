@@ -1,0 +1,189 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Tolvar project
+
+#include "HistoryReader.h"
+
+#include "HistoryDatabase.h"
+
+#include <QHash>
+#include <QSqlQuery>
+#include <QVariant>
+
+namespace {
+
+const QString MatchColumns = QStringLiteral(
+    "m.id, m.started_at, m.ended_at, m.state, m.start_score, m.start_rule, m.finish_rule,"
+    " m.legs_to_win, m.sets_to_win, m.players, m.first_thrower, m.winner, m.host,"
+    " (SELECT COUNT(*) FROM darts d WHERE d.match_id = m.id)");
+
+QDateTime readTime(const QVariant& value)
+{
+    if (value.isNull())
+        return {};
+    QDateTime time = QDateTime::fromString(value.toString(), Qt::ISODateWithMs);
+    return time.toUTC();
+}
+
+template <class Rule> Rule readRule(const QVariant& value)
+{
+    const int index = value.toInt();
+    return index >= 0 && index <= 2 ? static_cast<Rule>(index) : Rule::Straight;
+}
+
+MatchSummary readSummary(const QSqlQuery& query)
+{
+    MatchSummary match;
+    match.id = query.value(0).toString();
+    match.startedAt = readTime(query.value(1));
+    match.endedAt = readTime(query.value(2));
+    match.state = query.value(3).toString();
+    match.settings.startScore = static_cast<qint16>(query.value(4).toInt());
+    match.settings.startRule = readRule<StartRule>(query.value(5));
+    match.settings.finishRule = readRule<FinishRule>(query.value(6));
+    match.settings.legsToWin = static_cast<qint16>(query.value(7).toInt());
+    match.settings.setsToWin = static_cast<qint16>(query.value(8).toInt());
+    match.settings.players = static_cast<qint16>(query.value(9).toInt());
+    match.settings.firstThrower = static_cast<qint16>(query.value(10).toInt());
+    match.winner = static_cast<qint16>(query.value(11).toInt());
+    match.host = query.value(12).toString();
+    match.darts = query.value(13).toInt();
+    return match;
+}
+
+// Each match's names by its id, in the order of throw.
+bool readNames(HistoryDatabase& db, const QString& id, QHash<QString, QStringList>& names)
+{
+    QSqlQuery query(db.connection());
+    query.setForwardOnly(true);
+    if (id.isEmpty()) {
+        query.prepare(
+            QStringLiteral("SELECT match_id, name FROM match_players ORDER BY match_id, place"));
+    } else {
+        query.prepare(QStringLiteral(
+            "SELECT match_id, name FROM match_players WHERE match_id = ? ORDER BY place"));
+        query.addBindValue(id);
+    }
+    if (!db.exec(query))
+        return false;
+    while (query.next())
+        names[query.value(0).toString()] << query.value(1).toString();
+    return true;
+}
+
+GameRecord::End endOf(const QString& state)
+{
+    if (state == MatchState::Won)
+        return GameRecord::End::Won;
+    if (state == MatchState::Abandoned)
+        return GameRecord::End::Abandoned;
+    return GameRecord::End::InProgress;
+}
+
+} // namespace
+
+namespace HistoryReader {
+
+std::optional<QList<MatchSummary>> listMatches(HistoryDatabase& db, const QString& host)
+{
+    QSqlQuery query(db.connection());
+    query.setForwardOnly(true);
+    const QString where = host.isEmpty() ? QString() : QStringLiteral(" WHERE m.host = ?");
+    query.prepare(QStringLiteral("SELECT ") + MatchColumns + QStringLiteral(" FROM matches m") +
+                  where + QStringLiteral(" ORDER BY m.started_at DESC, m.id"));
+    if (!host.isEmpty())
+        query.addBindValue(host);
+    if (!db.exec(query))
+        return std::nullopt;
+    QList<MatchSummary> matches;
+    while (query.next())
+        matches << readSummary(query);
+    QHash<QString, QStringList> names;
+    if (!readNames(db, QString(), names))
+        return std::nullopt;
+    for (MatchSummary& match : matches)
+        match.names = names.value(match.id);
+    return matches;
+}
+
+std::optional<StoredMatch> loadMatch(HistoryDatabase& db, const QString& id)
+{
+    QSqlQuery query(db.connection());
+    query.setForwardOnly(true);
+    query.prepare(QStringLiteral("SELECT ") + MatchColumns +
+                  QStringLiteral(" FROM matches m WHERE m.id = ?"));
+    query.addBindValue(id);
+    if (!db.exec(query))
+        return std::nullopt;
+    if (!query.next())
+        return std::nullopt;
+    StoredMatch match;
+    match.summary = readSummary(query);
+    QHash<QString, QStringList> names;
+    if (!readNames(db, id, names))
+        return std::nullopt;
+    match.summary.names = names.value(id);
+    match.record.names = match.summary.names;
+    match.record.settings = match.summary.settings;
+    match.record.end = endOf(match.summary.state);
+
+    QSqlQuery darts(db.connection());
+    darts.setForwardOnly(true);
+    darts.prepare(QStringLiteral(
+        "SELECT code, player, set_no, leg_no, dart_in_turn, points, score_before, turn_score,"
+        " bust, leg_won, win FROM darts WHERE match_id = ? ORDER BY seq"));
+    darts.addBindValue(id);
+    if (!db.exec(darts))
+        return std::nullopt;
+    while (darts.next()) {
+        DartRecord dart;
+        dart.dart = Dart::fromCode(darts.value(0).toString()).value_or(Dart::missed());
+        dart.player = static_cast<qint16>(darts.value(1).toInt());
+        dart.set = static_cast<qint16>(darts.value(2).toInt());
+        dart.leg = static_cast<qint16>(darts.value(3).toInt());
+        dart.dartInTurn = static_cast<qint16>(darts.value(4).toInt());
+        dart.points = static_cast<qint16>(darts.value(5).toInt());
+        dart.scoreBefore = static_cast<qint16>(darts.value(6).toInt());
+        dart.turnScore = static_cast<qint16>(darts.value(7).toInt());
+        dart.bust = darts.value(8).toInt() != 0;
+        dart.legWon = darts.value(9).toInt() != 0;
+        dart.win = darts.value(10).toInt() != 0;
+        match.record.darts << dart;
+    }
+
+    QSqlQuery redo(db.connection());
+    redo.setForwardOnly(true);
+    redo.prepare(QStringLiteral("SELECT code FROM redo WHERE match_id = ? ORDER BY pos DESC"));
+    redo.addBindValue(id);
+    if (!db.exec(redo))
+        return std::nullopt;
+    while (redo.next()) {
+        const QString code = redo.value(0).toString();
+        RedoStep step;
+        if (code == NewGameRedoCode)
+            step.newGame = true;
+        else
+            step.dart = Dart::fromCode(code).value_or(Dart::missed());
+        match.redo << step;
+    }
+    return match;
+}
+
+std::optional<QString> resumableMatch(HistoryDatabase& db, const QString& host)
+{
+    QSqlQuery query(db.connection());
+    query.setForwardOnly(true);
+    query.prepare(QStringLiteral(
+        "SELECT m.id, m.state,"
+        " (SELECT COUNT(*) FROM darts d WHERE d.match_id = m.id)"
+        " + (SELECT COUNT(*) FROM redo r WHERE r.match_id = m.id)"
+        " FROM matches m WHERE m.host = ? ORDER BY m.started_at DESC, m.id LIMIT 1"));
+    query.addBindValue(host);
+    if (!db.exec(query))
+        return std::nullopt;
+    if (!query.next() || query.value(1).toString() != MatchState::Playing ||
+        query.value(2).toInt() == 0)
+        return QString();
+    return query.value(0).toString();
+}
+
+} // namespace HistoryReader

@@ -1,0 +1,66 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Tolvar project
+
+#include "HistorySchema.h"
+
+namespace HistorySchema {
+
+const QList<QStringList>& migrations()
+{
+    // Rules are stored as their enum's index; times as UTC ISO 8601 text with
+    // milliseconds, which sorts as it reads on both engines; ids are UUIDs the
+    // program makes, so no engine's own serial numbers are needed.
+    static const QList<QStringList> steps = {
+        {
+            QStringLiteral("CREATE TABLE schema_version (version INTEGER NOT NULL)"),
+            QStringLiteral("CREATE TABLE matches ("
+                           " id TEXT PRIMARY KEY,"
+                           " started_at TEXT NOT NULL,"
+                           " ended_at TEXT,"
+                           " state TEXT NOT NULL,"
+                           " start_score INTEGER NOT NULL, start_rule INTEGER NOT NULL,"
+                           " finish_rule INTEGER NOT NULL,"
+                           " legs_to_win INTEGER NOT NULL, sets_to_win INTEGER NOT NULL,"
+                           " players INTEGER NOT NULL, first_thrower INTEGER NOT NULL,"
+                           " winner INTEGER,"
+                           " host TEXT NOT NULL)"),
+            QStringLiteral("CREATE TABLE match_players ("
+                           " match_id TEXT NOT NULL REFERENCES matches(id) ON DELETE CASCADE,"
+                           " place INTEGER NOT NULL,"
+                           " name TEXT NOT NULL,"
+                           " PRIMARY KEY (match_id, place))"),
+            QStringLiteral("CREATE TABLE darts ("
+                           " match_id TEXT NOT NULL REFERENCES matches(id) ON DELETE CASCADE,"
+                           " seq INTEGER NOT NULL,"
+                           " code TEXT NOT NULL,"
+                           " player INTEGER NOT NULL, set_no INTEGER NOT NULL,"
+                           " leg_no INTEGER NOT NULL,"
+                           " dart_in_turn INTEGER NOT NULL, points INTEGER NOT NULL,"
+                           " score_before INTEGER NOT NULL,"
+                           " turn_score INTEGER NOT NULL, bust INTEGER NOT NULL,"
+                           " leg_won INTEGER NOT NULL, win INTEGER NOT NULL,"
+                           " PRIMARY KEY (match_id, seq))"),
+            QStringLiteral("CREATE TABLE redo ("
+                           " match_id TEXT NOT NULL REFERENCES matches(id) ON DELETE CASCADE,"
+                           " pos INTEGER NOT NULL,"
+                           " code TEXT NOT NULL,"
+                           " PRIMARY KEY (match_id, pos))"),
+            QStringLiteral("CREATE TABLE match_figures ("
+                           " match_id TEXT NOT NULL REFERENCES matches(id) ON DELETE CASCADE,"
+                           " place INTEGER NOT NULL,"
+                           " darts INTEGER NOT NULL, points INTEGER NOT NULL,"
+                           " first9_darts INTEGER NOT NULL, first9_points INTEGER NOT NULL,"
+                           " legs_won INTEGER NOT NULL, legs_lost INTEGER NOT NULL,"
+                           " checkout_darts INTEGER NOT NULL, checkouts INTEGER NOT NULL,"
+                           " highest_checkout INTEGER NOT NULL, best_leg_darts INTEGER,"
+                           " tons INTEGER NOT NULL, tons140 INTEGER NOT NULL,"
+                           " max180 INTEGER NOT NULL,"
+                           " PRIMARY KEY (match_id, place))"),
+            QStringLiteral("CREATE INDEX matches_started ON matches(started_at)"),
+            QStringLiteral("CREATE INDEX match_players_name ON match_players(name)"),
+        },
+    };
+    return steps;
+}
+
+} // namespace HistorySchema

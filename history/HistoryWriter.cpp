@@ -1,0 +1,306 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Tolvar project
+
+#include "HistoryWriter.h"
+
+#include "HistoryDatabase.h"
+#include "HistoryFigures.h"
+#include "Scoresheet.h"
+
+#include <QDateTime>
+#include <QSqlQuery>
+#include <QUuid>
+#include <QVariant>
+
+namespace {
+
+QString stateOf(GameRecord::End end)
+{
+    switch (end) {
+    case GameRecord::End::Won:
+        return MatchState::Won;
+    case GameRecord::End::Abandoned:
+        return MatchState::Abandoned;
+    case GameRecord::End::InProgress:
+        break;
+    }
+    return MatchState::Playing;
+}
+
+const QVariant NullText{QMetaType::fromType<QString>()};
+const QVariant NullNumber{QMetaType::fromType<int>()};
+
+} // namespace
+
+HistoryWriter::HistoryWriter(HistoryDatabase& db, const QString& host) : db_(db), host_(host) {}
+
+QString HistoryWriter::matchId(qsizetype game) const
+{
+    return game >= 0 && game < stored_.size() ? stored_.at(game).id : QString();
+}
+
+// UTC with milliseconds, and never the same twice in a row, so the matches
+// of this computer sort in the order they began.
+QString HistoryWriter::now()
+{
+    QDateTime time = QDateTime::currentDateTimeUtc();
+    const QDateTime last = QDateTime::fromString(lastTime_, Qt::ISODateWithMs);
+    if (last.isValid() && time <= last)
+        time = last.addMSecs(1);
+    lastTime_ = time.toString(Qt::ISODateWithMs);
+    return lastTime_;
+}
+
+void HistoryWriter::adopt(const StoredMatch& match)
+{
+    Stored stored;
+    stored.id = match.summary.id;
+    stored.startedAt = match.summary.startedAt.toString(Qt::ISODateWithMs);
+    stored.record = match.record;
+    stored.redo = match.redo;
+    stored_ = {stored};
+}
+
+bool HistoryWriter::record(const DartJournal& journal, const QList<RedoStep>& redo)
+{
+    // Most changes touch the last game alone; the others compare equal at
+    // once, their darts being shared with the journal's.
+    const qsizetype games = std::max(journal.size(), stored_.size());
+    QList<qsizetype> changed;
+    for (qsizetype i = 0; i < games; ++i) {
+        const bool exists = i < stored_.size() && !stored_.at(i).id.isEmpty();
+        if (i >= journal.size()) {
+            if (exists)
+                changed << i;
+            continue;
+        }
+        const GameRecord& game = journal.at(i);
+        const QList<RedoStep> none;
+        const QList<RedoStep>& toRedo = i == journal.size() - 1 ? redo : none;
+        const bool wanted = !game.darts.isEmpty() || !toRedo.isEmpty();
+        if (!wanted && !exists)
+            continue;
+        if (wanted && exists && stored_.at(i).record == game && stored_.at(i).redo == toRedo)
+            continue;
+        changed << i;
+    }
+    if (changed.isEmpty()) {
+        stored_.resize(journal.size());
+        upToDate_ = true;
+        return true;
+    }
+
+    // A server lost since the last change is tried again first.
+    if (!db_.isOpen() && !db_.reopen()) {
+        upToDate_ = false;
+        return false;
+    }
+    QList<Stored> next = stored_;
+    next.resize(games);
+    bool written = db_.begin();
+    for (qsizetype i : changed) {
+        if (!written)
+            break;
+        const bool inJournal = i < journal.size();
+        const bool last = i == journal.size() - 1;
+        written =
+            write(next[i], inJournal ? &journal.at(i) : nullptr, last ? redo : QList<RedoStep>());
+    }
+    if (written)
+        written = db_.commit();
+    if (!written) {
+        db_.rollback();
+        // A server that failed is connected again before the next change.
+        if (db_.isServer())
+            db_.close();
+        upToDate_ = false;
+        return false;
+    }
+    next.resize(journal.size());
+    stored_ = next;
+    upToDate_ = true;
+    return true;
+}
+
+bool HistoryWriter::write(Stored& stored, const GameRecord* game, const QList<RedoStep>& redo)
+{
+    const bool wanted = game && (!game->darts.isEmpty() || !redo.isEmpty());
+    if (!wanted) {
+        if (!stored.id.isEmpty() && !deleteMatch(stored.id))
+            return false;
+        stored = Stored();
+        if (game)
+            stored.record = *game;
+        return true;
+    }
+    if (stored.id.isEmpty()) {
+        Stored fresh;
+        fresh.id = QUuid::createUuid().toString(QUuid::WithoutBraces);
+        fresh.startedAt = now();
+        if (!insertMatch(fresh, *game) || !writeNames(fresh.id, game->names) ||
+            !writeDarts(fresh.id, game->darts, 0) || !writeRedo(fresh.id, redo))
+            return false;
+        if (game->end != GameRecord::End::InProgress && !writeFigures(fresh.id, *game))
+            return false;
+        fresh.record = *game;
+        fresh.redo = redo;
+        stored = fresh;
+        return true;
+    }
+
+    const GameRecord& before = stored.record;
+    if ((before.end != game->end || !(before.settings == game->settings)) &&
+        !updateMatch(stored.id, *game))
+        return false;
+    if (before.names != game->names && !writeNames(stored.id, game->names))
+        return false;
+    if (before.darts != game->darts) {
+        qsizetype same = 0;
+        while (same < before.darts.size() && same < game->darts.size() &&
+               before.darts.at(same) == game->darts.at(same))
+            ++same;
+        if (same < before.darts.size() &&
+            !run(QStringLiteral("DELETE FROM darts WHERE match_id = ? AND seq > ?"),
+                 {stored.id, int(same)}))
+            return false;
+        if (!writeDarts(stored.id, game->darts, same))
+            return false;
+    }
+    if (stored.redo != redo && !writeRedo(stored.id, redo))
+        return false;
+    if (before.end != game->end || before.darts != game->darts) {
+        if (!run(QStringLiteral("DELETE FROM match_figures WHERE match_id = ?"), {stored.id}))
+            return false;
+        if (game->end != GameRecord::End::InProgress && !writeFigures(stored.id, *game))
+            return false;
+    }
+    stored.record = *game;
+    stored.redo = redo;
+    return true;
+}
+
+bool HistoryWriter::insertMatch(const Stored& stored, const GameRecord& game)
+{
+    const bool over = game.end != GameRecord::End::InProgress;
+    const qint16 winner = gameWinner(game);
+    const MatchSettings& s = game.settings;
+    return run(QStringLiteral("INSERT INTO matches (id, started_at, ended_at, state, start_score,"
+                              " start_rule, finish_rule, legs_to_win, sets_to_win, players,"
+                              " first_thrower, winner, host)"
+                              " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+               {stored.id, stored.startedAt, over ? QVariant(now()) : NullText, stateOf(game.end),
+                int(s.startScore), int(s.startRule), int(s.finishRule), int(s.legsToWin),
+                int(s.setsToWin), int(s.players), int(s.firstThrower),
+                winner > 0 ? QVariant(int(winner)) : NullNumber, host_});
+}
+
+bool HistoryWriter::updateMatch(const QString& id, const GameRecord& game)
+{
+    const bool over = game.end != GameRecord::End::InProgress;
+    const qint16 winner = gameWinner(game);
+    const MatchSettings& s = game.settings;
+    return run(QStringLiteral("UPDATE matches SET ended_at = ?, state = ?, start_score = ?,"
+                              " start_rule = ?, finish_rule = ?, legs_to_win = ?,"
+                              " sets_to_win = ?, players = ?, first_thrower = ?, winner = ?"
+                              " WHERE id = ?"),
+               {over ? QVariant(now()) : NullText, stateOf(game.end), int(s.startScore),
+                int(s.startRule), int(s.finishRule), int(s.legsToWin), int(s.setsToWin),
+                int(s.players), int(s.firstThrower),
+                winner > 0 ? QVariant(int(winner)) : NullNumber, id});
+}
+
+bool HistoryWriter::writeNames(const QString& id, const QStringList& names)
+{
+    if (!run(QStringLiteral("DELETE FROM match_players WHERE match_id = ?"), {id}))
+        return false;
+    for (qsizetype place = 0; place < names.size(); ++place) {
+        if (!run(QStringLiteral("INSERT INTO match_players (match_id, place, name)"
+                                " VALUES (?, ?, ?)"),
+                 {id, int(place + 1), names.at(place)}))
+            return false;
+    }
+    return true;
+}
+
+bool HistoryWriter::writeDarts(const QString& id, const QList<DartRecord>& darts, qsizetype from)
+{
+    for (qsizetype i = from; i < darts.size(); ++i) {
+        const DartRecord& d = darts.at(i);
+        if (!run(QStringLiteral("INSERT INTO darts (match_id, seq, code, player, set_no, leg_no,"
+                                " dart_in_turn, points, score_before, turn_score, bust, leg_won,"
+                                " win) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                 {id, int(i + 1), d.dart.code(), int(d.player), int(d.set), int(d.leg),
+                  int(d.dartInTurn), int(d.points), int(d.scoreBefore), int(d.turnScore),
+                  int(d.bust), int(d.legWon), int(d.win)}))
+            return false;
+    }
+    return true;
+}
+
+bool HistoryWriter::writeRedo(const QString& id, const QList<RedoStep>& redo)
+{
+    if (!run(QStringLiteral("DELETE FROM redo WHERE match_id = ?"), {id}))
+        return false;
+    // Position 1 is the step the next Redo puts back, the list's last.
+    for (qsizetype pos = 1; pos <= redo.size(); ++pos) {
+        const RedoStep& step = redo.at(redo.size() - pos);
+        if (!run(QStringLiteral("INSERT INTO redo (match_id, pos, code) VALUES (?, ?, ?)"),
+                 {id, int(pos), step.newGame ? NewGameRedoCode : step.dart.code()}))
+            return false;
+    }
+    return true;
+}
+
+bool HistoryWriter::writeFigures(const QString& id, const GameRecord& game)
+{
+    for (const MatchFigures& f : matchFigures(game)) {
+        if (!run(QStringLiteral("INSERT INTO match_figures (match_id, place, darts, points,"
+                                " first9_darts, first9_points, legs_won, legs_lost,"
+                                " checkout_darts, checkouts, highest_checkout, best_leg_darts,"
+                                " tons, tons140, max180)"
+                                " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                 {id, f.place, f.darts, f.points, f.first9Darts, f.first9Points, f.legsWon,
+                  f.legsLost, f.checkoutDarts, f.checkouts, f.highestCheckout,
+                  f.bestLegDarts ? QVariant(*f.bestLegDarts) : NullNumber, f.tons, f.tons140,
+                  f.max180}))
+            return false;
+    }
+    return true;
+}
+
+bool HistoryWriter::deleteMatch(const QString& id)
+{
+    // Each table by hand rather than by the cascade, which SQLite follows
+    // only when asked on each connection.
+    for (const QString& table : {QStringLiteral("match_figures"), QStringLiteral("redo"),
+                                 QStringLiteral("darts"), QStringLiteral("match_players")}) {
+        if (!run(QStringLiteral("DELETE FROM ") + table + QStringLiteral(" WHERE match_id = ?"),
+                 {id}))
+            return false;
+    }
+    return run(QStringLiteral("DELETE FROM matches WHERE id = ?"), {id});
+}
+
+bool HistoryWriter::markUnfinished(const StoredMatch& match)
+{
+    if (!db_.isOpen() && !db_.reopen())
+        return false;
+    const QString& id = match.summary.id;
+    bool written = db_.begin() &&
+                   run(QStringLiteral("UPDATE matches SET state = ? WHERE id = ? AND state = ?"),
+                       {MatchState::Unfinished, id, MatchState::Playing}) &&
+                   run(QStringLiteral("DELETE FROM match_figures WHERE match_id = ?"), {id}) &&
+                   writeFigures(id, match.record) && db_.commit();
+    if (!written)
+        db_.rollback();
+    return written;
+}
+
+bool HistoryWriter::run(const QString& statement, const QVariantList& values)
+{
+    QSqlQuery query(db_.connection());
+    query.prepare(statement);
+    for (const QVariant& value : values)
+        query.addBindValue(value);
+    return db_.exec(query);
+}

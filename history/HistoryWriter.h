@@ -1,0 +1,65 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Tolvar project
+
+#pragma once
+
+#include "DartJournal.h"
+#include "HistoryRecords.h"
+
+#include <QList>
+#include <QString>
+
+class HistoryDatabase;
+
+// Keeps the history equal to the game's journal: told the journal and what
+// Redo would put back after each change, it writes what changed since the
+// last time, in one transaction, so a reader never sees half of a dart, an
+// Undo or the end of a match. A game of the journal is stored once it has a
+// dart, or something to put back.
+//
+// What could not be written (a full disk, a server gone) is written with
+// the next change that succeeds: nothing entered is dropped.
+class HistoryWriter
+{
+public:
+    // host names the computer the matches are played on.
+    HistoryWriter(HistoryDatabase& db, const QString& host);
+
+    bool record(const DartJournal& journal, const QList<RedoStep>& redo);
+
+    // The journal's first game is this match, taken up again from the history.
+    void adopt(const StoredMatch& match);
+    // The match is left in play for good: marked unfinished, with its figures.
+    bool markUnfinished(const StoredMatch& match);
+
+    // The id each game of the journal is stored under; empty for one not yet stored.
+    QString matchId(qsizetype game) const;
+    // Whether the last record() wrote everything.
+    bool isUpToDate() const { return upToDate_; }
+
+private:
+    struct Stored
+    {
+        QString id; // empty while the game is not stored
+        QString startedAt;
+        GameRecord record;
+        QList<RedoStep> redo;
+    };
+
+    bool write(Stored& stored, const GameRecord* game, const QList<RedoStep>& redo);
+    bool insertMatch(const Stored& stored, const GameRecord& game);
+    bool updateMatch(const QString& id, const GameRecord& game);
+    bool writeNames(const QString& id, const QStringList& names);
+    bool writeDarts(const QString& id, const QList<DartRecord>& darts, qsizetype from);
+    bool writeRedo(const QString& id, const QList<RedoStep>& redo);
+    bool writeFigures(const QString& id, const GameRecord& game);
+    bool deleteMatch(const QString& id);
+    bool run(const QString& statement, const QVariantList& values);
+    QString now();
+
+    HistoryDatabase& db_;
+    QString host_;
+    QList<Stored> stored_; // one a game of the journal
+    QString lastTime_;
+    bool upToDate_ = true;
+};
