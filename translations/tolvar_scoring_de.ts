@@ -471,6 +471,22 @@
         <source>New Game</source>
         <translation>Neues Spiel</translation>
     </message>
+    <message>
+        <source>%1: %2 left, legs %3, sets %4</source>
+        <translation>%1: %2 Rest, Legs %3, Sätze %4</translation>
+    </message>
+    <message>
+        <source>%1: %2 left, legs %3</source>
+        <translation>%1: %2 Rest, Legs %3</translation>
+    </message>
+    <message>
+        <source>%1: %2 left</source>
+        <translation>%1: %2 Rest</translation>
+    </message>
+    <message>
+        <source>Resume the unfinished match?</source>
+        <translation>Das nicht beendete Match fortsetzen?</translation>
+    </message>
 </context>
 <context>
     <name>Match</name>

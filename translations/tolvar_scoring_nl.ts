@@ -471,6 +471,22 @@
         <source>New Game</source>
         <translation>Nieuw spel</translation>
     </message>
+    <message>
+        <source>%1: %2 left, legs %3, sets %4</source>
+        <translation>%1: %2 over, legs %3, sets %4</translation>
+    </message>
+    <message>
+        <source>%1: %2 left, legs %3</source>
+        <translation>%1: %2 over, legs %3</translation>
+    </message>
+    <message>
+        <source>%1: %2 left</source>
+        <translation>%1: %2 over</translation>
+    </message>
+    <message>
+        <source>Resume the unfinished match?</source>
+        <translation>De onafgemaakte wedstrijd hervatten?</translation>
+    </message>
 </context>
 <context>
     <name>Match</name>

@@ -1,0 +1,74 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>HistoryDatabase</name>
+    <message>
+        <source>The history cannot be saved on %1: Qt&apos;s PostgreSQL driver is not installed (Debian&apos;s package libqt6sql6-psql).</source>
+        <translation>Der Verlauf kann nicht auf %1 gespeichert werden: Der PostgreSQL-Treiber von Qt ist nicht installiert (Debian-Paket libqt6sql6-psql).</translation>
+    </message>
+    <message>
+        <source>The history cannot be saved on %1: %2</source>
+        <translation>Der Verlauf kann nicht auf %1 gespeichert werden: %2</translation>
+    </message>
+    <message>
+        <source>The history cannot be saved in %1: its folder %2 is missing and cannot be made.</source>
+        <translation>Der Verlauf kann nicht in %1 gespeichert werden: Sein Ordner %2 fehlt und kann nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>The history file %1 is damaged: %2</source>
+        <translation>Die Verlaufsdatei %1 ist beschädigt: %2</translation>
+    </message>
+    <message>
+        <source>The history file %1 is damaged: SQLite&apos;s check of it failed.</source>
+        <translation>Die Verlaufsdatei %1 ist beschädigt: Die Prüfung durch SQLite ist fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>%1 It could not be moved aside to %2, so it is left as it is.</source>
+        <translation>%1 Sie konnte nicht nach %2 beiseitegelegt werden und bleibt, wie sie ist.</translation>
+    </message>
+    <message>
+        <source>%1 It was moved aside as %2, and a new history was started.</source>
+        <translation>%1 Sie wurde als %2 beiseitegelegt, und ein neuer Verlauf wurde begonnen.</translation>
+    </message>
+    <message>
+        <source>%1 holds tables that are not Tolvar&apos;s history; it is left untouched.</source>
+        <translation>%1 enthält Tabellen, die nicht zum Verlauf von Tolvar gehören; es bleibt unberührt.</translation>
+    </message>
+    <message>
+        <source>%1 was written by a newer Tolvar (history version %2; this one knows version %3), so it is left untouched.</source>
+        <translation>%1 wurde von einem neueren Tolvar geschrieben (Verlaufsversion %2; dieses kennt Version %3) und bleibt daher unberührt.</translation>
+    </message>
+    <message>
+        <source>The history cannot be saved in %1: %2</source>
+        <translation>Der Verlauf kann nicht in %1 gespeichert werden: %2</translation>
+    </message>
+    <message>
+        <source>the file cannot be opened or made there (is its folder read-only?).</source>
+        <translation>Die Datei kann dort nicht geöffnet oder angelegt werden (ist ihr Ordner schreibgeschützt?).</translation>
+    </message>
+    <message>
+        <source>the file or its folder is read-only.</source>
+        <translation>Die Datei oder ihr Ordner ist schreibgeschützt.</translation>
+    </message>
+    <message>
+        <source>the disk is full.</source>
+        <translation>Der Datenträger ist voll.</translation>
+    </message>
+    <message>
+        <source>the disk could not be written (%1).</source>
+        <translation>Auf den Datenträger konnte nicht geschrieben werden (%1).</translation>
+    </message>
+    <message>
+        <source>it is not a readable database (%1).</source>
+        <translation>Sie ist keine lesbare Datenbank (%1).</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryLocation</name>
+    <message>
+        <source>the PostgreSQL server &quot;%1&quot;</source>
+        <translation>den PostgreSQL-Server „%1“</translation>
+    </message>
+</context>
+</TS>
