@@ -11,12 +11,15 @@
 #include "Announcer.h"
 #include "BoardLabel.h"
 #include "Ink.h"
+#include "MatchOptions.h"
 #include "NewMatchDialog.h"
 #include "RaceChart.h"
+#include "RecordingHelpAbout.h"
 #include "ScoreboardWidget.h"
 #include "ScoresheetModel.h"
 #include "ScoresheetWindow.h"
 #include "ScoresheetWindowHost.h"
+#include "ScriptedNewMatchPrompt.h"
 #include "ShownMainWindow.h"
 #include "StatisticsModel.h"
 
@@ -30,9 +33,11 @@
 #include <QLineEdit>
 #include <QLineSeries>
 #include <QMenu>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -407,6 +412,63 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), dialog.nameField(3));
     }
 
+    // A match of five started from New Match plays under the names chosen;
+    // the next run plays five again, under the names a new run has.
+    void newMatchKeptForTheNextRun()
+    {
+        ScriptedProgram program;
+        RecordingHelpAbout help;
+        ScriptedNewMatchPrompt prompt;
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("tolvar.conf"));
+        const QStringList five{"Anna", "Bob", "Cleo", "Dora", "Eli"};
+        MatchSettings settings = playersMatch(5, false);
+        settings.firstThrower = 4;
+        {
+            QSettings options(path, QSettings::IniFormat);
+            Form1 form(program.info, program.dialogs, help, &prompt, &options);
+            prompt.answers.enqueue(NewMatchChoice(settings, five));
+            findControl<QAction>(form, QStringLiteral("mnuFileNewMatch"))->trigger();
+            QCOMPARE(prompt.calls.last().names, QStringList({"Player", "Player"}));
+            QCOMPARE(form.board().playerCount(), qint16(5));
+            for (int p = 1; p <= 5; ++p)
+                QCOMPARE(form.board().playerText(qint16(p)), five.at(p - 1));
+            QCOMPARE(form.game().state().CurrentPlayer, qint16(4));
+            QVERIFY(findControl<QAction>(form, QStringLiteral("mnuPlayerChange5"))->isVisible());
+            // The dialog opens next on these players.
+            findControl<QAction>(form, QStringLiteral("mnuFileNewMatch"))->trigger();
+            QCOMPARE(prompt.calls.last().names, five);
+            QCOMPARE(prompt.calls.last().current, settings);
+        }
+        QSettings options(path, QSettings::IniFormat);
+        QCOMPARE(readMatchSettings(options), settings);
+        Form1 again(program.info, program.dialogs, help, &prompt, &options);
+        QCOMPARE(again.game().settings(), settings);
+        QCOMPARE(again.board().playerCount(), qint16(5));
+        for (int p = 1; p <= 5; ++p)
+            QCOMPARE(again.board().playerText(qint16(p)), QStringLiteral("Player"));
+        QVERIFY(findControl<QAction>(again, QStringLiteral("mnuPlayerChange5"))->isVisible());
+    }
+
+    // The checkout hint follows the thrower round three players.
+    void hintOfTheThrower()
+    {
+        Window w;
+        MatchSettings doubleOut = playersMatch(3, false);
+        doubleOut.startScore = 101;
+        doubleOut.finishRule = FinishRule::Double;
+        QVERIFY(w.form.game().newMatch(doubleOut, {"Anna", "Bob", "Cleo"}));
+        BoardLabel* hint = findControl<BoardLabel>(w.board(), QStringLiteral("lblCheckoutHint"));
+        QVERIFY(hint->isVisible());
+        QCOMPARE(hint->text(), QStringLiteral("Anna needs 101: T17 Bull"));
+        w.darts(QStringLiteral("S1 S1 S1 S1 S1 S1"));
+        QCOMPARE(hint->text(), QStringLiteral("Cleo needs 101: T17 Bull"));
+        w.darts(QStringLiteral("S20 S20 S20"));
+        QCOMPARE(hint->text(), QStringLiteral("Anna needs 98: T20 D19"));
+        QVERIFY(w.board().rect().contains(hint->geometry()));
+        QTRY_COMPARE(w.board().geometry().bottom(), w.form.rect().bottom());
+    }
+
     // What a screen reader hears of a match of three: each dart and turn,
     // the legs won, and F8 reading every player's score.
     void heardWithThree()
@@ -430,6 +492,35 @@ private slots:
                  QStringLiteral("Anna has 121; Bob has 298; Cleo has 241; legs Anna 0, Bob 0, "
                                 "Cleo 0; sets Anna 0, Bob 0, Cleo 0; Anna to throw; turn 0; no "
                                 "darts thrown"));
+    }
+
+    // A player alone practises: the leg is theirs when they finish, the
+    // next begins with them, and the sheet keeps their figures.
+    void soloPractice()
+    {
+        Window w;
+        MatchSettings solo = playersMatch(1, false);
+        solo.startScore = 101;
+        solo.legsToWin = 2;
+        QVERIFY(w.form.game().newMatch(solo, {"Anna"}));
+        QVERIFY(!boardLabel(w.board(), "lblPlayer", 2)->isVisible());
+        QVERIFY(boardLabel(w.board(), "lblPlayer", 1)->isFramed());
+        w.darts(QStringLiteral("T20 S1 M  S20 D10"));
+        QCOMPARE(w.dialogs.texts().last(), QStringLiteral("Anna wins the leg. Legs: Anna 1."));
+        QCOMPARE(w.form.game().match().leg, qint16(2));
+        QCOMPARE(boardLabel(w.board(), "lblScore", 1)->text(), QStringLiteral("101"));
+        QCOMPARE(boardLabel(w.board(), "lblMatchScore", 1)->text(), QStringLiteral("Legs 1"));
+        QCOMPARE(w.playerEntries(), QStringList{"mnuPlayerChange1=Change Player &1"});
+
+        QTest::keyClick(&w.form, Qt::Key_F9);
+        ScoresheetWindow* sheet = w.host.window();
+        QVERIFY(sheet);
+        QVERIFY(QTest::qWaitForWindowExposed(sheet));
+        auto* figures = sheet->findChild<QTableView*>(QStringLiteral("statisticsView"));
+        QCOMPARE(figures->model()->rowCount(), 1);
+        QCOMPARE(figures->model()->headerData(0, Qt::Vertical).toString(), QStringLiteral("Anna"));
+        QVERIFY(sheet->chart()->line(1));
+        QVERIFY(!sheet->chart()->line(2));
     }
 
     // The scoresheet of a game of three through the window: a row a turn
