@@ -442,6 +442,19 @@ void BigBoardWindow::showFor(QWidget* owner)
             move(area.center() - QPoint(width() / 2, height() / 2));
             fitOnScreen(this);
         } else {
+            // As wide as the room beside the main window allows, in a
+            // television's shape.
+            if (ownerWindow && home) {
+                const QRect area = home->availableGeometry();
+                const QRect frame = ownerWindow->frameGeometry();
+                const int room =
+                    std::max(area.right() - frame.right(), frame.left() - area.left()) - 2 * kGap -
+                    (frame.width() - ownerWindow->width());
+                if (room >= minimumWidth())
+                    resize(QSize(room, room * 9 / 16)
+                               .boundedTo(kDefaultSize)
+                               .expandedTo(minimumSize()));
+            }
             placeBeside(this, owner, kGap);
         }
     }

@@ -4,17 +4,22 @@
 XVFB_PID=""
 WM_PID=""
 
-# start_xvfb <scratch folder> <screen, as WxHxD>: starts Xvfb on a display
-# it picks itself (so runs side by side never race for one), exports
-# DISPLAY for Qt's X11 platform and leaves the server's process in XVFB_PID
-# for the caller to stop. The server never resets: by default it does each
-# time its last client leaves, and a program connecting meanwhile, as the
-# next one a test starts does, is refused.
+# start_xvfb <scratch folder> <screen, as WxHxD> [more Xvfb options, such as
+# -screen 1 WxHxD]: starts Xvfb on a display it picks itself (so runs side
+# by side never race for one), exports DISPLAY for Qt's X11 platform and
+# leaves the server's process in XVFB_PID for the caller to stop. The
+# server never resets: by default it does each time its last client leaves,
+# and a program connecting meanwhile, as the next one a test starts does,
+# is refused.
 start_xvfb() {
-    mkfifo "$1/display"
-    Xvfb -displayfd 3 -screen 0 "$2" -nolisten tcp -noreset 3>"$1/display" 2>/dev/null &
+    xvfb_folder=$1
+    xvfb_screen=$2
+    shift 2
+    mkfifo "$xvfb_folder/display"
+    Xvfb -displayfd 3 -screen 0 "$xvfb_screen" "$@" -nolisten tcp -noreset \
+        3>"$xvfb_folder/display" 2>/dev/null &
     XVFB_PID=$!
-    read -r xvfb_display <"$1/display"
+    read -r xvfb_display <"$xvfb_folder/display"
     export DISPLAY=":$xvfb_display"
     export QT_QPA_PLATFORM=xcb
 }

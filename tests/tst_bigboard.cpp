@@ -7,12 +7,11 @@
 
 #include "BigBoardSource.h"
 #include "BigBoardWindow.h"
-#include "BigBoardWindowHost.h"
 #include "BoardLabel.h"
 #include "HelpContext.h"
 #include "Ink.h"
 #include "ScoreboardWidget.h"
-#include "ShownMainWindow.h"
+#include "ShownBigBoard.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -24,50 +23,7 @@ namespace {
 
 using namespace Ink;
 
-// The main window with the big scoreboard's host, as the program wires
-// them: the host goes before the window it reads.
-struct Fixture : ShownMainWindow
-{
-    BigBoardWindowHost host;
-
-    Fixture() { form.setBigBoardHost(&host); }
-
-    // F11 on the main window.
-    BigBoardWindow* open()
-    {
-        activate();
-        QTest::keyClick(&form, Qt::Key_F11);
-        BigBoardWindow* board = host.window();
-        if (board && !QTest::qWaitForWindowExposed(board))
-            qFatal("the big scoreboard was not shown");
-        return board;
-    }
-
-    // Darts as S20, D25, T1 or M, clicked on the board; U and R are Edit ->
-    // Undo and Redo, N a confirmed New Game, "1=Ann" renames player 1.
-    void play(const QString& script)
-    {
-        for (const QString& token : script.split(u' ', Qt::SkipEmptyParts)) {
-            if (token == u"U") {
-                action("mnuEditUndo")->trigger();
-            } else if (token == u"R") {
-                action("mnuEditRedo")->trigger();
-            } else if (token == u"N") {
-                action("mnuFileNewGame")->trigger();
-            } else if (token.contains(u'=')) {
-                dialogs.names.enqueue(token.mid(2));
-                action(token.startsWith(u'1') ? "mnuPlayerChange1" : "mnuPlayerChange2")->trigger();
-            } else if (token == u"M") {
-                form.board().missButton()->click();
-            } else {
-                const DartButton kind = token.startsWith(u'T')   ? DartButton::Triple
-                                        : token.startsWith(u'D') ? DartButton::Double
-                                                                 : DartButton::Single;
-                form.board().dartButton(kind, qint16(token.mid(1).toInt()))->click();
-            }
-        }
-    }
-};
+using Fixture = ShownBigBoard;
 
 // A match of any number of players, as the board is told of it.
 struct HandSource : BigBoardSource
@@ -292,6 +248,27 @@ private slots:
 
         QVERIFY(f.form.game().newMatch(MatchSettings()));
         QVERIFY(!board->legsLabel(1)->isVisible());
+    }
+
+    // Every player of a bigger match has a place, and a smaller match
+    // after it leaves none behind.
+    void manyPlayers()
+    {
+        Fixture f;
+        BigBoardWindow* board = f.open();
+        MatchSettings five;
+        five.players = 5;
+        QVERIFY(f.form.game().newMatch(five));
+        f.play("T20 T20 T20 S1 S1 S1 5=Eve");
+        QCOMPARE(scores(*board, 5), QStringList({"121", "298", "301", "301", "301"}));
+        QCOMPARE(markedPlayer(*board, 5), 3);
+        QCOMPARE(board->nameLabel(5)->text(), QStringLiteral("Eve"));
+        QCOMPARE(board->cells().size(), 5);
+
+        QVERIFY(f.form.game().newMatch(MatchSettings()));
+        QCOMPARE(board->cells().size(), 2);
+        // Two names and scores, the marker and the turn total.
+        QCOMPARE(shownLabels(*board).size(), 2 * 2 + 1 + 1);
     }
 
     // F1 in the big scoreboard opens its own topic.
