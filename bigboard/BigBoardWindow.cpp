@@ -80,7 +80,7 @@ void setColour(QLabel* label, const QColor& colour)
 } // namespace
 
 BigBoardWindow::BigBoardWindow(const BigBoardSource& source, QWidget* parent)
-    : QWidget(parent, Qt::Window), source_(source)
+    : QMainWindow(parent), source_(source)
 {
     setObjectName(QStringLiteral("BigBoardWindow"));
     setWindowTitle(tr("Scoreboard - Tolvar"));
@@ -95,6 +95,9 @@ BigBoardWindow::BigBoardWindow(const BigBoardSource& source, QWidget* parent)
     palette.setColor(QPalette::WindowText, kText);
     setPalette(palette);
     setAutoFillBackground(true);
+    // The texts sit on a see-through middle, over the ground and the
+    // thrower's frame this window paints.
+    setCentralWidget(new QWidget(this));
 
     darts_ = newLabel(QStringLiteral("lblBigDarts"));
     total_ = newLabel(QStringLiteral("lblBigTurnTotal"));
@@ -119,7 +122,7 @@ BigBoardWindow::BigBoardWindow(const BigBoardSource& source, QWidget* parent)
 
 QLabel* BigBoardWindow::newLabel(const QString& objectName)
 {
-    auto* label = new QLabel(this);
+    auto* label = new QLabel(centralWidget());
     label->setObjectName(objectName);
     label->setAlignment(Qt::AlignCenter);
     label->setTextFormat(Qt::PlainText);
@@ -391,13 +394,13 @@ void BigBoardWindow::layOut()
 
 void BigBoardWindow::resizeEvent(QResizeEvent* event)
 {
-    QWidget::resizeEvent(event);
+    QMainWindow::resizeEvent(event);
     layOut();
 }
 
 void BigBoardWindow::paintEvent(QPaintEvent* event)
 {
-    QWidget::paintEvent(event);
+    QMainWindow::paintEvent(event);
     if (thrower_ < 0 || thrower_ >= cells_.size())
         return;
     // The thrower's place is framed, as well as marked and in amber.

@@ -4,8 +4,8 @@
 #pragma once
 
 #include <QList>
+#include <QMainWindow>
 #include <QRect>
-#include <QWidget>
 
 class BigBoardSource;
 class QLabel;
@@ -15,8 +15,9 @@ struct DartRecord;
 // legs (and sets) won, who is to throw, this turn's darts and total, and the
 // checkout hint, in light text on a dark ground that grows with the window.
 // It takes no input but F11 (full screen), Escape (back from it), F1 and
-// closing; closing only hides it and never asks.
-class BigBoardWindow : public QWidget
+// closing; closing only hides it and never asks. A main window of its
+// own, so that a screen reader names it as a window.
+class BigBoardWindow : public QMainWindow
 {
     Q_OBJECT
 
