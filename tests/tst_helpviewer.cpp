@@ -178,8 +178,9 @@ private slots:
                          QStringLiteral("Match options"), QStringLiteral("Using the keyboard"),
                          QStringLiteral("Entering darts from the keyboard"),
                          QStringLiteral("Playing with a screen reader"),
-                         QStringLiteral("The scoresheet"), QStringLiteral("Checkout hints"),
-                         QStringLiteral("About Tolvar"), QStringLiteral("Using Help")}));
+                         QStringLiteral("The scoresheet"), QStringLiteral("The big scoreboard"),
+                         QStringLiteral("Checkout hints"), QStringLiteral("About Tolvar"),
+                         QStringLiteral("Using Help")}));
         QCOMPARE(window->contentsTree()->currentIndex(), top);
 
         // Clicking a title reads it and moves the mark.
