@@ -1,0 +1,81 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: the Tolvar project
+"""The big scoreboard of the real program over the desktop accessibility
+bus: opened from the View menu, each of its texts a label of its own whose
+name a screen reader reads and whose size on the screen is its own, and
+following a dart pressed in the main window."""
+
+import os
+import subprocess
+import sys
+
+sys.dont_write_bytecode = True  # nothing written into the source tree
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+import pyatspi  # noqa: E402
+from atspi_util import WATCHED, button, by_role, find, find_app, press, wait_for  # noqa: E402
+
+PROGRAM = sys.argv[1]
+
+
+def board_frame(app):
+    frame = find(app, pyatspi.ROLE_FRAME, "Scoreboard - Tolvar")
+    if frame is None or not frame.getState().contains(pyatspi.STATE_SHOWING):
+        return None
+    return frame
+
+
+def labels(frame):
+    """Each label's spoken name and its extents on the screen."""
+    return {n.name: n.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+            for n in by_role(frame, pyatspi.ROLE_LABEL)
+            if n.getState().contains(pyatspi.STATE_SHOWING)}
+
+
+def main():
+    env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+    proc = subprocess.Popen([PROGRAM], env=env)
+    WATCHED.append(proc)
+    try:
+        app = wait_for("the program on the accessibility bus", find_app)
+        wait_for("the dart buttons", lambda: button(app, "Triple  20"))
+
+        entry = wait_for("View, Big Scoreboard", lambda: find(
+            app, pyatspi.ROLE_MENU_ITEM, "Big Scoreboard"))
+        press(entry, ("press", "click", "toggle"))
+        frame = wait_for("the big scoreboard", lambda: board_frame(app))
+        shown = wait_for("its labels", lambda: (lambda l: l if len(l) >= 6 else None)(
+            labels(board_frame(app))))
+        box = frame.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+
+        for name in ("Player 1", "Player 2", "Score of Player 1: 301", "Score of Player 2: 301",
+                     "Player 1 to throw", "Turn total: 0"):
+            assert name in shown, (name, sorted(shown))
+        # Each text has its own place on the screen, inside the window and
+        # apart from the others, and the scores fill a fifth of its height.
+        places = list(shown.items())
+        for i, (name, place) in enumerate(places):
+            assert place.width > 0 and place.height > 0, (name, place)
+            assert box.x <= place.x and place.x + place.width <= box.x + box.width, (name, box)
+            assert box.y <= place.y and place.y + place.height <= box.y + box.height, (name, box)
+            for other, there in places[i + 1:]:
+                apart = (place.x + place.width <= there.x or there.x + there.width <= place.x or
+                         place.y + place.height <= there.y or there.y + there.height <= place.y)
+                assert apart, (name, other)
+        for player in (1, 2):
+            score = shown["Score of Player %d: 301" % player]
+            assert score.height * 5 >= box.height, (score.height, box.height)
+
+        # A dart pressed in the main window shows on the big scoreboard.
+        press(button(app, "Triple  20"))
+        wait_for("the dart on the big scoreboard", lambda: "Darts this turn: T20" in labels(
+            board_frame(app)) and "Turn total: 60" in labels(board_frame(app)))
+        print("AT-SPI: the big scoreboard's labels read, placed apart and large, and "
+              "following a dart")
+    finally:
+        WATCHED.clear()
+        proc.kill()
+        proc.wait()
+
+
+if __name__ == "__main__":
+    main()
