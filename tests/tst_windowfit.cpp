@@ -233,6 +233,7 @@ private slots:
         QTest::newRow("question") << "question" << QSize();
         QTest::newRow("name prompt") << "prompt" << QSize();
         QTest::newRow("New Match") << "new match" << QSize();
+        QTest::newRow("New Match of eight players") << "new match of eight" << QSize();
         QTest::newRow("Save As") << "save as" << QSize();
     }
     void fitsTheScreen()
@@ -280,6 +281,11 @@ private slots:
             } else if (window == u"new match") {
                 QtNewMatchPrompt prompt;
                 prompt.askNewMatch(&f.form, MatchSettings(), {LongName, QStringLiteral("Bob")});
+            } else if (window == u"new match of eight") {
+                MatchSettings eight;
+                eight.players = MatchSettings::MostPlayers;
+                QtNewMatchPrompt prompt;
+                prompt.askNewMatch(&f.form, eight, QStringList(eight.players, LongName));
             } else {
                 f.openSheet()->findChild<QAction*>(QStringLiteral("mnuSheetFileSaveAs"))->trigger();
             }

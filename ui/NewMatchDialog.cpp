@@ -161,6 +161,10 @@ MatchSettings NewMatchDialog::settings() const
 
 void NewMatchDialog::addNameFields(QFormLayout* form, const QStringList& names)
 {
+    // Two places a row, so that eight players' names still leave the dialog
+    // small enough for a small screen: the odd place's label in the form's
+    // column of labels, the even place beside it.
+    QHBoxLayout* row = nullptr;
     for (qint16 p = 1; p <= MatchSettings::MostPlayers; ++p) {
         auto* field = new QLineEdit(names.value(p - 1, newPlayerName()), this);
         field->setObjectName(QStringLiteral("playerName_%1").arg(p));
@@ -168,7 +172,25 @@ void NewMatchDialog::addNameFields(QFormLayout* form, const QStringList& names)
         auto* label = new QLabel(tr("Player &%1:").arg(p), this);
         label->setObjectName(QStringLiteral("playerName_%1Label").arg(p));
         label->setBuddy(field);
-        form->addRow(label, field);
+        if (p % 2 == 1) {
+            auto* pair = new QWidget(this);
+            pair->setObjectName(QStringLiteral("playerNames_%1").arg(p));
+            row = new QHBoxLayout(pair);
+            row->setContentsMargins(0, 0, 0, 0);
+            row->addWidget(field, 1);
+            form->addRow(label, pair);
+            nameRows_ << pair;
+        } else {
+            // A place not in play keeps its room, so the names stay in columns.
+            for (QWidget* part : {static_cast<QWidget*>(label), static_cast<QWidget*>(field)}) {
+                QSizePolicy policy = part->sizePolicy();
+                policy.setRetainSizeWhenHidden(true);
+                part->setSizePolicy(policy);
+            }
+            row->addWidget(label);
+            row->addWidget(field, 1);
+            nameLabels_ << label;
+        }
         nameFields_ << field;
         connect(field, &QLineEdit::textChanged, this, &NewMatchDialog::showPlayers);
     }
@@ -193,8 +215,13 @@ QStringList NewMatchDialog::names() const
 void NewMatchDialog::showPlayers()
 {
     const int count = players_->value();
-    for (int p = 0; p < nameFields_.size(); ++p)
-        form_->setRowVisible(nameFields_.at(p), p < count);
+    for (int r = 0; r < nameRows_.size(); ++r)
+        form_->setRowVisible(nameRows_.at(r), 2 * r < count);
+    // The even places beside them, each of its own.
+    for (int r = 0; r < nameLabels_.size(); ++r) {
+        nameLabels_.at(r)->setVisible(2 * r + 1 < count);
+        nameFields_.at(2 * r + 1)->setVisible(2 * r + 1 < count);
+    }
     if (!firstThrower_)
         return;
     // The same place stays chosen while it is still in the match.

@@ -56,4 +56,6 @@ private:
     QSpinBox* players_ = nullptr;
     QComboBox* firstThrower_ = nullptr;
     QList<QLineEdit*> nameFields_; // one a place a match can have
+    QList<QWidget*> nameRows_;     // two places each
+    QList<QLabel*> nameLabels_;    // of the even places, beside the odd ones
 };
