@@ -12,6 +12,7 @@
 #include "HelpCommands.h"
 #include "HelpViewerFactory.h"
 #include "NextModal.h"
+#include "OnDemandBigBoard.h"
 #include "OnDemandHelpViewer.h"
 #include "OnDemandPlugin.h"
 #include "OnDemandScoresheet.h"
@@ -46,6 +47,7 @@ const QString program = QStringLiteral(TOLVAR_PROGRAM);
 const QString programDir = QFileInfo(program).absolutePath();
 const QString helpPlugin = QStringLiteral(TOLVAR_HELPVIEWER_PLUGIN);
 const QString sheetPlugin = QStringLiteral(TOLVAR_SCORESHEET_PLUGIN);
+const QString boardPlugin = QStringLiteral(TOLVAR_BIGBOARD_PLUGIN);
 
 // The libraries only the help viewer needs, and those only the scoresheet
 // needs, as /proc/PID/maps names them.
@@ -53,6 +55,7 @@ const QStringList helpLibraries = {QStringLiteral("/libQt6Help.so"),
                                    QStringLiteral("/libQt6Sql.so"), QLatin1Char('/') + helpPlugin};
 const QStringList sheetLibraries = {QStringLiteral("/libQt6Charts.so"),
                                     QLatin1Char('/') + sheetPlugin};
+const QStringList boardLibraries = {QLatin1Char('/') + boardPlugin};
 
 // How long the real program may take to show a window, from its start or
 // from a key, and to close one: bounds, so that a window that never comes
@@ -292,6 +295,28 @@ private slots:
         QVERIFY(box.answered());
     }
 
+    // The big scoreboard follows the game only once it has been shown: a
+    // dart or a change before that looks for no plugin.
+    void idleBoardLoadsNothing()
+    {
+        QTemporaryDir empty;
+        QVERIFY(empty.isValid());
+        ApplicationInfo info;
+        info.Directory = empty.path();
+        OnDemandBigBoard board(info, boardPlugin);
+        bool boxShown = false;
+        QTimer::singleShot(0, [&boxShown] {
+            if (QWidget* modal = QApplication::activeModalWidget()) {
+                boxShown = true;
+                modal->close();
+            }
+        });
+        board.refresh();
+        board.showDart(DartRecord());
+        QCoreApplication::processEvents();
+        QVERIFY(!boxShown);
+    }
+
     void programLinksOnlyCoreGuiWidgets()
     {
         QProcess readelf;
@@ -326,6 +351,8 @@ private slots:
 
         QTest::newRow("help") << QStringLiteral("F1") << helpLibraries << sheetLibraries;
         QTest::newRow("scoresheet") << QStringLiteral("F9") << sheetLibraries << helpLibraries;
+        QTest::newRow("big scoreboard")
+            << QStringLiteral("F11") << boardLibraries << helpLibraries + sheetLibraries;
     }
     void partLoadsOnFirstUse()
     {
@@ -358,6 +385,8 @@ private slots:
                               << helpPlugin;
         QTest::newRow("scoresheet")
             << QStringLiteral("F9") << QStringLiteral("The scoresheet") << sheetPlugin;
+        QTest::newRow("big scoreboard")
+            << QStringLiteral("F11") << QStringLiteral("The big scoreboard") << boardPlugin;
     }
     void missingPartIsReported()
     {
