@@ -7,9 +7,10 @@
 # from process start to the window first being mapped, of the peak memory
 # (RSS), and their ratios (Tolvar / bare).
 #
-# In the same run, fresh Tolvars open the help (F1) and the scoresheet (F9)
-# for the first time, each loading its plugin then: the medians of the time
-# from the key to that window being mapped, against Tolvar's own start.
+# In the same run, fresh Tolvars open the help (F1), the scoresheet (F9) and
+# the big scoreboard (F11) for the first time, each loading its plugin then:
+# the medians of the time from the key to that window being mapped, against
+# Tolvar's own start.
 # Last, the open scoresheet's time per dart after 10, 100 and 1,000 earlier
 # games (sheet_bench.cpp), against the 10-game case.
 #
@@ -56,6 +57,7 @@ while [ "$i" -lt "$RUNS" ]; do
     fi
     measure help --press F1 "$BIN/tolvar"
     measure scoresheet --press F9 "$BIN/tolvar"
+    measure bigboard --press F11 "$BIN/tolvar"
     i=$((i + 1))
 done
 
@@ -70,6 +72,7 @@ M_TOLVAR=$(median "$WORK/tolvar" 2)
 M_BARE=$(median "$WORK/bare" 2)
 T_HELP=$(median "$WORK/help" 3)
 T_SHEET=$(median "$WORK/scoresheet" 3)
+T_BOARD=$(median "$WORK/bigboard" 3)
 
 echo "runs: $RUNS of each, alternating"
 printf '%-22s %10s %10s %8s\n' "" "Tolvar" "bare" "ratio"
@@ -83,5 +86,7 @@ awk -v h="$T_HELP" -v t="$T_TOLVAR" \
     'BEGIN { printf "%-22s %10.1f %21.2f\n", "help, F1 (ms)", h, h / t }'
 awk -v s="$T_SHEET" -v t="$T_TOLVAR" \
     'BEGIN { printf "%-22s %10.1f %21.2f\n", "scoresheet, F9 (ms)", s, s / t }'
+awk -v s="$T_BOARD" -v t="$T_TOLVAR" \
+    'BEGIN { printf "%-22s %10.1f %21.2f\n", "big board, F11 (ms)", s, s / t }'
 echo
 "$BIN/tolvar_sheet_bench" 2>/dev/null

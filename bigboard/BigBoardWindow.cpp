@@ -42,25 +42,36 @@ constexpr double kNameShrink = 0.45;
 
 const QString kMarker = QStringLiteral("\u25B6");
 
+bool fitsAt(QFont font, int pixels, const QString& text, const QSize& box)
+{
+    font.setPixelSize(pixels);
+    const QFontMetrics metrics(font);
+    const QRect ink = metrics.boundingRect(text);
+    const int width =
+        std::max(metrics.horizontalAdvance(text), ink.right() + 1) - std::min(0, ink.left());
+    return metrics.height() + 2 <= box.height() && width + 2 <= box.width();
+}
+
 // The largest pixel size at which text fits box whole, ink and line both,
-// with a pixel to spare on every side.
+// with a pixel to spare on every side. Text grows about in step with its
+// size, so one measure at a size of reference lands within a step or two
+// of it, and every size measured costs the font a new cache.
 int fittingPixelSize(QFont font, const QString& text, const QSize& box)
 {
-    int low = 1;
-    int high = std::max(1, box.height());
-    while (low < high) {
-        const int mid = (low + high + 1) / 2;
-        font.setPixelSize(mid);
-        const QFontMetrics metrics(font);
-        const QRect ink = metrics.boundingRect(text);
-        const int width =
-            std::max(metrics.horizontalAdvance(text), ink.right() + 1) - std::min(0, ink.left());
-        if (metrics.height() + 2 <= box.height() && width + 2 <= box.width())
-            low = mid;
-        else
-            high = mid - 1;
-    }
-    return low;
+    constexpr int reference = 100;
+    font.setPixelSize(reference);
+    const QFontMetrics metrics(font);
+    const QRect ink = metrics.boundingRect(text);
+    const int width =
+        std::max({1, metrics.horizontalAdvance(text), ink.right() + 1 - std::min(0, ink.left())});
+    const double scale =
+        std::min(double(box.height() - 2) / metrics.height(), double(box.width() - 2) / width);
+    int pixels = std::max(1, int(reference * scale));
+    while (pixels > 1 && !fitsAt(font, pixels, text, box))
+        --pixels;
+    while (fitsAt(font, pixels + 1, text, box))
+        ++pixels;
+    return pixels;
 }
 
 QFont sized(QFont font, int pixels, bool bold)
