@@ -233,6 +233,13 @@ void BigBoardWindow::showDart(const DartRecord& dart)
     }
     codes << dartCode(dart);
     showTurn(codes, dart.turnScore);
+    // A dart that wins the leg leaves its thrower on nothing, shown while
+    // the win's message is up.
+    if ((dart.win || dart.legWon) && dart.player >= 1 && dart.player <= players_.size()) {
+        QLabel* score = players_[dart.player - 1].score;
+        score->setText(QStringLiteral("0"));
+        score->setAccessibleName(tr("Score of %1: %2").arg(playerName(match, dart.player)).arg(0));
+    }
     if (dart.bust) {
         total_->setText(tr("Bust"));
         total_->setAccessibleName(tr("Bust"));

@@ -201,6 +201,65 @@ private slots:
         QCOMPARE(board->totalLabel()->text(), QStringLiteral("0"));
     }
 
+    // The winning dart shows its thrower on nothing while the win is told.
+    void winShownAtOnce()
+    {
+        Fixture f;
+        BigBoardWindow* board = f.open();
+        MatchSettings short40;
+        short40.startScore = 40;
+        short40.legsToWin = 2;
+        QVERIFY(f.form.game().newMatch(short40));
+        f.play("S20");
+        QStringList seen;
+        f.dialogs.whileOpen = [&](const ScriptedDialogs::Call&) {
+            seen << board->scoreLabel(1)->text() << board->dartsLabel()->text()
+                 << board->totalLabel()->text();
+        };
+        f.play("S20");
+        QCOMPARE(seen, QStringList({"0", "S20  S20", "40"}));
+        // The next leg, once the message is answered.
+        QCOMPARE(scores(*board, 2), QStringList({"40", "40"}));
+        QCOMPARE(board->legsLabel(1)->text(), QStringLiteral("Legs 1"));
+        QCOMPARE(markedPlayer(*board, 2), 2);
+    }
+
+    // The thrower is told by more than colour: only that place is framed
+    // and marked, and its name is bold; on the pixels too.
+    void throwerMarked()
+    {
+        HandSource source;
+        source.settings.players = 3;
+        source.game = Match::start(source.settings, {});
+        source.game.CurrentPlayer = 2;
+        BigBoardWindow board(source);
+        board.resize(900, 500);
+        board.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&board));
+        const QImage image = render(&board);
+        const qreal ratio = image.devicePixelRatio();
+        const QColor amber = board.scoreLabel(2)->palette().color(QPalette::WindowText);
+        QVERIFY(amber != board.scoreLabel(1)->palette().color(QPalette::WindowText));
+        for (int p = 1; p <= 3; ++p) {
+            const bool throwing = p == 2;
+            QCOMPARE(board.markerLabel(p)->isVisible(), throwing);
+            QCOMPARE(board.nameLabel(p)->font().bold(), throwing);
+            // The outermost ring of the place, a pixel wide.
+            const QRect cell = board.cells().at(p - 1);
+            const QRect ring(qRound(cell.x() * ratio), qRound(cell.y() * ratio),
+                             qRound(cell.width() * ratio), qRound(cell.height() * ratio));
+            int framed = 0;
+            int around = 0;
+            for (int x = ring.left() + 1; x < ring.right(); ++x) {
+                for (int y : {ring.top(), ring.bottom()}) {
+                    ++around;
+                    framed += image.pixelColor(x, y) == amber;
+                }
+            }
+            QCOMPARE(framed, throwing ? around : 0);
+        }
+    }
+
     // A new name shows at once, on the marker's spoken name too.
     void rename()
     {
