@@ -3,12 +3,15 @@
 
 #include "ApplicationInfo.h"
 #include "DesktopSession.h"
+#include "FirstPaint.h"
 #include "Form1.h"
 #include "Icons.h"
 #include "Language.h"
 #include "OnDemandBigBoard.h"
 #include "OnDemandHelpViewer.h"
+#include "OnDemandHistory.h"
 #include "OnDemandScoresheet.h"
+#include "Preferences.h"
 #include "QtDialogs.h"
 #include "QtNewMatchPrompt.h"
 #include "SessionEnd.h"
@@ -84,6 +87,15 @@ int main(int argc, char* argv[])
     OnDemandBigBoard bigBoard(info, QStringLiteral(TOLVAR_BIGBOARD_PLUGIN));
     form.setBigBoardHost(&bigBoard);
     dialogs.setOwner(&form);
+    // Every dart is saved to the history, whose plugin and Qt SQL are loaded
+    // once the window has first shown, so the start does not wait for them.
+    OnDemandHistory history(info, QStringLiteral(TOLVAR_HISTORY_PLUGIN), dialogs, form.game());
+    new FirstPaint(&form, [&history, &form, &options] {
+        history.open(&form, Preferences::read(options).historyServer());
+    });
+    QObject::connect(
+        &form, &Form1::historyPlaceChanged, &form,
+        [&history, &form](const QString& server) { history.open(&form, server, false); });
     // Asked to go by the system or the session: gone at once, and the
     // runtime folder with it.
     SessionEnd sessionEnd;

@@ -3,16 +3,12 @@
 
 #include "HistoryLocation.h"
 
+#include "Preferences.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QSettings>
 #include <QStandardPaths>
-
-namespace {
-const QString DatabaseKey = QStringLiteral("history/database");
-const QString ServerKey = QStringLiteral("history/server");
-const QString ServerValue = QStringLiteral("server");
-} // namespace
 
 QString HistoryLocation::describe() const
 {
@@ -42,20 +38,8 @@ QString HistoryLocation::defaultFile()
 HistoryLocation HistoryLocation::fromSettings(const QSettings& settings)
 {
     HistoryLocation location;
-    const QString server = settings.value(ServerKey).toString().trimmed();
-    if (settings.value(DatabaseKey).toString() == ServerValue && !server.isEmpty())
-        location.server = server;
-    else
+    location.server = Preferences::read(settings).historyServer();
+    if (!location.isServer())
         location.file = defaultFile();
     return location;
-}
-
-void HistoryLocation::toSettings(QSettings& settings, const HistoryLocation& location)
-{
-    if (location.isServer()) {
-        settings.setValue(DatabaseKey, ServerValue);
-        settings.setValue(ServerKey, location.server);
-    } else {
-        settings.setValue(DatabaseKey, QStringLiteral("computer"));
-    }
 }

@@ -26,7 +26,6 @@ struct HistoryLocation
     static QString defaultFile();
     // As the Preferences keep it; this computer's file unless a server is chosen.
     static HistoryLocation fromSettings(const QSettings& settings);
-    static void toSettings(QSettings& settings, const HistoryLocation& location);
 
     bool operator==(const HistoryLocation&) const = default;
 };

@@ -51,6 +51,12 @@ QString HistoryWriter::now()
     return lastTime_;
 }
 
+void HistoryWriter::reset()
+{
+    stored_.clear();
+    upToDate_ = true;
+}
+
 void HistoryWriter::adopt(const StoredMatch& match)
 {
     Stored stored;

@@ -27,6 +27,8 @@ public:
 
     bool record(const DartJournal& journal, const QList<RedoStep>& redo);
 
+    // Forgets what it wrote: the next record() starts a history afresh.
+    void reset();
     // The journal's first game is this match, taken up again from the history.
     void adopt(const StoredMatch& match);
     // The match is left in play for good: marked unfinished, with its figures.

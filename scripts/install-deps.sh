@@ -34,10 +34,12 @@ RUN=$(grep -v '^#' "$(dirname "$0")/run-packages")
 # and a screen reader, the session-management library a test's own session
 # manager speaks through, the checkers for the installed tree and
 # package, a Chinese face, so a name in characters the window's own
-# faces lack is drawn by a fallback face, as on a player's desktop, and
-# the locales the German and Dutch runs are started in.
+# faces lack is drawn by a fallback face, as on a player's desktop, the
+# locales the German and Dutch runs are started in, and the PostgreSQL
+# server the history's tests start privately.
 TEST="
 xvfb
+postgresql
 xdotool
 libx11-dev
 libsm-dev

@@ -22,6 +22,9 @@ start_xvfb() {
     read -r xvfb_display <"$xvfb_folder/display"
     export DISPLAY=":$xvfb_display"
     export QT_QPA_PLATFORM=xcb
+    # The programs of a private display keep their history in its scratch
+    # folder, never in the player's.
+    export XDG_DATA_HOME="$xvfb_folder/data"
 }
 
 # start_openbox <scratch folder> [openbox options...]: starts the openbox

@@ -194,6 +194,8 @@ private slots:
                                     "mnuEdit=&Edit",
                                     "mnuEditUndo=&Undo",
                                     "mnuEditRedo=&Redo",
+                                    "mnuEditSep1=-",
+                                    "mnuEditPreferences=Pr&eferences...",
                                     "mnuView=&View",
                                     "mnuViewScoresheet=&Scoresheet",
                                     "mnuViewBigScoreboard=&Big Scoreboard",

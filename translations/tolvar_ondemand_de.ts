@@ -16,6 +16,21 @@
     </message>
 </context>
 <context>
+    <name>OnDemandHistory</name>
+    <message>
+        <source>The history</source>
+        <translation>Der Verlauf</translation>
+    </message>
+    <message>
+        <source>The game goes on, but this evening&apos;s darts are not being saved.</source>
+        <translation>Das Spiel geht weiter, aber die Darts dieses Abends werden nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>The darts are kept, and written as soon as the history can be saved again.</source>
+        <translation>Die Darts bleiben erhalten und werden gespeichert, sobald der Verlauf wieder gespeichert werden kann.</translation>
+    </message>
+</context>
+<context>
     <name>OnDemandPlugin</name>
     <message>
         <source>It does not provide the interface %1.</source>

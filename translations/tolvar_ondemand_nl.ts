@@ -16,6 +16,21 @@
     </message>
 </context>
 <context>
+    <name>OnDemandHistory</name>
+    <message>
+        <source>The history</source>
+        <translation>De geschiedenis</translation>
+    </message>
+    <message>
+        <source>The game goes on, but this evening&apos;s darts are not being saved.</source>
+        <translation>Het spel gaat door, maar de darts van deze avond worden niet bewaard.</translation>
+    </message>
+    <message>
+        <source>The darts are kept, and written as soon as the history can be saved again.</source>
+        <translation>De darts blijven bewaard en worden weggeschreven zodra de geschiedenis weer kan worden bewaard.</translation>
+    </message>
+</context>
+<context>
     <name>OnDemandPlugin</name>
     <message>
         <source>It does not provide the interface %1.</source>

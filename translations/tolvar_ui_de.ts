@@ -170,6 +170,10 @@
         <source>&amp;Big Scoreboard</source>
         <translation>&amp;Große Anzeigetafel</translation>
     </message>
+    <message>
+        <source>Pr&amp;eferences...</source>
+        <translation>&amp;Einstellungen...</translation>
+    </message>
 </context>
 <context>
     <name>NewMatchDialog</name>
@@ -196,6 +200,53 @@
     <message>
         <source>Player &amp;%1:</source>
         <translation>Spieler &amp;%1:</translation>
+    </message>
+</context>
+<context>
+    <name>PreferencesDialog</name>
+    <message>
+        <source>Preferences</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>History database</source>
+        <translation>Verlaufsdatenbank</translation>
+    </message>
+    <message>
+        <source>This &amp;computer</source>
+        <translation>Dieser &amp;Computer</translation>
+    </message>
+    <message>
+        <source>Save the history on this computer</source>
+        <translation>Den Verlauf auf diesem Computer speichern</translation>
+    </message>
+    <message>
+        <source>&amp;PostgreSQL server</source>
+        <translation>&amp;PostgreSQL-Server</translation>
+    </message>
+    <message>
+        <source>Save the history on a PostgreSQL server</source>
+        <translation>Den Verlauf auf einem PostgreSQL-Server speichern</translation>
+    </message>
+    <message>
+        <source>&amp;Service or connection string:</source>
+        <translation>&amp;Dienst oder Verbindungszeichenkette:</translation>
+    </message>
+    <message>
+        <source>PostgreSQL service name or connection string</source>
+        <translation>PostgreSQL-Dienstname oder Verbindungszeichenkette</translation>
+    </message>
+    <message>
+        <source>A service of ~/.pg_service.conf or a libpq connection string; the password goes in ~/.pgpass, never here.</source>
+        <translation>Ein Dienst aus ~/.pg_service.conf oder eine libpq-Verbindungszeichenkette; das Passwort gehört in ~/.pgpass, nie hierher.</translation>
+    </message>
+    <message>
+        <source>Give the server&apos;s service name or connection string.</source>
+        <translation>Geben Sie den Dienstnamen oder die Verbindungszeichenkette des Servers an.</translation>
+    </message>
+    <message>
+        <source>Tolvar keeps no password: put it in ~/.pgpass.</source>
+        <translation>Tolvar speichert kein Passwort: Tragen Sie es in ~/.pgpass ein.</translation>
     </message>
 </context>
 <context>

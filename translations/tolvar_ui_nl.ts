@@ -170,6 +170,10 @@
         <source>&amp;Big Scoreboard</source>
         <translation>&amp;Groot scorebord</translation>
     </message>
+    <message>
+        <source>Pr&amp;eferences...</source>
+        <translation>&amp;Voorkeuren...</translation>
+    </message>
 </context>
 <context>
     <name>NewMatchDialog</name>
@@ -196,6 +200,53 @@
     <message>
         <source>Player &amp;%1:</source>
         <translation>Speler &amp;%1:</translation>
+    </message>
+</context>
+<context>
+    <name>PreferencesDialog</name>
+    <message>
+        <source>Preferences</source>
+        <translation>Voorkeuren</translation>
+    </message>
+    <message>
+        <source>History database</source>
+        <translation>Geschiedenisdatabase</translation>
+    </message>
+    <message>
+        <source>This &amp;computer</source>
+        <translation>Deze &amp;computer</translation>
+    </message>
+    <message>
+        <source>Save the history on this computer</source>
+        <translation>De geschiedenis op deze computer bewaren</translation>
+    </message>
+    <message>
+        <source>&amp;PostgreSQL server</source>
+        <translation>&amp;PostgreSQL-server</translation>
+    </message>
+    <message>
+        <source>Save the history on a PostgreSQL server</source>
+        <translation>De geschiedenis op een PostgreSQL-server bewaren</translation>
+    </message>
+    <message>
+        <source>&amp;Service or connection string:</source>
+        <translation>&amp;Dienst of verbindingstekenreeks:</translation>
+    </message>
+    <message>
+        <source>PostgreSQL service name or connection string</source>
+        <translation>PostgreSQL-dienstnaam of verbindingstekenreeks</translation>
+    </message>
+    <message>
+        <source>A service of ~/.pg_service.conf or a libpq connection string; the password goes in ~/.pgpass, never here.</source>
+        <translation>Een dienst uit ~/.pg_service.conf of een libpq-verbindingstekenreeks; het wachtwoord hoort in ~/.pgpass, nooit hier.</translation>
+    </message>
+    <message>
+        <source>Give the server&apos;s service name or connection string.</source>
+        <translation>Geef de dienstnaam of de verbindingstekenreeks van de server op.</translation>
+    </message>
+    <message>
+        <source>Tolvar keeps no password: put it in ~/.pgpass.</source>
+        <translation>Tolvar bewaart geen wachtwoord: zet het in ~/.pgpass.</translation>
     </message>
 </context>
 <context>

@@ -13,6 +13,7 @@
 #include "Icons.h"
 #include "MatchOptions.h"
 #include "NewMatchPrompt.h"
+#include "PreferencesDialog.h"
 #include "ScoreboardWidget.h"
 #include "ScoresheetHost.h"
 #include "Twips.h"
@@ -151,6 +152,11 @@ void Form1::createMenus()
     mnuEditRedo_->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
     updateEditMenu();
+    QAction* editSep = mnuEdit->addSeparator();
+    editSep->setObjectName(QStringLiteral("mnuEditSep1"));
+    editSep->setProperty(HelpContext::Property, HelpContext::Board);
+    addMenuEntry(mnuEdit, QStringLiteral("mnuEditPreferences"), tr("Pr&eferences..."),
+                 &Form1::mnuEditPreferencesClick);
 
     QMenu* mnuView = addMenu(QStringLiteral("mnuView"), tr("&View"));
     addMenuEntry(mnuView, QStringLiteral("mnuViewScoresheet"), tr("&Scoresheet"),
@@ -276,6 +282,20 @@ void Form1::mnuEditUndoClick()
 void Form1::mnuEditRedoClick()
 {
     game_->redo();
+}
+void Form1::mnuEditPreferencesClick()
+{
+    if (!options_)
+        return;
+    const Preferences before = Preferences::read(*options_);
+    PreferencesDialog dialog(before, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const Preferences chosen = dialog.preferences();
+    chosen.write(*options_);
+    options_->sync();
+    if (chosen.historyServer() != before.historyServer())
+        emit historyPlaceChanged(chosen.historyServer());
 }
 void Form1::updateEditMenu()
 {

@@ -51,6 +51,11 @@ public:
     // declined another game, or the session is ending.
     void endProgram();
 
+signals:
+    // Edit -> Preferences chose another place for the history: a server,
+    // or this computer for an empty one.
+    void historyPlaceChanged(const QString& server);
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -69,6 +74,7 @@ private:
     void mnuEditUndoClick();
     void mnuEditRedoClick();
     void updateEditMenu();
+    void mnuEditPreferencesClick();
     void mnuViewScoresheetClick();
     void mnuViewReadScoreboardClick();
     void mnuViewCheckoutHintsClick(bool on);

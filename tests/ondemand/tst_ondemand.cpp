@@ -48,11 +48,13 @@ const QString programDir = QFileInfo(program).absolutePath();
 const QString helpPlugin = QStringLiteral(TOLVAR_HELPVIEWER_PLUGIN);
 const QString sheetPlugin = QStringLiteral(TOLVAR_SCORESHEET_PLUGIN);
 const QString boardPlugin = QStringLiteral(TOLVAR_BIGBOARD_PLUGIN);
+const QString historyPlugin = QStringLiteral(TOLVAR_HISTORY_PLUGIN);
 
 // The libraries only the help viewer needs, and those only the scoresheet
 // needs, as /proc/PID/maps names them.
-const QStringList helpLibraries = {QStringLiteral("/libQt6Help.so"),
-                                   QStringLiteral("/libQt6Sql.so"), QLatin1Char('/') + helpPlugin};
+// Qt Help reads its collection through Qt SQL, which the history, loaded
+// once the window shows, maps anyway.
+const QStringList helpLibraries = {QStringLiteral("/libQt6Help.so"), QLatin1Char('/') + helpPlugin};
 const QStringList sheetLibraries = {QStringLiteral("/libQt6Charts.so"),
                                     QLatin1Char('/') + sheetPlugin};
 const QStringList boardLibraries = {QLatin1Char('/') + boardPlugin};
@@ -375,6 +377,17 @@ private slots:
         QCOMPARE(mapped(tolvar.maps(), leaves), QStringList());
     }
 
+    // The history and Qt SQL are loaded once the window has shown, not before.
+    void historyLoadsOnceShown()
+    {
+        RunningProgram tolvar(program);
+        QCOMPARE(tolvar.waitForWindows(1, kShowMs).size(), 1);
+        const QStringList history = {QLatin1Char('/') + historyPlugin,
+                                     QStringLiteral("/libQt6Sql.so")};
+        QTRY_COMPARE_WITH_TIMEOUT(mapped(tolvar.maps(), history), history, kShowMs);
+        QVERIFY(tolvar.running());
+    }
+
     void missingPartIsReported_data()
     {
         QTest::addColumn<QString>("key");
@@ -400,6 +413,8 @@ private slots:
         const QString copy = dir.filePath(QStringLiteral("tolvar"));
         QVERIFY(QFile::copy(program, copy));
         QVERIFY(QFile::setPermissions(copy, QFile::permissions(program)));
+        // The history, which loads at every start, is there.
+        QVERIFY(QFile::copy(QDir(programDir).filePath(historyPlugin), dir.filePath(historyPlugin)));
 
         // Readable on the accessibility bus, as a screen reader reads it.
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();

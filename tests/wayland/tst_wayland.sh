@@ -35,5 +35,7 @@ done
 # bus puts its socket there, not in the home folder another test's bus may
 # be using.
 export XDG_RUNTIME_DIR="$WORK/runtime"
+# The program keeps its history in the scratch folder, never the player's.
+export XDG_DATA_HOME="$WORK/data"
 dbus-update-activation-environment XDG_RUNTIME_DIR
 "$PYTHON" "$HERE/tst_wayland.py" "$PROGRAM" "$SOCKET"

@@ -1,0 +1,39 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Tolvar project
+
+#pragma once
+
+#include "HistoryDatabase.h"
+#include "HistoryRecorder.h"
+#include "HistoryRecords.h"
+#include "HistoryWriter.h"
+
+#include <optional>
+
+// The recorder the history's plugin makes: this computer's SQLite file or
+// a server, on a connection of its own, and the writer that follows the
+// game on it.
+class DatabaseRecorder : public HistoryRecorder
+{
+public:
+    // file is the SQLite file of this computer; host names the computer.
+    DatabaseRecorder(const QString& file, const QString& host);
+
+    bool open(const QString& server) override;
+    QString problem() const override { return db_.problem(); }
+    QString notice() const override { return db_.notice(); }
+    bool unfinishedMatch(GameRecord& game, QList<RedoStep>& redo) override;
+    void resumed() override;
+    bool declined() override;
+    bool record(const DartJournal& journal, const QList<RedoStep>& redo) override;
+
+    // The name of the connection it writes on.
+    static QString connectionName();
+
+private:
+    QString file_;
+    QString host_;
+    HistoryDatabase db_;
+    HistoryWriter writer_;
+    std::optional<StoredMatch> unfinished_;
+};
