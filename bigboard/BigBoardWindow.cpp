@@ -352,7 +352,9 @@ void BigBoardWindow::layOut()
     for (int i = 0; i < cells_.size(); ++i) {
         const QRect block = blockOf(cells_[i]);
         const QSize nameBox(block.width() - 2 * markerWidth(block), nameHeight);
-        const int nameFit = fittingPixelSize(bold, players_[i].name->text(), nameBox);
+        // The whole name, not the one cut short for the window's last size.
+        const QString name = playerName(source_.match(), static_cast<qint16>(i + 1));
+        const int nameFit = fittingPixelSize(bold, name, nameBox);
         const int nameFull = fittingPixelSize(bold, QStringLiteral("Wg"), nameBox);
         const int nameHere = std::max(nameFit, int(nameFull * kNameShrink));
         const int legsHere =

@@ -414,6 +414,33 @@ private slots:
         }
     }
 
+    // The board at a size is the same whatever size it had before: a name
+    // cut short in a small window is measured whole again once it is large.
+    void sameAfterResizing()
+    {
+        HandSource source;
+        source.game = Match::start(
+            source.settings, {QStringLiteral("Maximiliane Wolkenstein-Trostberg von Hohenfels"),
+                              QStringLiteral("Bob")});
+        BigBoardWindow resized(source);
+        resized.resize(320, 180);
+        resized.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&resized));
+        QVERIFY(resized.nameLabel(1)->text().endsWith(u'…'));
+        resized.resize(1600, 900);
+        BigBoardWindow fresh(source);
+        fresh.resize(1600, 900);
+        fresh.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&fresh));
+        for (int p = 1; p <= 2; ++p) {
+            for (auto label : {&BigBoardWindow::nameLabel, &BigBoardWindow::scoreLabel}) {
+                QCOMPARE((resized.*label)(p)->text(), (fresh.*label)(p)->text());
+                QCOMPARE((resized.*label)(p)->font(), (fresh.*label)(p)->font());
+                QCOMPARE((resized.*label)(p)->geometry(), (fresh.*label)(p)->geometry());
+            }
+        }
+    }
+
     // Two players' scores fill at least a fifth of the window's height, as
     // the ink shows them, at any usual shape of window.
     void twoScoresFillAFifth_data()
