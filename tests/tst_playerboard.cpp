@@ -20,6 +20,7 @@
 #include "ScoresheetWindow.h"
 #include "ScoresheetWindowHost.h"
 #include "ScriptedNewMatchPrompt.h"
+#include "SheetText.h"
 #include "ShownMainWindow.h"
 #include "StatisticsModel.h"
 
@@ -539,6 +540,10 @@ private slots:
         for (int r = 0; r < turns.rowCount(); ++r)
             players << turns.index(r, ScoresheetModel::PlayerColumn).data().toString();
         QCOMPARE(players, QStringList({"Anna", "Bob", "Cleo", "Anna"}));
+        QCOMPARE(SheetText::csv(turns),
+                 QByteArray("\xEF\xBB\xBFGame,Turn,Player,Darts,Score,Remaining\r\n"
+                            "1,1,Anna,T20 T20 T20,180,121\r\n1,1,Bob,S1 S1 S1,3,298\r\n"
+                            "1,1,Cleo,Bull Miss Miss,50,251\r\n1,2,Anna,S5,5,\r\n"));
         auto* figures = sheet->findChild<QTableView*>(QStringLiteral("statisticsView"));
         QCOMPARE(figures->model()->rowCount(), 3);
         QCOMPARE(figures->model()->headerData(2, Qt::Vertical).toString(), QStringLiteral("Cleo"));
