@@ -9,6 +9,8 @@
 // run under openbox on a private X server of that size, for title bars and
 // borders as a window manager draws them.
 
+#include "BigBoardWindow.h"
+#include "BigBoardWindowHost.h"
 #include "Dialogs.h"
 #include "GameTexts.h"
 #include "HelpViewer.h"
@@ -57,11 +59,13 @@ const QString LongName = QStringLiteral("Bartholomew Fitzgerald-Montgomery of Li
 struct Fixture : ShownMainWindow
 {
     ScoresheetWindowHost host;
+    BigBoardWindowHost bigBoard;
     QtDialogs realDialogs{info};
 
     Fixture()
     {
         form.setScoresheetHost(&host);
+        form.setBigBoardHost(&bigBoard);
         realDialogs.setOwner(&form);
     }
 
@@ -235,6 +239,7 @@ private slots:
         QTest::newRow("New Match") << "new match" << QSize();
         QTest::newRow("New Match of eight players") << "new match of eight" << QSize();
         QTest::newRow("Save As") << "save as" << QSize();
+        QTest::newRow("big scoreboard") << "big scoreboard" << QSize();
     }
     void fitsTheScreen()
     {
@@ -254,6 +259,10 @@ private slots:
 
         if (window == u"scoresheet") {
             verifyShown(f.openSheet());
+        } else if (window == u"big scoreboard") {
+            f.activate();
+            QTest::keyClick(&f.form, Qt::Key_F11);
+            verifyShown(f.bigBoard.window());
         } else if (window.startsWith(u"help")) {
             QWidget* owner = window == u"help alone" ? nullptr
                              : window == u"help from the scoresheet"
