@@ -8,6 +8,7 @@
 #include "Icons.h"
 #include "Language.h"
 #include "OnDemandBigBoard.h"
+#include "OnDemandCaller.h"
 #include "OnDemandHelpViewer.h"
 #include "OnDemandHistory.h"
 #include "OnDemandScoresheet.h"
@@ -86,6 +87,10 @@ int main(int argc, char* argv[])
     // The big scoreboard likewise, on the first F11.
     OnDemandBigBoard bigBoard(info, QStringLiteral(TOLVAR_BIGBOARD_PLUGIN));
     form.setBigBoardHost(&bigBoard);
+    // The caller's voice, and Qt TextToSpeech with it, is loaded when the
+    // caller is first turned on, or once the window shows when it was left on.
+    OnDemandCaller caller(info, QStringLiteral(TOLVAR_CALLER_PLUGIN));
+    form.setCallerVoice(&caller);
     dialogs.setOwner(&form);
     // Every dart is saved to the history, whose plugin and Qt SQL are loaded
     // once the window has first shown, so the start does not wait for them.

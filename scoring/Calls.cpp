@@ -219,13 +219,22 @@ namespace {
 // Calls said one after another, as one phrase.
 QString joined(const QStringList& calls)
 {
-    QStringList said;
+    QString said;
     for (const QString& call : calls) {
-        if (!call.isEmpty())
-            said << call;
+        if (call.isEmpty())
+            continue;
+        if (!said.isEmpty()) {
+            // A call that ends on its own mark ("one hundred and eighty!")
+            // needs no other.
+            const QChar last = said.back();
+            said += last == u'!' || last == u'?' || last == u'.'
+                        ? QStringLiteral(" ")
+                        //: Between two calls said one after the other.
+                        : QCoreApplication::translate("Calls", ". ");
+        }
+        said += call;
     }
-    //: Between two calls said one after the other.
-    return said.join(QCoreApplication::translate("Calls", ". "));
+    return said;
 }
 
 } // namespace

@@ -11,7 +11,8 @@ set -eu
 # Compilers, Qt's headers and tools (lupdate and lrelease for the
 # translations among them), and the libraries Qt's CMake files look
 # for (libxkbcommon-dev answers their XKB question); libxcb1-dev for the
-# program's check of the X server before Qt starts.
+# program's check of the X server before Qt starts; Qt TextToSpeech for the
+# caller, whose CMake files ask for QML's too (qt6-declarative-dev).
 BUILD="
 cmake
 g++
@@ -21,6 +22,8 @@ qt6-tools-dev
 qt6-tools-dev-tools
 qt6-l10n-tools
 qt6-charts-dev
+qt6-speech-dev
+qt6-declarative-dev
 libqt6opengl6-dev
 libgl-dev
 libxkbcommon-dev

@@ -338,6 +338,9 @@ void TestCalls::afterEvent_data()
     QTest::newRow("next on a finish, straight out")
         << game << dartEvent(thrown(game, standing(game, 301, 81), "S20 S20 S20"))
         << "sixty. Bob, you require 81";
+    QTest::newRow("the most, and the next on a finish")
+        << game << dartEvent(thrown(game, standing(game, 301, 81), "T20 T20 T20"))
+        << "one hundred and eighty! Bob, you require 81";
     QTest::newRow("next on 180, straight out")
         << game << dartEvent(thrown(game, standing(game, 301, 180), "S20 S20 S20"))
         << "sixty. Bob, you require 180";

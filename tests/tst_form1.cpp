@@ -201,6 +201,7 @@ private slots:
                                     "mnuViewBigScoreboard=&Big Scoreboard",
                                     "mnuViewReadScoreboard=&Read Scoreboard",
                                     "mnuViewCheckoutHints=&Checkout Hints",
+                                    "mnuViewCaller=Ca&ller",
                                     "mnuPlayer=&Player",
                                     "mnuPlayerChange1=Change Player &1",
                                     "mnuPlayerChange2=Change Player &2",

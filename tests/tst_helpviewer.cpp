@@ -179,8 +179,8 @@ private slots:
                          QStringLiteral("Entering darts from the keyboard"),
                          QStringLiteral("Playing with a screen reader"),
                          QStringLiteral("The scoresheet"), QStringLiteral("The big scoreboard"),
-                         QStringLiteral("Checkout hints"), QStringLiteral("About Tolvar"),
-                         QStringLiteral("Using Help")}));
+                         QStringLiteral("Checkout hints"), QStringLiteral("The caller"),
+                         QStringLiteral("About Tolvar"), QStringLiteral("Using Help")}));
         QCOMPARE(window->contentsTree()->currentIndex(), top);
 
         // Clicking a title reads it and moves the mark.
@@ -354,6 +354,10 @@ private slots:
             {"first to throw", "matchoptions.html"},
             {"checkout hints", "checkouts.html"},
             {"finishing darts", "checkouts.html"},
+            {"caller", "caller.html"},
+            {"voice", "caller.html"},
+            {"speech, calling", "caller.html"},
+            {"game shot", "caller.html"},
         };
         for (const auto& [typed, topic] : rows)
             QTest::newRow(typed) << QString::fromLatin1(typed) << QString::fromLatin1(topic);

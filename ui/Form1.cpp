@@ -6,8 +6,11 @@
 #include "Announcer.h"
 #include "BigBoardHost.h"
 #include "BoardButton.h"
+#include "Caller.h"
+#include "CallerVoice.h"
 #include "CheckoutHint.h"
 #include "DartTyping.h"
+#include "FirstPaint.h"
 #include "HelpAbout.h"
 #include "HelpContext.h"
 #include "Icons.h"
@@ -25,6 +28,7 @@
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QSettings>
 #include <QShortcut>
 
@@ -104,6 +108,7 @@ Form1::Form1(ApplicationInfo& info, Dialogs& dialogs, HelpAbout& helpAbout,
         game_->newMatch(saved);
     // Heard after every dart, from the first one on.
     announcer_ = new Announcer(*game_, this);
+    caller_ = new Caller(*game_, this);
     updateCheckoutHint();
     board_->dartButton(DartButton::Single, 1)->setFocus();
 }
@@ -177,6 +182,13 @@ void Form1::createMenus()
     mnuViewCheckoutHints_->setShortcut(QKeySequence(Qt::Key_F7));
     // Only a choice made here is remembered, not the finish rule's default.
     connect(mnuViewCheckoutHints_, &QAction::triggered, this, &Form1::mnuViewCheckoutHintsClick);
+    // Off until chosen; the reason shows on the entry when no voice can speak.
+    mnuViewCaller_ = mnuView->addAction(tr("Ca&ller"));
+    mnuViewCaller_->setObjectName(QStringLiteral("mnuViewCaller"));
+    mnuViewCaller_->setProperty(HelpContext::Property, HelpContext::Board);
+    mnuViewCaller_->setCheckable(true);
+    mnuView->setToolTipsVisible(true);
+    connect(mnuViewCaller_, &QAction::triggered, this, &Form1::mnuViewCallerClick);
 
     QMenu* mnuPlayer = mnuPlayer_ = addMenu(QStringLiteral("mnuPlayer"), tr("&Player"));
     mnuPlayerChange_ << addMenuEntry(mnuPlayer, QStringLiteral("mnuPlayerChange1"),
@@ -340,6 +352,75 @@ void Form1::updateCheckoutHint()
         board_->setCheckoutHint(hint.lineText());
     else
         board_->hideCheckoutHint();
+}
+namespace {
+
+const QString CallerKey = QStringLiteral("view/caller");
+// Chosen while a screen reader was running: it may speak over it.
+const QString CallerWithReaderKey = QStringLiteral("view/callerWithScreenReader");
+
+} // namespace
+
+void Form1::setCallerVoice(CallerVoice* voice)
+{
+    callerVoice_ = voice;
+    if (!voice)
+        return;
+    voice->onProblem([this] { updateCallerEntry(); });
+    updateCallerEntry();
+    // Nothing of the voice is loaded before the window is up.
+    if (options_ && options_->value(CallerKey, false).toBool() && voice->problem().isEmpty())
+        new FirstPaint(this, [this] { startRememberedCaller(); });
+}
+void Form1::startRememberedCaller()
+{
+    const QPointer<Form1> self(this);
+    callerVoice_->askScreenReader(this, [self](bool screenReader) {
+        if (!self)
+            return;
+        const bool withReader = self->options_->value(CallerWithReaderKey, false).toBool();
+        if (!screenReader || withReader)
+            self->setCallerOn(true);
+    });
+}
+void Form1::mnuViewCallerClick(bool on)
+{
+    if (!callerVoice_) {
+        mnuViewCaller_->setChecked(false);
+        return;
+    }
+    setCallerOn(on);
+    if (!options_)
+        return;
+    options_->setValue(CallerKey, on);
+    options_->remove(CallerWithReaderKey);
+    options_->sync();
+    if (!on)
+        return;
+    // Chosen with a screen reader running, it speaks with one from now on.
+    const QPointer<Form1> self(this);
+    callerVoice_->askScreenReader(this, [self](bool screenReader) {
+        if (!self || !screenReader || !self->mnuViewCaller_->isChecked())
+            return;
+        self->options_->setValue(CallerWithReaderKey, true);
+        self->options_->sync();
+    });
+}
+void Form1::setCallerOn(bool on)
+{
+    if (on)
+        callerVoice_->start(this);
+    mnuViewCaller_->setChecked(on);
+    updateCallerEntry();
+}
+void Form1::updateCallerEntry()
+{
+    const QString problem = callerVoice_ ? callerVoice_->problem() : QString();
+    mnuViewCaller_->setEnabled(problem.isEmpty());
+    mnuViewCaller_->setToolTip(problem);
+    if (!problem.isEmpty())
+        mnuViewCaller_->setChecked(false);
+    caller_->setVoice(mnuViewCaller_->isChecked() ? callerVoice_ : nullptr);
 }
 void Form1::refreshScoresheet()
 {

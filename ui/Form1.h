@@ -13,6 +13,8 @@
 class Announcer;
 class BigBoardHost;
 class BoardButton;
+class Caller;
+class CallerVoice;
 class HelpAbout;
 class NewMatchPrompt;
 class QAction;
@@ -43,6 +45,12 @@ public:
     void setScoresheetHost(ScoresheetHost* host) { scoresheet_ = host; }
     // What View -> Big Scoreboard opens; without one the entry does nothing.
     void setBigBoardHost(BigBoardHost* host) { bigBoard_ = host; }
+    // What View -> Caller speaks with, set before the window first shows;
+    // without one the entry does nothing. A caller remembered on starts once
+    // the window has been drawn.
+    void setCallerVoice(CallerVoice* voice);
+    // Calls the game out loud while View -> Caller is on.
+    Caller& caller() const { return *caller_; }
     // Edit -> Undo, for every other way of asking to undo a dart.
     QAction* undoAction() const { return mnuEditUndo_; }
     // What a screen reader is told of the game.
@@ -78,6 +86,14 @@ private:
     void mnuViewScoresheetClick();
     void mnuViewReadScoreboardClick();
     void mnuViewCheckoutHintsClick(bool on);
+    void mnuViewCallerClick(bool on);
+    // The caller remembered on, once the window shows: on, unless a screen
+    // reader is running and it was not chosen with one.
+    void startRememberedCaller();
+    void setCallerOn(bool on);
+    // The entry as the caller stands: greyed, with the reason, when no voice
+    // can speak.
+    void updateCallerEntry();
     // Shows the hint line, or hides it, as the entry stands, for the game now.
     void updateCheckoutHint();
     void refreshScoresheet();
@@ -122,4 +138,7 @@ private:
     // finish rule, on for double and master out.
     std::optional<bool> hintsChosen_;
     QString checkoutHintLine_; // as the hint line shows it, empty while off
+    QAction* mnuViewCaller_ = nullptr;
+    Caller* caller_ = nullptr;
+    CallerVoice* callerVoice_ = nullptr;
 };

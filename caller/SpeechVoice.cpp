@@ -1,0 +1,129 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Tolvar project
+
+#include "SpeechVoice.h"
+
+#include "ScreenReaderStatus.h"
+
+#include <QTextToSpeech>
+#include <QWidget>
+
+namespace {
+
+const QString PreferredEngine = QStringLiteral("speechd");
+
+// Runs on the speaker's thread: the engine, or why there is none.
+QString openEngine(QObject* speaker, QString* name)
+{
+    const QStringList engines = QTextToSpeech::availableEngines();
+    if (engines.isEmpty())
+        return SpeechVoice::tr("No speech engine is installed for Qt to speak with.");
+    *name = engines.contains(PreferredEngine) ? PreferredEngine : engines.first();
+    auto* engine = new QTextToSpeech(*name, speaker);
+    // A voice or language the engine lacks still leaves it speaking with
+    // its own; only an engine that could not start at all has no voice.
+    if (engine->state() == QTextToSpeech::Error &&
+        engine->errorReason() == QTextToSpeech::ErrorReason::Initialization) {
+        const QString why = engine->errorString();
+        delete engine;
+        return SpeechVoice::tr("The speech engine %1 did not start: %2").arg(*name, why);
+    }
+    return QString();
+}
+
+QTextToSpeech* engineOf(QObject* speaker)
+{
+    return speaker->findChild<QTextToSpeech*>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+} // namespace
+
+SpeechVoice::SpeechVoice(QObject* parent) : QObject(parent)
+{
+    thread_.setObjectName(QStringLiteral("caller"));
+}
+
+SpeechVoice::~SpeechVoice()
+{
+    thread_.quit();
+    thread_.wait();
+}
+
+void SpeechVoice::start(QWidget* owner)
+{
+    Q_UNUSED(owner);
+    if (speaker_)
+        return;
+    speaker_ = new QObject;
+    speaker_->moveToThread(&thread_);
+    // The engine goes with its thread, on that thread.
+    connect(&thread_, &QThread::finished, speaker_, &QObject::deleteLater);
+    thread_.start(QThread::LowPriority);
+    QMetaObject::invokeMethod(
+        speaker_,
+        [this, speaker = speaker_] {
+            QString name;
+            const QString problem = openEngine(speaker, &name);
+            if (QTextToSpeech* engine = engineOf(speaker)) {
+                QObject::connect(
+                    engine, &QTextToSpeech::errorOccurred, speaker,
+                    [this, name](QTextToSpeech::ErrorReason reason, const QString& why) {
+                        // A phrase it could not say, or a voice it
+                        // lacks, leaves it speaking.
+                        if (reason != QTextToSpeech::ErrorReason::Initialization &&
+                            reason != QTextToSpeech::ErrorReason::Playback)
+                            return;
+                        const QString problem =
+                            tr("The speech engine %1 failed: %2").arg(name, why);
+                        QMetaObject::invokeMethod(
+                            this, [this, problem] { setProblem(problem); }, Qt::QueuedConnection);
+                    });
+            }
+            // This object outlives the thread, which it ends and waits for.
+            QMetaObject::invokeMethod(
+                this,
+                [this, name, problem] {
+                    engine_ = name;
+                    setProblem(problem);
+                    emit started();
+                },
+                Qt::QueuedConnection);
+        },
+        Qt::QueuedConnection);
+}
+
+void SpeechVoice::say(const QString& phrase)
+{
+    if (!speaker_)
+        return;
+    QMetaObject::invokeMethod(
+        speaker_,
+        [speaker = speaker_, phrase] {
+            QTextToSpeech* engine = engineOf(speaker);
+            if (!engine)
+                return;
+            // speech-dispatcher stops every program's speech at once, a
+            // screen reader's too, so only a call still being said is cut.
+            if (engine->state() == QTextToSpeech::Speaking)
+                engine->stop();
+            if (!phrase.isEmpty())
+                engine->say(phrase);
+        },
+        Qt::QueuedConnection);
+}
+
+void SpeechVoice::askScreenReader(QWidget* owner, std::function<void(bool)> answer)
+{
+    // Answered to the window, or to the voice when there is none.
+    QObject* context = owner;
+    ScreenReaderStatus::ask(context ? context : this, std::move(answer));
+}
+
+void SpeechVoice::setProblem(const QString& problem)
+{
+    if (problem == problem_)
+        return;
+    problem_ = problem;
+    if (handler_)
+        handler_();
+}

@@ -1,0 +1,77 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Tolvar project
+
+#include "Caller.h"
+
+#include "CallerVoice.h"
+#include "Calls.h"
+#include "Game.h"
+
+Caller::Caller(const Game& game, QObject* parent) : QObject(parent), game_(game)
+{
+    connect(&game, &Game::dartEntered, this, &Caller::dartEntered);
+    connect(&game, &Game::gameStarted, this, &Caller::gameStarted);
+    connect(&game, &Game::undone, this, &Caller::undone);
+    connect(&game, &Game::redone, this, &Caller::redone);
+    connect(&game, &Game::journalChanged, this, &Caller::journalChanged);
+}
+
+void Caller::setVoice(CallerVoice* voice)
+{
+    if (voice_ && voice_ != voice)
+        voice_->say(QString());
+    voice_ = voice;
+}
+
+void Caller::dartEntered(const DartRecord& dart)
+{
+    // Told before the game moves on: the match is still the one the dart
+    // was thrown into, so the rules' step says what the dart did. Called
+    // now, before any message the dart brings up.
+    CallerEvent event;
+    event.kind = corrected_ ? CallerEvent::Kind::CorrectedDart : CallerEvent::Kind::Dart;
+    event.outcome = throwDart(game_.settings(), game_.match(), dart.dart);
+    if (event.outcome.turnOver)
+        corrected_ = false;
+    say(callFor(game_.settings(), event));
+}
+
+void Caller::gameStarted()
+{
+    starting_ = true;
+}
+
+void Caller::undone()
+{
+    corrected_ = true;
+    starting_ = false;
+}
+
+void Caller::redone()
+{
+    // A Redo puts back what was called before: a turn it finishes is called
+    // by its score alone, and so is one finished while more could be put
+    // back.
+    starting_ = false;
+    corrected_ = game_.canRedo();
+}
+
+void Caller::journalChanged()
+{
+    if (!starting_)
+        return;
+    starting_ = false;
+    corrected_ = false;
+    CallerEvent event;
+    event.kind = CallerEvent::Kind::GameStarted;
+    event.outcome.after = game_.match();
+    say(callFor(game_.settings(), event));
+}
+
+void Caller::say(const QString& call)
+{
+    if (call.isEmpty() || !voice_)
+        return;
+    emit called(call);
+    voice_->say(call);
+}
