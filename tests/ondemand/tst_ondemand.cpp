@@ -16,6 +16,7 @@
 #include "OnDemandHelpViewer.h"
 #include "OnDemandPlugin.h"
 #include "OnDemandScoresheet.h"
+#include "PrivateSpeechDispatcher.h"
 #include "ScoresheetSource.h"
 #include "XdoTool.h"
 
@@ -27,6 +28,7 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QScopeGuard>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -58,6 +60,10 @@ const QStringList helpLibraries = {QStringLiteral("/libQt6Help.so"), QLatin1Char
 const QStringList sheetLibraries = {QStringLiteral("/libQt6Charts.so"),
                                     QLatin1Char('/') + sheetPlugin};
 const QStringList boardLibraries = {QLatin1Char('/') + boardPlugin};
+// And those only the caller needs.
+const QString callerPlugin = QStringLiteral(TOLVAR_CALLER_PLUGIN);
+const QStringList callerLibraries = {QStringLiteral("/libQt6TextToSpeech.so"),
+                                     QLatin1Char('/') + callerPlugin};
 
 // How long the real program may take to show a window, from its start or
 // from a key, and to close one: bounds, so that a window that never comes
@@ -341,7 +347,7 @@ private slots:
         ldd.start(QStringLiteral("ldd"), {program});
         QVERIFY(ldd.waitForFinished(30000) && ldd.exitCode() == 0);
         const QString libraries = QString::fromLocal8Bit(ldd.readAllStandardOutput());
-        for (const char* name : {"libQt6Help", "libQt6Sql", "libQt6Charts"})
+        for (const char* name : {"libQt6Help", "libQt6Sql", "libQt6Charts", "libQt6TextToSpeech"})
             QVERIFY2(!libraries.contains(QLatin1String(name)), name);
     }
 
@@ -367,14 +373,46 @@ private slots:
         QCOMPARE(started.size(), 1);
         const QString mainWindow = started.constFirst();
 
-        // A fresh start maps neither part.
-        QCOMPARE(mapped(tolvar.maps(), loads + leaves), QStringList());
+        // A fresh start maps no part, the caller's neither.
+        QCOMPARE(mapped(tolvar.maps(), loads + leaves + callerLibraries), QStringList());
 
         QVERIFY(RunningProgram::press(mainWindow, key));
         QCOMPARE(tolvar.waitForWindows(2, kShowMs).size(), 2);
         QCOMPARE(mapped(tolvar.maps(), loads), loads);
-        // The other part stays where it is.
-        QCOMPARE(mapped(tolvar.maps(), leaves), QStringList());
+        // The other parts stay where they are.
+        QCOMPARE(mapped(tolvar.maps(), leaves + callerLibraries), QStringList());
+    }
+
+    // A caller left on is loaded once the window shows, never before it,
+    // and calls the turns typed on the board through speech-dispatcher.
+    void callerLeftOnCallsTheGame()
+    {
+        PrivateSpeechDispatcher dispatcher;
+        QVERIFY(dispatcher.ready());
+        QTemporaryDir config;
+        QVERIFY(config.isValid());
+        {
+            QSettings options(config.filePath(QStringLiteral("tolvar/tolvar.conf")),
+                              QSettings::IniFormat);
+            options.setValue(QStringLiteral("view/caller"), true);
+        }
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
+        dispatcher.addTo(env);
+        RunningProgram tolvar(program, env);
+        const QStringList started = tolvar.waitForWindows(1, kShowMs);
+        QCOMPARE(started.size(), 1);
+        const QString mainWindow = started.constFirst();
+        QVERIFY(QTest::qWaitFor(
+            [&] { return mapped(tolvar.maps(), callerLibraries) == callerLibraries; }, kShowMs));
+
+        for (int dart = 0; dart < 3; ++dart) {
+            for (const char* key : {"t", "2", "0", "Return"})
+                QVERIFY(RunningProgram::press(mainWindow, QString::fromLatin1(key)));
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(dispatcher.said(), QStringLiteral("one hundred and eighty!"),
+                                  kShowMs);
+        QVERIFY(tolvar.running());
     }
 
     // The history and Qt SQL are loaded once the window has shown, not before.

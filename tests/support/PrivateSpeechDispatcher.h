@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -77,6 +78,13 @@ public:
     {
         qputenv("SPEECHD_ADDRESS", "unix_socket:" + socket().toLocal8Bit());
         qputenv("SPEECHD_CMD", "/nonexistent/speech-dispatcher");
+    }
+
+    // The same, for a program the test starts.
+    void addTo(QProcessEnvironment& env) const
+    {
+        env.insert(QStringLiteral("SPEECHD_ADDRESS"), QStringLiteral("unix_socket:") + socket());
+        env.insert(QStringLiteral("SPEECHD_CMD"), QStringLiteral("/nonexistent/speech-dispatcher"));
     }
 
     // Everything said so far, its chunks joined as one text.
