@@ -71,10 +71,9 @@ struct Window : ScriptedProgram
     void play(const MatchSettings& settings)
     {
         QVERIFY(form->game().newMatch(settings));
-        Match match = form->game().match();
-        match.player(1).name = QStringLiteral("Anna");
-        match.player(2).name = QStringLiteral("Bob");
-        form->game().restore(match);
+        dialogs.names << QStringLiteral("Anna") << QStringLiteral("Bob");
+        form->game().renamePlayer(1);
+        form->game().renamePlayer(2);
     }
     // Darts by their codes, undo and redo, or NAME=N: that player stands
     // on N.

@@ -9,6 +9,21 @@
     </message>
 </context>
 <context>
+    <name>OnDemandCaller</name>
+    <message>
+        <source>The caller</source>
+        <translation>Der Caller</translation>
+    </message>
+    <message>
+        <source>No speech engine is installed for Qt to speak with.</source>
+        <translation>Es ist keine Sprachausgabe installiert, mit der Qt sprechen kann.</translation>
+    </message>
+    <message>
+        <source>The caller could not be loaded from %1.</source>
+        <translation>Der Caller konnte nicht aus %1 geladen werden.</translation>
+    </message>
+</context>
+<context>
     <name>OnDemandHelpViewer</name>
     <message>
         <source>The help viewer</source>

@@ -9,6 +9,21 @@
     </message>
 </context>
 <context>
+    <name>OnDemandCaller</name>
+    <message>
+        <source>The caller</source>
+        <translation>De caller</translation>
+    </message>
+    <message>
+        <source>No speech engine is installed for Qt to speak with.</source>
+        <translation>Er is geen spraakengine geïnstalleerd waarmee Qt kan spreken.</translation>
+    </message>
+    <message>
+        <source>The caller could not be loaded from %1.</source>
+        <translation>De caller kon niet worden geladen uit %1.</translation>
+    </message>
+</context>
+<context>
     <name>OnDemandHelpViewer</name>
     <message>
         <source>The help viewer</source>
