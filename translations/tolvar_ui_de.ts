@@ -174,6 +174,10 @@
         <source>Pr&amp;eferences...</source>
         <translation>&amp;Einstellungen...</translation>
     </message>
+    <message>
+        <source>Ca&amp;ller</source>
+        <translation>Ca&amp;ller</translation>
+    </message>
 </context>
 <context>
     <name>NewMatchDialog</name>
