@@ -162,7 +162,7 @@ void BigBoardWindow::refresh()
 {
     const Match& match = source_.match();
     const MatchSettings& settings = source_.matchSettings();
-    const int count = std::min<int>(match.players.size(), MaxPlayers);
+    const int count = std::min<int>(match.players.size(), int(MatchSettings::MostPlayers));
     while (players_.size() < count) {
         const int n = players_.size() + 1;
         PlayerLabels labels;
@@ -260,7 +260,8 @@ void BigBoardWindow::showTurn(const QStringList& codes, qint16 total)
 
 void BigBoardWindow::layOut()
 {
-    const int count = std::min<int>(source_.match().players.size(), MaxPlayers);
+    const int count =
+        std::min<int>(source_.match().players.size(), int(MatchSettings::MostPlayers));
     const QRect all = rect();
     const int margin = std::max(4, int(std::lround(std::min(all.width(), all.height()) * kMargin)));
     const int gap = margin;

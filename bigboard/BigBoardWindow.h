@@ -22,9 +22,6 @@ class BigBoardWindow : public QMainWindow
     Q_OBJECT
 
 public:
-    // Up to this many players are laid out.
-    static constexpr int MaxPlayers = 8;
-
     explicit BigBoardWindow(const BigBoardSource& source, QWidget* parent = nullptr);
 
     // Reads the match, the names and the hint again.

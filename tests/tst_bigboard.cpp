@@ -352,7 +352,7 @@ private slots:
         QTest::addColumn<QSize>("size");
         for (const QSize& size : {QSize(800, 450), QSize(1280, 720), QSize(640, 480),
                                   QSize(450, 700), QSize(320, 180)}) {
-            for (int players = 1; players <= BigBoardWindow::MaxPlayers; ++players)
+            for (int players = 1; players <= MatchSettings::MostPlayers; ++players)
                 QTest::addRow("%d players, %dx%d", players, size.width(), size.height())
                     << players << size;
         }
