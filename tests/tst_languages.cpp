@@ -180,16 +180,19 @@ private slots:
         QCOMPARE(findControl<QAction>(form, entry)->text(), text());
     }
 
-    // Each menu's entries, the menu bar's titles and the New Match dialog's
-    // labels each have an access key of their own.
+    // Each menu's entries, the menu bar's titles with the window's buttons,
+    // and the New Match dialog's labels each have an access key of their own.
     void accessKeysUnique()
     {
         ScriptedProgram program;
         RecordingHelpAbout help;
         Form1 form(program.info, program.dialogs, help);
+        // Alt and a letter opens a menu or presses a button of the window.
         QStringList titles;
         for (QAction* menu : form.menuBar()->actions())
             titles << menu->text();
+        for (const QAbstractButton* button : form.findChildren<QAbstractButton*>())
+            titles << button->text();
         QStringList shared = sharedAccessKeys(titles);
         for (const QMenu* menu : form.menuBar()->findChildren<QMenu*>()) {
             QStringList entries;
