@@ -4,10 +4,14 @@
 // Writes the help topic on checkout hints with its table of every
 // three-dart double-out route, taken from the board's own rule so the help
 // never disagrees with it. Run by the build: CheckoutTable TEMPLATE OUTPUT.
+// The marker may carry the table's words in the topic's language, as
+// <!-- checkout table "Rest" "Wurf" "kein Finish" -->: the two headings and
+// what a score no three darts finish shows; without them they are English.
 
 #include "Checkout.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QTextStream>
 
 int main(int argc, char* argv[])
@@ -22,22 +26,29 @@ int main(int argc, char* argv[])
         return 1;
     }
     QString topic = QString::fromUtf8(in.readAll());
-    const QString marker = QStringLiteral("<!-- checkout table -->");
-    if (!topic.contains(marker)) {
-        QTextStream(stderr) << in.fileName() << " has no " << marker << '\n';
+    static const QRegularExpression marker(
+        QStringLiteral(R"re(<!-- checkout table(?: "([^"]*)" "([^"]*)" "([^"]*)")? -->)re"));
+    const QRegularExpressionMatch found = marker.match(topic);
+    if (!found.hasMatch()) {
+        QTextStream(stderr) << in.fileName() << " has no <!-- checkout table -->\n";
         return 1;
     }
+    const bool worded = found.hasCaptured(1);
+    const QString scoreLeft = worded ? found.captured(1) : QStringLiteral("Score left");
+    const QString toThrow = worded ? found.captured(2) : QStringLiteral("Throw");
+    const QString noFinish = worded ? found.captured(3) : QStringLiteral("no finish");
 
     QString table = QStringLiteral("<table border=\"1\" cellpadding=\"4\" cellspacing=\"0\">\n"
-                                   "<tr><th>Score left</th><th>Throw</th></tr>\n");
+                                   "<tr><th>%1</th><th>%2</th></tr>\n")
+                        .arg(scoreLeft, toThrow);
     for (int score = 170; score >= 2; --score) {
         const std::optional<QList<Dart>> route = suggestCheckout(score, 3, FinishRule::Double);
         table += QStringLiteral("<tr><td>%1</td><td>%2</td></tr>\n")
                      .arg(score)
-                     .arg(route ? checkoutText(*route) : QStringLiteral("no finish"));
+                     .arg(route ? checkoutText(*route) : noFinish);
     }
     table += QStringLiteral("</table>");
-    topic.replace(marker, table);
+    topic.replace(found.capturedStart(), found.capturedLength(), table);
 
     QFile out(QString::fromLocal8Bit(argv[2]));
     if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) || out.write(topic.toUtf8()) < 0) {

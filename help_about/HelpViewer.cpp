@@ -4,8 +4,10 @@
 #include "HelpViewer.h"
 
 #include "HelpWindow.h"
+#include "Language.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QMessageBox>
 
 namespace {
@@ -18,6 +20,19 @@ void reportProblem(QWidget* owner, const QString& problem)
     box.setObjectName(QStringLiteral("HelpProblem"));
     box.setTextFormat(Qt::PlainText);
     box.exec();
+}
+
+// The collection of the help in the player's language beside the one
+// asked for (Tolvar_de.qhc beside Tolvar.qhc), or the one asked for when
+// there is none, or in English.
+QString inLanguage(const QString& helpFile)
+{
+    const QString language = Language::chosen();
+    const QString suffix = QStringLiteral(".qhc");
+    if (language.isEmpty() || !helpFile.endsWith(suffix))
+        return helpFile;
+    const QString translated = helpFile.chopped(suffix.size()) + u'_' + language + suffix;
+    return QFileInfo::exists(translated) ? translated : helpFile;
 }
 
 } // namespace
@@ -37,9 +52,10 @@ void HelpViewer::WinHelp(QWidget* owner, const QString& helpFile, quint32 comman
         command != HELP_PARTIALKEY)
         return;
 
-    if (!window_ || window_->collectionFile() != helpFile) {
+    const QString collection = inLanguage(helpFile);
+    if (!window_ || window_->collectionFile() != collection) {
         QString problem;
-        std::unique_ptr<HelpWindow> opened = HelpWindow::open(helpFile, &problem);
+        std::unique_ptr<HelpWindow> opened = HelpWindow::open(collection, &problem);
         if (!opened) {
             reportProblem(owner, problem);
             return;

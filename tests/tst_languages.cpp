@@ -3,12 +3,16 @@
 
 // Tolvar in German and in Dutch, run once under LANG=de_DE.UTF-8 and once
 // under LANG=nl_NL.UTF-8: the menus, a message box with Qt's own buttons,
-// the New Match dialog, the scoresheet's headings and decimal commas, and
-// every text of the board and the dialog whole on its control's pixels.
+// the New Match dialog, the scoresheet's headings and decimal commas, the
+// help in the language, and every text of the board and the dialog whole
+// on its control's pixels.
 
 #include "FindControl.h"
 #include "Form1.h"
 #include "GameByHand.h"
+#include "HelpBrowser.h"
+#include "HelpViewer.h"
+#include "HelpWindow.h"
 #include "Language.h"
 #include "NewMatchDialog.h"
 #include "NextModal.h"
@@ -278,6 +282,26 @@ private slots:
                  (Words{"Durchschnitt", "Gemiddelde"}()));
         QCOMPARE(figures->index(0, StatisticsModel::AverageColumn).data().toString(),
                  QStringLiteral("50,25"));
+    }
+
+    // The help opens in the language: the collection's title, the topic of
+    // a help context, and the checkout table written for it at build time.
+    void help()
+    {
+        HelpViewer viewer;
+        viewer.WinHelp(nullptr, QStringLiteral(TOLVAR_HELP_QHC), HELP_CONTEXT, 1);
+        HelpWindow* window = viewer.window();
+        QVERIFY(window);
+        QCOMPARE(window->windowTitle(), (Words{"Tolvar-Hilfe", "Tolvar-help"}()));
+        QCOMPARE(window->topic()->documentTitle(),
+                 (Words{"Jeden Dart eingeben", "Elke pijl invoeren"}()));
+        QVERIFY(window->topic()->toPlainText().contains(Words{"Doppel-Bull!", "Dubbele bull!"}()));
+        window->topic()->setSource(window->topic()->source().resolved(QUrl("checkouts.html")));
+        const QString table = window->topic()->toPlainText();
+        QVERIFY2(table.contains(Words{"Reststand", "Resterend"}()), qPrintable(table.left(300)));
+        QVERIFY(table.contains(Words{"kein Finish", "geen finish"}()));
+        QVERIFY(table.contains(QStringLiteral("T20 T20 Bull")));
+        viewer.WinHelp(nullptr, QString(), HELP_QUIT, 0);
     }
 
     // Every caption of the board and every text of the New Match dialog
