@@ -27,9 +27,12 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QTableView>
 #include <QTest>
 
@@ -302,6 +305,34 @@ private slots:
         QVERIFY(table.contains(Words{"kein Finish", "geen finish"}()));
         QVERIFY(table.contains(QStringLiteral("T20 T20 Bull")));
         viewer.WinHelp(nullptr, QString(), HELP_QUIT, 0);
+    }
+
+    // The help in the language has every topic the English help has, each
+    // with the same anchors, and its project the same contents, keyword ids
+    // and files, so that every link and help context lands in both.
+    void helpMirrorsEnglish()
+    {
+        const QDir english(QStringLiteral(TOLVAR_HELP_SOURCE_DIR));
+        const QDir translated(english.filePath(Language::chosen()));
+        const QStringList filters{QStringLiteral("*.html"), QStringLiteral("*.html.in")};
+        QCOMPARE(translated.entryList(filters, QDir::Files),
+                 english.entryList(filters, QDir::Files));
+        static const QRegularExpression places(
+            QStringLiteral(R"re((?:ref|id)="[^"]*"|<file>[^<]*|<a href="[^"]*")re"));
+        auto placesIn = [](const QString& path) {
+            QFile file(path);
+            if (!file.open(QIODevice::ReadOnly))
+                return QStringList{QStringLiteral("cannot read ") + path};
+            QStringList found;
+            const QString text = QString::fromUtf8(file.readAll());
+            for (const QRegularExpressionMatch& m : places.globalMatch(text))
+                found << m.captured();
+            return found;
+        };
+        QStringList files = english.entryList(filters, QDir::Files);
+        files << QStringLiteral("Tolvar.qhp");
+        for (const QString& name : files)
+            QCOMPARE(placesIn(translated.filePath(name)), placesIn(english.filePath(name)));
     }
 
     // Every caption of the board and every text of the New Match dialog
