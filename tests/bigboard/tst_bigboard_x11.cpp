@@ -78,7 +78,8 @@ private slots:
                                 .arg(board->frameGeometry().y())
                                 .arg(board->frameGeometry().width())
                                 .arg(board->frameGeometry().height())));
-        QVERIFY(board->screen()->availableGeometry().contains(board->frameGeometry()));
+        // Made to fit once more in its real frame.
+        QTRY_VERIFY(board->screen()->availableGeometry().contains(board->frameGeometry()));
         QCOMPARE(QApplication::activeWindow(), &f.form);
         // Darts still go in there, and the board follows.
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("t20"));
