@@ -23,6 +23,7 @@
 #include "ScoresheetWindow.h"
 #include "ScriptedProgram.h"
 #include "StatisticsModel.h"
+#include "frmAboutTolvar.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -32,6 +33,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QTableView>
 #include <QTest>
@@ -158,6 +160,25 @@ private slots:
         for (const QString& part : parts.split(u':', Qt::SkipEmptyParts))
             QVERIFY2(Language::load(part), qPrintable(part));
         QVERIFY2(Language::loadQt(), "Qt's own translations (qt6-translations-l10n)");
+    }
+
+    // The program itself loads its translations: without a desktop it says
+    // so in the language.
+    void programSpeaksTheLanguage()
+    {
+        QProcess program;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+            environment.remove(QLatin1String(name));
+        program.setProcessEnvironment(environment);
+        program.start(QStringLiteral(TOLVAR_PROGRAM), QStringList());
+        QVERIFY(program.waitForFinished(30000));
+        QCOMPARE(program.exitCode(), 1);
+        QCOMPARE(
+            QString::fromUtf8(program.readAllStandardError()).trimmed(),
+            (Words{"Tolvar braucht eine grafische Sitzung (X11 oder Wayland) und hat keine "
+                   "gefunden.",
+                   "Tolvar heeft een grafische sessie nodig (X11 of Wayland) en vond er geen."}()));
     }
 
     void menus_data()
@@ -335,13 +356,16 @@ private slots:
             QCOMPARE(placesIn(translated.filePath(name)), placesIn(english.filePath(name)));
     }
 
-    // Every caption of the board and every text of the New Match dialog
-    // whole on its control.
+    // Every caption of the board and every text of the New Match dialog,
+    // the About form and the scoresheet whole on its control.
     void noClippedText_data()
     {
         QTest::addColumn<QString>("window");
         QTest::newRow("board") << "board";
         QTest::newRow("New Match dialog") << "new match";
+        QTest::newRow("New Match dialog refusing its start score") << "new match refusing";
+        QTest::newRow("About form") << "about";
+        QTest::newRow("scoresheet") << "scoresheet";
     }
     void noClippedText()
     {
@@ -349,13 +373,28 @@ private slots:
 
         ScriptedProgram program;
         RecordingHelpAbout help;
+        HandSource source;
         std::unique_ptr<QWidget> shown;
         if (window == u"board") {
             auto form = std::make_unique<Form1>(program.info, program.dialogs, help);
             // A match of legs and sets shows the row of legs and sets too.
             shown = std::move(form);
+        } else if (window == u"about") {
+            shown = std::make_unique<frmAboutTolvar>(nullptr);
+        } else if (window == u"scoresheet") {
+            source.names = {"Anna", "Bob"};
+            source.games = {gameByHand(source.names, "T20 S1 S1 | S1 S1 S1 | S5")};
+            shown = std::make_unique<ScoresheetWindow>(source);
         } else {
-            shown = std::make_unique<NewMatchDialog>(MatchSettings(), QStringList{"Anna", "Bob"});
+            // Three, opened and finished on a double, is a score no darts
+            // can finish: the dialog says why under its fields.
+            MatchSettings settings;
+            if (window == u"new match refusing") {
+                settings.startScore = 3;
+                settings.startRule = StartRule::Double;
+                settings.finishRule = FinishRule::Double;
+            }
+            shown = std::make_unique<NewMatchDialog>(settings, QStringList{"Anna", "Bob"});
         }
         shown->show();
         QVERIFY(QTest::qWaitForWindowExposed(shown.get()));

@@ -8,6 +8,7 @@
 #include "HelpAboutModule.h"
 #include "HelpViewer.h"
 #include "HelpWindow.h"
+#include "NewMatchDialog.h"
 #include "NextModal.h"
 #include "OnDemandHelpViewer.h"
 #include "QtDialogs.h"
@@ -20,6 +21,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
@@ -76,8 +78,8 @@ QString nameOf(const QObject* object)
 
 // What a window and everything in it shows or names, as "where: text" for
 // each text that is not marked, less the places exempt: titles, captions of
-// buttons, labels, tabs and menus, menu and tool bar entries, and the names
-// a screen reader reads. Object names follow, each one marked: those are
+// buttons, labels, tabs and menus, the choices of a list, menu and tool bar
+// entries, and the names a screen reader reads. Object names follow, each one marked: those are
 // how code and tests find a control, never words.
 QStringList untranslated(QWidget* root, const QStringList& exempt)
 {
@@ -109,6 +111,9 @@ QStringList untranslated(QWidget* root, const QStringList& exempt)
             look(label, "text", label->text());
         if (auto* menu = qobject_cast<QMenu*>(widget))
             look(menu, "title", menu->title());
+        if (auto* choices = qobject_cast<QComboBox*>(widget))
+            for (int i = 0; i < choices->count(); ++i)
+                look(choices, "choice", choices->itemText(i));
         if (auto* tabs = qobject_cast<QTabWidget*>(widget))
             for (int i = 0; i < tabs->count(); ++i)
                 look(tabs, "tab", tabs->tabText(i));
@@ -144,6 +149,8 @@ private slots:
         QTest::newRow("About form") << "about" << QStringList{"lblEmail text", "lblWeb text"};
         // The title is the help collection's, translated with the topics.
         QTest::newRow("help window") << "help" << QStringList{"HelpWindow title"};
+        // Who throws first is chosen by the players' names.
+        QTest::newRow("New Match dialog") << "new match" << QStringList{"firstThrower choice"};
     }
     void windows()
     {
@@ -166,6 +173,8 @@ private slots:
             shown = std::move(form);
         } else if (window == u"about") {
             shown = std::make_unique<frmAboutTolvar>(nullptr);
+        } else if (window == u"new match") {
+            shown = std::make_unique<NewMatchDialog>(MatchSettings(), QStringList{"Ann", "Bob"});
         } else {
             QString problem;
             shown = HelpWindow::open(BuiltCollection, &problem);
