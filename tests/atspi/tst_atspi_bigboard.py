@@ -31,6 +31,27 @@ def labels(frame):
             if n.getState().contains(pyatspi.STATE_SHOWING)}
 
 
+def problems(box, shown):
+    """What is wrong with the texts' places in the window, or None."""
+    if len(shown) < 6:
+        return "only %s" % sorted(shown)
+    places = list(shown.items())
+    for i, (name, place) in enumerate(places):
+        if place.width <= 0 or place.height <= 0:
+            return "%s has no size" % name
+        if not (box.x <= place.x and place.x + place.width <= box.x + box.width and
+                box.y <= place.y and place.y + place.height <= box.y + box.height):
+            return "%s is outside the window" % name
+        for other, there in places[i + 1:]:
+            if not (place.x + place.width <= there.x or there.x + there.width <= place.x or
+                    place.y + place.height <= there.y or there.y + there.height <= place.y):
+                return "%s overlaps %s" % (name, other)
+    for name, place in places:
+        if name.startswith("Score of ") and place.height * 5 < box.height:
+            return "%s is %d of %d high" % (name, place.height, box.height)
+    return None
+
+
 def main():
     env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
     proc = subprocess.Popen([PROGRAM], env=env)
@@ -42,28 +63,24 @@ def main():
         entry = wait_for("View, Big Scoreboard", lambda: find(
             app, pyatspi.ROLE_MENU_ITEM, "Big Scoreboard"))
         press(entry, ("press", "click", "toggle"))
-        frame = wait_for("the big scoreboard", lambda: board_frame(app))
-        shown = wait_for("its labels", lambda: (lambda l: l if len(l) >= 6 else None)(
-            labels(board_frame(app))))
-        box = frame.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        wait_for("the big scoreboard", lambda: board_frame(app))
 
+        # Each text has its own place on the screen, inside the window and
+        # apart from the others, and the scores fill a fifth of its height;
+        # read together, and again while the window is still settling.
+        def read():
+            frame = board_frame(app)
+            return frame.queryComponent().getExtents(pyatspi.DESKTOP_COORDS), labels(frame)
+
+        def laid_out():
+            box, shown = read()
+            return problems(box, shown) is None and (box, shown)
+
+        box, shown = wait_for("the board's texts laid out", laid_out,
+                              context=lambda: ": " + str(problems(*read())))
         for name in ("Player 1", "Player 2", "Score of Player 1: 301", "Score of Player 2: 301",
                      "Player 1 to throw", "Turn total: 0"):
             assert name in shown, (name, sorted(shown))
-        # Each text has its own place on the screen, inside the window and
-        # apart from the others, and the scores fill a fifth of its height.
-        places = list(shown.items())
-        for i, (name, place) in enumerate(places):
-            assert place.width > 0 and place.height > 0, (name, place)
-            assert box.x <= place.x and place.x + place.width <= box.x + box.width, (name, box)
-            assert box.y <= place.y and place.y + place.height <= box.y + box.height, (name, box)
-            for other, there in places[i + 1:]:
-                apart = (place.x + place.width <= there.x or there.x + there.width <= place.x or
-                         place.y + place.height <= there.y or there.y + there.height <= place.y)
-                assert apart, (name, other)
-        for player in (1, 2):
-            score = shown["Score of Player %d: 301" % player]
-            assert score.height * 5 >= box.height, (score.height, box.height)
 
         # A dart pressed in the main window shows on the big scoreboard.
         press(button(app, "Triple  20"))
