@@ -11,6 +11,7 @@
 #include "OnDemandCaller.h"
 #include "OnDemandHelpViewer.h"
 #include "OnDemandHistory.h"
+#include "OnDemandHistoryView.h"
 #include "OnDemandScoresheet.h"
 #include "Preferences.h"
 #include "QtDialogs.h"
@@ -91,6 +92,14 @@ int main(int argc, char* argv[])
     // caller is first turned on, or once the window shows when it was left on.
     OnDemandCaller caller(info, QStringLiteral(TOLVAR_CALLER_PLUGIN));
     form.setCallerVoice(&caller);
+    // The match history and player statistics, and Qt SQL with them, are
+    // loaded when first asked for, or for the names a renaming may complete.
+    OnDemandHistoryView historyView(info, QStringLiteral(TOLVAR_HISTORYVIEW_PLUGIN),
+                                    [&helpAbout](QWidget* window, qint32 context) {
+                                        helpAbout.ShowContextHelp(window, context);
+                                    });
+    form.setHistoryHost(&historyView);
+    dialogs.setNameCompletion([&historyView] { return historyView.knownNames(); });
     dialogs.setOwner(&form);
     // Every dart is saved to the history, whose plugin and Qt SQL are loaded
     // once the window has first shown, so the start does not wait for them.

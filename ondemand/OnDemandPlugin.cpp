@@ -20,7 +20,7 @@ QString OnDemandPlugin::filePath() const
     return QDir(info_.Directory).filePath(fileName_);
 }
 
-QObject* OnDemandPlugin::instance(QWidget* owner)
+QObject* OnDemandPlugin::instance(QWidget* owner, bool reportProblem)
 {
     if (!loader_.isLoaded()) {
         // The exact file beside the program: no search of Qt's plugin paths
@@ -28,7 +28,7 @@ QObject* OnDemandPlugin::instance(QWidget* owner)
         loader_.setFileName(filePath());
     }
     QObject* root = loader_.instance();
-    if (!root)
+    if (!root && reportProblem)
         report(owner, loader_.errorString());
     return root;
 }

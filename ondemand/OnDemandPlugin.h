@@ -36,10 +36,17 @@ public:
         return found;
     }
 
+    // The same without a word to the player: null when it will not load.
+    template <class Interface> Interface* loadQuietly()
+    {
+        QObject* root = instance(nullptr, false);
+        return root ? qobject_cast<Interface*>(root) : nullptr;
+    }
+
     QString filePath() const;
 
 private:
-    QObject* instance(QWidget* owner);
+    QObject* instance(QWidget* owner, bool reportProblem = true);
     void reportWrongKind(QWidget* owner, const QString& interfaceId);
     void report(QWidget* owner, const QString& reason) const;
 

@@ -6,6 +6,7 @@
 #include "EventLoop.h"
 #include "GameTexts.h"
 #include "NumberText.h"
+#include "RecordingHistoryHost.h"
 #include "ScoreboardWidget.h"
 #include "ShownMainWindow.h"
 #include "StartFrom.h"
@@ -190,6 +191,8 @@ private slots:
                                     "mnuFileNewGame=&New Game",
                                     "mnuFileNewMatch=New &Match...",
                                     "mnuFileSep1=-",
+                                    "mnuFileHistory=Match &History...",
+                                    "mnuFileSep2=-",
                                     "mnuFileExit=E&xit",
                                     "mnuEdit=&Edit",
                                     "mnuEditUndo=&Undo",
@@ -205,6 +208,8 @@ private slots:
                                     "mnuPlayer=&Player",
                                     "mnuPlayerChange1=Change Player &1",
                                     "mnuPlayerChange2=Change Player &2",
+                                    "mnuPlayerSep1=-",
+                                    "mnuPlayerStatistics=Player &Statistics...",
                                     "mnuHelp=&Help",
                                     "mnuHelpContents=&Contents",
                                     "mnuHelpSearch=&Search",
@@ -380,6 +385,22 @@ private slots:
                  QStringList{QStringLiteral("Enter the new name of Player  %1").arg(player)});
         QCOMPARE(f.label(indexedName("lblPlayer", player))->text(), QStringLiteral("Ann"));
         QCOMPARE(f.label(indexedName("lblPlayer", 3 - player))->text(), QStringLiteral("Player"));
+    }
+
+    // File -> Match History and Player -> Player Statistics ask the
+    // history's host to show its windows over this one, and do nothing
+    // without one.
+    void historyEntries()
+    {
+        Fixture f;
+        f.action("mnuFileHistory")->trigger();
+        f.action("mnuPlayerStatistics")->trigger();
+        RecordingHistoryHost history;
+        f.form.setHistoryHost(&history);
+        f.action("mnuFileHistory")->trigger();
+        f.action("mnuPlayerStatistics")->trigger();
+        QCOMPARE(history.calls, QStringList({"showHistory Form1", "showStatistics Form1"}));
+        QVERIFY(f.dialogs.calls.isEmpty());
     }
 
     void menuCommands_data()

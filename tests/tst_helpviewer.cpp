@@ -180,6 +180,7 @@ private slots:
                          QStringLiteral("Playing with a screen reader"),
                          QStringLiteral("The scoresheet"), QStringLiteral("The big scoreboard"),
                          QStringLiteral("Checkout hints"), QStringLiteral("The caller"),
+                         QStringLiteral("Match history and player statistics"),
                          QStringLiteral("About Tolvar"), QStringLiteral("Using Help")}));
         QCOMPARE(window->contentsTree()->currentIndex(), top);
 
@@ -358,6 +359,14 @@ private slots:
             {"voice", "caller.html"},
             {"speech, calling", "caller.html"},
             {"game shot", "caller.html"},
+            {"history", "history.html"},
+            {"match history", "history.html"},
+            {"delete a match", "history.html"},
+            {"statistics, player", "history.html"},
+            {"player statistics", "history.html"},
+            {"averages", "history.html"},
+            {"evening", "history.html"},
+            {"checkout percentage", "history.html"},
         };
         for (const auto& [typed, topic] : rows)
             QTest::newRow(typed) << QString::fromLatin1(typed) << QString::fromLatin1(topic);
@@ -417,6 +426,8 @@ private slots:
         QTest::addColumn<QString>("topic");
         QTest::newRow("1: entering darts") << 1 << QStringLiteral("scoring.html");
         QTest::newRow("2: the scoresheet") << 2 << QStringLiteral("scoresheet.html");
+        QTest::newRow("4: the match history") << 4 << QStringLiteral("history.html");
+        QTest::newRow("5: player statistics") << 5 << QStringLiteral("history.html");
         // A number with no topic of its own opens the contents topic.
         QTest::newRow("unknown") << 99 << QStringLiteral("index.html");
     }

@@ -86,6 +86,7 @@ private slots:
               QStringLiteral("./usr/lib/tolvar/scoresheet.so"),
               QStringLiteral("./usr/lib/tolvar/bigboard.so"),
               QStringLiteral("./usr/lib/tolvar/history.so"),
+              QStringLiteral("./usr/lib/tolvar/historyview.so"),
               QStringLiteral("./usr/share/applications/%1.desktop").arg(appId),
               QStringLiteral("./usr/share/man/man6/tolvar.6.gz"),
               QStringLiteral("./usr/share/doc/tolvar/copyright"),
@@ -134,7 +135,8 @@ private slots:
                         unpacked_ + QStringLiteral("/usr/lib/tolvar/helpviewer.so"),
                         unpacked_ + QStringLiteral("/usr/lib/tolvar/scoresheet.so"),
                         unpacked_ + QStringLiteral("/usr/lib/tolvar/bigboard.so"),
-                        unpacked_ + QStringLiteral("/usr/lib/tolvar/history.so")});
+                        unpacked_ + QStringLiteral("/usr/lib/tolvar/history.so"),
+                        unpacked_ + QStringLiteral("/usr/lib/tolvar/historyview.so")});
         QVERIFY2(plugins.exitCode == 0, qPrintable(plugins.output));
     }
 

@@ -154,11 +154,12 @@ struct Window : ShownMainWindow
         }
     }
     // The Player menu's entries that show.
+    // The entries that rename a player, those shown.
     QStringList playerEntries() const
     {
         QStringList out;
         for (QAction* entry : find<QMenu>(QStringLiteral("mnuPlayer"))->actions()) {
-            if (entry->isVisible())
+            if (entry->isVisible() && entry->objectName().startsWith(u"mnuPlayerChange"))
                 out << entry->objectName() + u'=' + entry->text();
         }
         return out;
@@ -316,13 +317,19 @@ private slots:
         const QStringList two{"mnuPlayerChange1=Change Player &1",
                               "mnuPlayerChange2=Change Player &2"};
         QCOMPARE(w.playerEntries(), two);
-        QCOMPARE(w.find<QMenu>(QStringLiteral("mnuPlayer"))->actions().size(), 2);
+        // The renaming entries, then Player Statistics after a separator.
+        const auto lastTwo = [&w] {
+            const QList<QAction*> all = w.find<QMenu>(QStringLiteral("mnuPlayer"))->actions();
+            return QStringList{all.at(all.size() - 2)->objectName(), all.last()->objectName()};
+        };
+        QCOMPARE(w.find<QMenu>(QStringLiteral("mnuPlayer"))->actions().size(), 4);
         for (int players : {8, 3, 1, 5, 2}) {
             w.start(players, false, {});
             QStringList expected;
             for (int p = 1; p <= players; ++p)
                 expected << QStringLiteral("mnuPlayerChange%1=Change Player &%1").arg(p);
             QCOMPARE(w.playerEntries(), expected);
+            QCOMPARE(lastTwo(), QStringList({"mnuPlayerSep1", "mnuPlayerStatistics"}));
         }
         w.start(5, false, {});
         w.dialogs.names.enqueue(QStringLiteral("Eve"));

@@ -46,6 +46,13 @@
     </message>
 </context>
 <context>
+    <name>OnDemandHistoryView</name>
+    <message>
+        <source>The match history windows</source>
+        <translation>De vensters van de wedstrijdgeschiedenis</translation>
+    </message>
+</context>
+<context>
     <name>OnDemandPlugin</name>
     <message>
         <source>It does not provide the interface %1.</source>

@@ -13,6 +13,7 @@
 #include "FirstPaint.h"
 #include "HelpAbout.h"
 #include "HelpContext.h"
+#include "HistoryHost.h"
 #include "Icons.h"
 #include "MatchOptions.h"
 #include "NewMatchPrompt.h"
@@ -145,6 +146,11 @@ void Form1::createMenus()
     QAction* sep = mnuFile->addSeparator();
     sep->setObjectName(QStringLiteral("mnuFileSep1"));
     sep->setProperty(HelpContext::Property, HelpContext::Board);
+    addMenuEntry(mnuFile, QStringLiteral("mnuFileHistory"), tr("Match &History..."),
+                 &Form1::mnuFileHistoryClick);
+    sep = mnuFile->addSeparator();
+    sep->setObjectName(QStringLiteral("mnuFileSep2"));
+    sep->setProperty(HelpContext::Property, HelpContext::Board);
     addMenuEntry(mnuFile, QStringLiteral("mnuFileExit"), tr("E&xit"), &Form1::mnuFileExitClick);
 
     QMenu* mnuEdit = addMenu(QStringLiteral("mnuEdit"), tr("&Edit"));
@@ -195,6 +201,12 @@ void Form1::createMenus()
                                      tr("Change Player &1"), &Form1::mnuPlayerChange1Click);
     mnuPlayerChange_ << addMenuEntry(mnuPlayer, QStringLiteral("mnuPlayerChange2"),
                                      tr("Change Player &2"), &Form1::mnuPlayerChange2Click);
+    // The entries of players 3 to 8 go before the separator.
+    mnuPlayerSep_ = mnuPlayer->addSeparator();
+    mnuPlayerSep_->setObjectName(QStringLiteral("mnuPlayerSep1"));
+    mnuPlayerSep_->setProperty(HelpContext::Property, HelpContext::Board);
+    addMenuEntry(mnuPlayer, QStringLiteral("mnuPlayerStatistics"), tr("Player &Statistics..."),
+                 &Form1::mnuPlayerStatisticsClick);
     connect(game_, &Game::journalChanged, this, &Form1::updatePlayerMenu);
 
     QMenu* mnuHelp = addMenu(QStringLiteral("mnuHelp"), tr("&Help"));
@@ -282,6 +294,16 @@ void Form1::mnuFileNewMatchClick()
         return;
     writeMatchSettings(*options_, chosen->settings);
     options_->sync();
+}
+void Form1::mnuFileHistoryClick()
+{
+    if (history_)
+        history_->showHistory(this);
+}
+void Form1::mnuPlayerStatisticsClick()
+{
+    if (history_)
+        history_->showStatistics(this);
 }
 void Form1::mnuFileExitClick()
 {
@@ -477,7 +499,8 @@ void Form1::updatePlayerMenu()
 {
     const auto count = static_cast<qint16>(game_->match().players.size());
     for (auto p = static_cast<qint16>(mnuPlayerChange_.size() + 1); p <= count; ++p) {
-        QAction* entry = mnuPlayer_->addAction(tr("Change Player &%1").arg(p));
+        auto* entry = new QAction(tr("Change Player &%1").arg(p), mnuPlayer_);
+        mnuPlayer_->insertAction(mnuPlayerSep_, entry);
         entry->setObjectName(QStringLiteral("mnuPlayerChange%1").arg(p));
         entry->setProperty(HelpContext::Property, HelpContext::Board);
         connect(entry, &QAction::triggered, this, [this, p] { game_->renamePlayer(p); });

@@ -16,6 +16,7 @@ class BoardButton;
 class Caller;
 class CallerVoice;
 class HelpAbout;
+class HistoryHost;
 class NewMatchPrompt;
 class QAction;
 class QMenu;
@@ -51,6 +52,9 @@ public:
     void setCallerVoice(CallerVoice* voice);
     // Calls the game out loud while View -> Caller is on.
     Caller& caller() const { return *caller_; }
+    // What File -> Match History and Player -> Player Statistics open;
+    // without one the entries do nothing.
+    void setHistoryHost(HistoryHost* host) { history_ = host; }
     // Edit -> Undo, for every other way of asking to undo a dart.
     QAction* undoAction() const { return mnuEditUndo_; }
     // What a screen reader is told of the game.
@@ -78,6 +82,7 @@ private:
     void cmdExitClick();
     void mnuFileNewGameClick();
     void mnuFileNewMatchClick();
+    void mnuFileHistoryClick();
     void mnuFileExitClick();
     void mnuEditUndoClick();
     void mnuEditRedoClick();
@@ -103,6 +108,7 @@ private:
     void mnuPlayerChange2Click();
     // An entry for each place in the match, the first two always made.
     void updatePlayerMenu();
+    void mnuPlayerStatisticsClick();
     void mnuHelpContentsClick();
     void mnuHelpSearchClick();
     void mnuHelpHelpOnHelpClick();
@@ -115,6 +121,7 @@ private:
     BoardButton* cmdExit_ = nullptr;
     ScoresheetHost* scoresheet_ = nullptr;
     BigBoardHost* bigBoard_ = nullptr;
+    HistoryHost* history_ = nullptr;
     Announcer* announcer_ = nullptr;
     NewMatchPrompt* newMatch_ = nullptr;
     QSettings* options_ = nullptr;
@@ -133,6 +140,7 @@ private:
     QAction* mnuEditRedo_ = nullptr;
     QAction* mnuViewCheckoutHints_ = nullptr;
     QMenu* mnuPlayer_ = nullptr;
+    QAction* mnuPlayerSep_ = nullptr; // before Player Statistics
     QList<QAction*> mnuPlayerChange_; // player 1 first
     // The player's own choice of hints; until there is one they follow the
     // finish rule, on for double and master out.

@@ -6,6 +6,7 @@
 #include "ApplicationInfo.h"
 
 #include <QAbstractButton>
+#include <QCompleter>
 #include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFontMetrics>
@@ -124,8 +125,16 @@ QString QtDialogs::TextPrompt(const QString& prompt)
     dialog.setTextEchoMode(QLineEdit::Normal);
     // A name has no length limit: the field's own default would cut it at
     // 32,767 characters, possibly between the two halves of a character.
-    if (auto* field = dialog.findChild<QLineEdit*>())
+    if (auto* field = dialog.findChild<QLineEdit*>()) {
         field->setMaxLength(std::numeric_limits<int>::max());
+        // A name played under before is offered as its first letters are typed.
+        if (names_) {
+            auto* completer = new QCompleter(names_(), field);
+            completer->setObjectName(QStringLiteral("knownNames"));
+            completer->setCaseSensitivity(Qt::CaseInsensitive);
+            field->setCompleter(completer);
+        }
+    }
     // Naming the buttons also makes the dialog build its button row now.
     dialog.setOkButtonText(QCoreApplication::translate("QtDialogs", "OK"));
     dialog.setCancelButtonText(QCoreApplication::translate("QtDialogs", "Cancel"));

@@ -6,7 +6,10 @@
 #include "Dialogs.h"
 
 #include <QPointer>
+#include <QStringList>
 #include <QWidget>
+
+#include <functional>
 
 struct ApplicationInfo;
 
@@ -18,6 +21,9 @@ public:
 
     // The window the dialogs are centred on and block.
     void setOwner(QWidget* owner) { owner_ = owner; }
+    // The names the text prompt offers to complete what is typed, asked
+    // for each time it opens; without it the prompt completes nothing.
+    void setNameCompletion(std::function<QStringList()> names) { names_ = std::move(names); }
 
     qint16 MessageBox(const QString& text, qint16 style,
                       const QString& caption = QString()) override;
@@ -26,4 +32,5 @@ public:
 private:
     const ApplicationInfo& info_;
     QPointer<QWidget> owner_;
+    std::function<QStringList()> names_;
 };

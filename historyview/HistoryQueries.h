@@ -1,0 +1,55 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Tolvar project
+
+#pragma once
+
+#include "DartJournal.h"
+#include "ListedMatch.h"
+#include "PlayerTotals.h"
+
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+class HistoryDatabase;
+
+// What the history windows read from the saved matches, and the one thing
+// they change: deleting a match. Every query is plain SQL that SQLite and
+// PostgreSQL both run. A query that fails leaves error() saying why, with
+// the file or server named, in words for the player.
+class HistoryQueries
+{
+public:
+    // database is open, and outlives this.
+    explicit HistoryQueries(HistoryDatabase& database);
+
+    // Every match, newest first, with each player's darts and points.
+    std::optional<QList<ListedMatch>> matches();
+    // A match as the scoresheet shows it: its darts, how it ended, its
+    // settings and its players' names.
+    std::optional<GameRecord> game(const QString& matchId);
+    // The match, its players, darts and figures, all or nothing.
+    bool deleteMatch(const QString& matchId);
+
+    // Every name a match was played under, once each, in order.
+    std::optional<QStringList> knownNames();
+    // The day of the first match in the player's time zone; an invalid
+    // date without matches.
+    std::optional<QDate> firstDay();
+    // The player's figures over the matches begun from the first day to the
+    // last, both in the player's time zone and both counted.
+    std::optional<PlayerTotals> totals(const QString& name, QDate from, QDate to);
+    // The same matches' darts and points a day, oldest first.
+    std::optional<QList<EveningAverage>> evenings(const QString& name, QDate from, QDate to);
+
+    QString error() const { return error_; }
+
+private:
+    bool fail(const QString& reason);
+    bool failed(); // from the database's own account of its last failure
+
+    HistoryDatabase& database_;
+    QString error_;
+};

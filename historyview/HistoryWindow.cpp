@@ -1,0 +1,247 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Tolvar project
+
+#include "HistoryWindow.h"
+
+#include "HelpContext.h"
+#include "HistoryQueries.h"
+#include "MatchListModel.h"
+#include "MatchSheet.h"
+#include "ScoresheetWindow.h"
+#include "SheetText.h"
+#include "WindowPlacement.h"
+
+#include <QAction>
+#include <QBoxLayout>
+#include <QFileDialog>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QShortcut>
+#include <QSortFilterProxyModel>
+#include <QStandardPaths>
+#include <QTableView>
+
+HistoryWindow::HistoryWindow(HistoryQueries& queries, ContextHelp help, QWidget* parent)
+    : QMainWindow(parent), queries_(queries), help_(std::move(help))
+{
+    setObjectName(QStringLiteral("HistoryWindow"));
+    setWindowTitle(tr("Match History - Tolvar"));
+    setAttribute(Qt::WA_QuitOnClose, false);
+
+    auto* central = new QWidget(this);
+    auto* layout = new QVBoxLayout(central);
+    auto* filterRow = new QHBoxLayout;
+    auto* filterLabel = new QLabel(tr("Matches of &player:"), central);
+    filter_ = new QLineEdit(central);
+    filter_->setObjectName(QStringLiteral("historyFilter"));
+    filter_->setAccessibleName(tr("Show the matches of the player named"));
+    filter_->setClearButtonEnabled(true);
+    filterLabel->setBuddy(filter_);
+    filterRow->addWidget(filterLabel);
+    filterRow->addWidget(filter_, 1);
+    layout->addLayout(filterRow);
+
+    matches_ = new MatchListModel(this);
+    shown_ = new QSortFilterProxyModel(this);
+    shown_->setSourceModel(matches_);
+    shown_->setSortRole(MatchListModel::SortRole);
+    shown_->setFilterRole(MatchListModel::NamesRole);
+    shown_->setFilterCaseSensitivity(Qt::CaseInsensitive);
+    shown_->setSortCaseSensitivity(Qt::CaseInsensitive);
+
+    view_ = new QTableView(central);
+    view_->setObjectName(QStringLiteral("historyView"));
+    view_->setAccessibleName(tr("Matches"));
+    view_->setModel(shown_);
+    view_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    view_->setSelectionMode(QAbstractItemView::SingleSelection);
+    view_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    view_->setTabKeyNavigation(false);
+    view_->setWordWrap(false);
+    view_->setAlternatingRowColors(true);
+    view_->verticalHeader()->hide();
+    view_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    view_->verticalHeader()->setDefaultSectionSize(view_->fontMetrics().height() + 6);
+    QHeaderView* header = view_->horizontalHeader();
+    header->setSectionResizeMode(QHeaderView::Interactive);
+    header->setStretchLastSection(true);
+    // Measured on the rows in view, not on ten thousand matches.
+    header->setResizeContentsPrecision(0);
+    view_->setSortingEnabled(true);
+    view_->sortByColumn(MatchListModel::DateColumn, Qt::DescendingOrder);
+    layout->addWidget(view_, 1);
+
+    count_ = new QLabel(central);
+    count_->setObjectName(QStringLiteral("historyCount"));
+    layout->addWidget(count_);
+    setCentralWidget(central);
+    createMenus();
+
+    connect(filter_, &QLineEdit::textChanged, this, [this](const QString& text) {
+        shown_->setFilterFixedString(text);
+        showCount();
+    });
+    connect(view_, &QAbstractItemView::activated, this,
+            [this](const QModelIndex& index) { openMatch(index.row()); });
+
+    setProperty(HelpContext::Property, HelpContext::History);
+    auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    connect(f1, &QShortcut::activated, this, &HistoryWindow::showHelp);
+    resize(760, 480);
+}
+
+HistoryWindow::~HistoryWindow() = default;
+
+void HistoryWindow::createMenus()
+{
+    QMenu* file = menuBar()->addMenu(tr("&File"));
+    file->setObjectName(QStringLiteral("mnuHistoryFile"));
+    QAction* open = file->addAction(tr("&Open Scoresheet"), this,
+                                    [this] { openMatch(view_->currentIndex().row()); });
+    open->setObjectName(QStringLiteral("mnuHistoryOpen"));
+    open->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    QAction* saveAs = file->addAction(tr("Save &As..."), this, &HistoryWindow::saveAs);
+    saveAs->setObjectName(QStringLiteral("mnuHistorySaveAs"));
+    saveAs->setShortcut(QKeySequence::SaveAs);
+    QAction* remove = file->addAction(tr("&Delete Match..."), this, &HistoryWindow::deleteChosen);
+    remove->setObjectName(QStringLiteral("mnuHistoryDelete"));
+    remove->setShortcut(QKeySequence::Delete);
+    file->addSeparator();
+    QAction* close = file->addAction(tr("&Close"), this, &QWidget::close);
+    close->setObjectName(QStringLiteral("mnuHistoryClose"));
+    close->setShortcut(QKeySequence::Close);
+    file->installEventFilter(this);
+}
+
+bool HistoryWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1 &&
+        qobject_cast<QMenu*>(watched)) {
+        showHelp();
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void HistoryWindow::showHelp()
+{
+    for (QMenu* menu : menuBar()->findChildren<QMenu*>())
+        menu->hide();
+    if (help_)
+        help_(this, property(HelpContext::Property).toInt());
+}
+
+void HistoryWindow::warn(const QString& text)
+{
+    // The reasons come from the database and the names from the players:
+    // text, never markup.
+    QMessageBox box(QMessageBox::Warning, tr("Tolvar"), text, QMessageBox::Ok, this);
+    box.setObjectName(QStringLiteral("HistoryProblem"));
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+bool HistoryWindow::reload()
+{
+    const std::optional<QList<ListedMatch>> list = queries_.matches();
+    if (!list) {
+        warn(queries_.error());
+        return false;
+    }
+    matches_->setMatches(*list);
+    showCount();
+    if (!view_->currentIndex().isValid() && shown_->rowCount() > 0)
+        view_->setCurrentIndex(shown_->index(0, 0));
+    return true;
+}
+
+void HistoryWindow::showCount()
+{
+    const int shown = shown_->rowCount();
+    count_->setText(shown == 1 ? tr("1 match shown") : tr("%1 matches shown").arg(shown));
+}
+
+int HistoryWindow::chosenRow() const
+{
+    const QModelIndex current = view_->currentIndex();
+    return current.isValid() ? shown_->mapToSource(current).row() : -1;
+}
+
+QWidget* HistoryWindow::sheetOf(const QString& matchId) const
+{
+    const auto found = sheets_.constFind(matchId);
+    return found == sheets_.cend() ? nullptr : (*found)->window();
+}
+
+void HistoryWindow::openMatch(int viewRow)
+{
+    if (viewRow < 0 || viewRow >= shown_->rowCount())
+        return;
+    const MatchSummary& match =
+        matches_->match(shown_->mapToSource(shown_->index(viewRow, 0)).row());
+    auto found = sheets_.find(match.id);
+    if (found == sheets_.end()) {
+        const std::optional<GameRecord> game = queries_.game(match.id);
+        if (!game) {
+            warn(queries_.error());
+            return;
+        }
+        const QString title =
+            QLocale().toString(match.startedAt.toLocalTime(), QLocale::ShortFormat);
+        found = sheets_.insert(match.id, std::make_shared<MatchSheet>(*game, title, help_));
+    }
+    (*found)->window()->showBeside(this);
+}
+
+void HistoryWindow::deleteChosen()
+{
+    const int row = chosenRow();
+    if (row < 0)
+        return;
+    const MatchSummary match = matches_->match(row);
+    QMessageBox box(
+        QMessageBox::Question, tr("Delete Match"),
+        tr("Delete the match of %1 begun %2, with all its darts? It cannot be "
+           "brought back.")
+            .arg(match.names.join(QStringLiteral(", ")),
+                 QLocale().toString(match.startedAt.toLocalTime(), QLocale::ShortFormat)),
+        QMessageBox::Yes | QMessageBox::No, this);
+    box.setObjectName(QStringLiteral("HistoryDeleteQuestion"));
+    box.setTextFormat(Qt::PlainText);
+    // Keeping it is what a slip of Enter does.
+    box.setDefaultButton(QMessageBox::No);
+    if (box.exec() != QMessageBox::Yes)
+        return;
+    if (!queries_.deleteMatch(match.id)) {
+        warn(queries_.error());
+        return;
+    }
+    sheets_.remove(match.id);
+    const int viewRow = view_->currentIndex().row();
+    reload();
+    if (shown_->rowCount() > 0)
+        view_->setCurrentIndex(shown_->index(qMin(viewRow, shown_->rowCount() - 1), 0));
+}
+
+void HistoryWindow::saveAs()
+{
+    QFileDialog dialog(this, tr("Save Match History As"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilter(tr("CSV files (*.csv)"));
+    dialog.setDefaultSuffix(QStringLiteral("csv"));
+    dialog.setDirectory(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    dialog.selectFile(tr("Matches.csv"));
+    centreOn(&dialog, this);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    // The list as shown: filtered and in its order.
+    const QString error = SheetText::saveCsv(*shown_, dialog.selectedFiles().constFirst());
+    if (!error.isEmpty())
+        warn(error);
+}

@@ -1,0 +1,36 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Tolvar project
+
+#include "MatchSheet.h"
+
+#include "ScoresheetWindow.h"
+
+#include <QCoreApplication>
+
+MatchSheet::MatchSheet(const GameRecord& game, const QString& title, ContextHelp help)
+    : journal_{game}, help_(std::move(help))
+{
+    const ScoresheetSource& source = *this;
+    window_ = std::make_unique<ScoresheetWindow>(source);
+    window_->setObjectName(QStringLiteral("MatchSheetWindow"));
+    window_->setWindowTitle(
+        QCoreApplication::translate("MatchSheet", "Scoresheet of %1 - Tolvar").arg(title));
+}
+
+MatchSheet::~MatchSheet() = default;
+
+qint16 MatchSheet::playerCount() const
+{
+    return static_cast<qint16>(journal_.constFirst().names.size());
+}
+
+QString MatchSheet::playerName(qint16 player) const
+{
+    return journal_.constFirst().names.value(player - 1);
+}
+
+void MatchSheet::showContextHelp(QWidget* window, qint32 context) const
+{
+    if (help_)
+        help_(window, context);
+}

@@ -1,0 +1,180 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Tolvar project
+
+#include "PlayerStatisticsWindow.h"
+
+#include "EveningChart.h"
+#include "HelpContext.h"
+#include "HistoryQueries.h"
+#include "PlayerFiguresModel.h"
+
+#include <QBoxLayout>
+#include <QComboBox>
+#include <QCompleter>
+#include <QDateEdit>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QShortcut>
+#include <QTableView>
+
+PlayerStatisticsWindow::PlayerStatisticsWindow(HistoryQueries& queries, ContextHelp help,
+                                               QWidget* parent)
+    : QMainWindow(parent), queries_(queries), help_(std::move(help))
+{
+    setObjectName(QStringLiteral("PlayerStatisticsWindow"));
+    setWindowTitle(tr("Player Statistics - Tolvar"));
+    setAttribute(Qt::WA_QuitOnClose, false);
+
+    auto* central = new QWidget(this);
+    auto* layout = new QVBoxLayout(central);
+    auto* choices = new QHBoxLayout;
+
+    auto* playerLabel = new QLabel(tr("&Player:"), central);
+    player_ = new QComboBox(central);
+    player_->setObjectName(QStringLiteral("statisticsPlayer"));
+    player_->setAccessibleName(tr("Player"));
+    player_->setEditable(true);
+    player_->setInsertPolicy(QComboBox::NoInsert);
+    player_->setMinimumContentsLength(16);
+    player_->completer()->setCaseSensitivity(Qt::CaseInsensitive);
+    playerLabel->setBuddy(player_);
+    choices->addWidget(playerLabel);
+    choices->addWidget(player_, 1);
+
+    const auto newDate = [central](const QString& name, const QString& accessibleName) {
+        auto* edit = new QDateEdit(central);
+        edit->setObjectName(name);
+        edit->setAccessibleName(accessibleName);
+        edit->setCalendarPopup(true);
+        edit->setDisplayFormat(QLocale().dateFormat(QLocale::ShortFormat));
+        return edit;
+    };
+    auto* fromLabel = new QLabel(tr("&From:"), central);
+    from_ = newDate(QStringLiteral("statisticsFrom"), tr("From the day"));
+    fromLabel->setBuddy(from_);
+    auto* toLabel = new QLabel(tr("&To:"), central);
+    to_ = newDate(QStringLiteral("statisticsTo"), tr("To the day"));
+    toLabel->setBuddy(to_);
+    choices->addWidget(fromLabel);
+    choices->addWidget(from_);
+    choices->addWidget(toLabel);
+    choices->addWidget(to_);
+    layout->addLayout(choices);
+
+    figures_ = new PlayerFiguresModel(this);
+    figuresView_ = new QTableView(central);
+    figuresView_->setObjectName(QStringLiteral("statisticsFigures"));
+    figuresView_->setAccessibleName(tr("Figures"));
+    figuresView_->setModel(figures_);
+    figuresView_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    figuresView_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    figuresView_->setTabKeyNavigation(false);
+    figuresView_->horizontalHeader()->setStretchLastSection(true);
+    figuresView_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    figuresView_->verticalHeader()->setDefaultSectionSize(figuresView_->fontMetrics().height() + 6);
+    figuresView_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    figuresView_->setFixedHeight(figuresView_->horizontalHeader()->sizeHint().height() +
+                                 PlayerFiguresModel::RowCount *
+                                     figuresView_->verticalHeader()->defaultSectionSize() +
+                                 2 * figuresView_->frameWidth());
+    chart_ = new EveningChart(central);
+    auto* results = new QHBoxLayout;
+    results->addWidget(figuresView_, 2);
+    results->addWidget(chart_, 5);
+    layout->addLayout(results, 1);
+    setCentralWidget(central);
+
+    QMenu* file = menuBar()->addMenu(tr("&File"));
+    file->setObjectName(QStringLiteral("mnuStatisticsFile"));
+    QAction* close = file->addAction(tr("&Close"), this, &QWidget::close);
+    close->setObjectName(QStringLiteral("mnuStatisticsClose"));
+    close->setShortcut(QKeySequence::Close);
+    file->installEventFilter(this);
+
+    const auto changed = [this] {
+        if (!loading_)
+            showFigures();
+    };
+    connect(player_, &QComboBox::currentTextChanged, this, changed);
+    connect(from_, &QDateEdit::dateChanged, this, changed);
+    connect(to_, &QDateEdit::dateChanged, this, changed);
+
+    setProperty(HelpContext::Property, HelpContext::Statistics);
+    auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    connect(f1, &QShortcut::activated, this, &PlayerStatisticsWindow::showHelp);
+    resize(820, 440);
+}
+
+bool PlayerStatisticsWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1 &&
+        qobject_cast<QMenu*>(watched)) {
+        showHelp();
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void PlayerStatisticsWindow::showHelp()
+{
+    for (QMenu* menu : menuBar()->findChildren<QMenu*>())
+        menu->hide();
+    if (help_)
+        help_(this, property(HelpContext::Property).toInt());
+}
+
+bool PlayerStatisticsWindow::reload()
+{
+    const std::optional<QStringList> names = queries_.knownNames();
+    const std::optional<QDate> first = names ? queries_.firstDay() : std::nullopt;
+    if (!names || !first) {
+        QMessageBox box(QMessageBox::Warning, tr("Tolvar"), queries_.error(), QMessageBox::Ok,
+                        this);
+        box.setObjectName(QStringLiteral("HistoryProblem"));
+        box.setTextFormat(Qt::PlainText);
+        box.exec();
+        return false;
+    }
+    loading_ = true;
+    const QString typed = player_->currentText();
+    player_->clear();
+    player_->addItems(*names);
+    player_->setCurrentText(typed.isEmpty() ? names->value(0) : typed);
+    // From the first match saved to today, unless the player chose dates.
+    const QDate today = QDate::currentDate();
+    if (!datesSet_) {
+        from_->setDate(first->isValid() ? *first : today);
+        to_->setDate(today);
+        datesSet_ = true;
+    }
+    loading_ = false;
+    return showFigures();
+}
+
+bool PlayerStatisticsWindow::showFigures()
+{
+    const QString name = player_->currentText();
+    const QDate from = from_->date();
+    const QDate to = to_->date();
+    const std::optional<PlayerTotals> totals = queries_.totals(name, from, to);
+    const std::optional<QList<EveningAverage>> evenings =
+        totals ? queries_.evenings(name, from, to) : std::nullopt;
+    if (!totals || !evenings) {
+        figures_->setTotals({});
+        chart_->setEvenings({});
+        QMessageBox box(QMessageBox::Warning, tr("Tolvar"), queries_.error(), QMessageBox::Ok,
+                        this);
+        box.setObjectName(QStringLiteral("HistoryProblem"));
+        box.setTextFormat(Qt::PlainText);
+        box.exec();
+        return false;
+    }
+    figures_->setTotals(*totals);
+    chart_->setEvenings(*evenings);
+    return true;
+}

@@ -1,0 +1,55 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Tolvar project
+
+#pragma once
+
+#include <QDate>
+#include <QList>
+#include <QtGlobal>
+
+// One player's figures over the matches of a date range, summed from each
+// match's saved figures, which the scoresheet's own functions worked out.
+struct PlayerTotals
+{
+    qint64 matches = 0; // played, finished or not
+    qint64 matchesWon = 0;
+    qint64 matchesLost = 0; // won by another player
+    qint64 legsWon = 0;
+    qint64 legsLost = 0;
+    qint64 darts = 0;
+    qint64 points = 0;
+    qint64 first9Darts = 0;
+    qint64 first9Points = 0;
+    qint64 checkoutDarts = 0; // darts thrown at a finish
+    qint64 checkouts = 0;     // finishes
+    int highestCheckout = 0;  // 0 for none
+    int bestLeg = 0;          // the fewest darts of a leg won; 0 for none
+    qint64 tons = 0;          // turns of 100-139
+    qint64 tons140 = 0;       // 140-179
+    qint64 max180 = 0;
+
+    double average() const { return darts == 0 ? 0.0 : points * 3.0 / darts; }
+    double first9Average() const
+    {
+        return first9Darts == 0 ? 0.0 : first9Points * 3.0 / first9Darts;
+    }
+    double checkoutPercentage() const
+    {
+        return checkoutDarts == 0 ? 0.0 : checkouts * 100.0 / checkoutDarts;
+    }
+
+    bool operator==(const PlayerTotals&) const = default;
+};
+
+// A player's darts and points of one evening: the matches begun on one
+// calendar day of the player's own time zone.
+struct EveningAverage
+{
+    QDate day;
+    qint64 darts = 0;
+    qint64 points = 0;
+
+    double average() const { return darts == 0 ? 0.0 : points * 3.0 / darts; }
+
+    bool operator==(const EveningAverage&) const = default;
+};

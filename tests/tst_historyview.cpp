@@ -1,0 +1,658 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Tolvar project
+
+#include "ApplicationInfo.h"
+#include "ChooseFile.h"
+#include "EveningChart.h"
+#include "GameByHand.h"
+#include "HelpContext.h"
+#include "HistoryDatabase.h"
+#include "HistoryQueries.h"
+#include "HistoryWindow.h"
+#include "HistoryWindowHost.h"
+#include "MatchListModel.h"
+#include "MatchText.h"
+#include "NextModal.h"
+#include "PlayerFiguresModel.h"
+#include "PlayerStatisticsWindow.h"
+#include "QtDialogs.h"
+#include "SavedMatches.h"
+#include "ScoresheetModel.h"
+#include "ScoresheetWindow.h"
+#include "SheetText.h"
+#include "StatisticsModel.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QCompleter>
+#include <QDateEdit>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLineSeries>
+#include <QLocale>
+#include <QMessageBox>
+#include <QSortFilterProxyModel>
+#include <QSqlQuery>
+#include <QTableView>
+#include <QTest>
+
+namespace {
+
+QDateTime utc(const char* text)
+{
+    return QDateTime::fromString(QString::fromLatin1(text), Qt::ISODateWithMs);
+}
+
+MatchSettings doubleOut(qint16 startScore, qint16 legsToWin = 1)
+{
+    MatchSettings settings;
+    settings.startScore = startScore;
+    settings.finishRule = FinishRule::Double;
+    settings.legsToWin = legsToWin;
+    return settings;
+}
+
+// Four matches over three evenings in the player's time zone (the test
+// runs in Amsterdam's, an hour ahead of UTC in March): two on the 5th, one
+// begun at half past midnight on the 7th (still the 6th in UTC), and one
+// abandoned on the 10th.
+struct Evenings
+{
+    SavedMatches saved;
+    QString first, second, third, fourth;
+
+    Evenings()
+    {
+        // Anna wins, 3 darts at a double, the last one out from 20.
+        first =
+            saved.add(gameByHand({"Anna", "Ben"}, "T20 S1 S20|S20 S20 S20|S10 D5", doubleOut(101)),
+                      utc("2026-03-05T19:00:00.000Z"));
+        // Carl takes out 101 in three.
+        second = saved.add(gameByHand({"Anna", "Carl"}, "S20 S20 S19|T20 S1 D20", doubleOut(101)),
+                           utc("2026-03-05T21:00:00.000Z"));
+        // Anna throws a 180 and wins from 40.
+        third =
+            saved.add(gameByHand({"Anna", "Ben"}, "T20 T20 T20|S1 S1 S1|T20 S1 S20|S1 S1 S1|D20",
+                                 doubleOut(301)),
+                      utc("2026-03-06T23:30:00.000Z"));
+        GameRecord left = gameByHand({"Anna", "Ben"}, "S20 S20", doubleOut(101));
+        left.end = GameRecord::End::Abandoned;
+        fourth = saved.add(left, utc("2026-03-10T19:00:00.000Z"));
+    }
+};
+
+// The queries over a saved file, on a connection of their own, as the
+// windows get them.
+struct Reading
+{
+    HistoryDatabase database{QStringLiteral("reading")};
+    std::unique_ptr<HistoryQueries> reader;
+
+    explicit Reading(const QString& file)
+    {
+        if (!database.open({file, {}}))
+            qFatal("%s", qPrintable(database.problem()));
+        reader = std::make_unique<HistoryQueries>(database);
+    }
+};
+
+// The ids of the matches in the order the window lists them.
+QStringList shownIds(const HistoryWindow& window)
+{
+    QStringList ids;
+    for (int row = 0; row < window.shown()->rowCount(); ++row)
+        ids << window.shown()->index(row, 0).data(MatchListModel::IdRole).toString();
+    return ids;
+}
+
+QStringList cells(const QAbstractItemModel& model, int row)
+{
+    QStringList texts;
+    for (int column = 0; column < model.columnCount(); ++column)
+        texts << model.index(row, column).data().toString();
+    return texts;
+}
+
+QStringList allCells(const QAbstractItemModel& model)
+{
+    QStringList texts;
+    for (int row = 0; row < model.rowCount(); ++row)
+        texts << cells(model, row).join(u'|');
+    return texts;
+}
+
+QString shortTime(const char* when)
+{
+    return QLocale().toString(utc(when).toLocalTime(), QLocale::ShortFormat);
+}
+
+} // namespace
+
+class TestHistoryView : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        // The evenings are Amsterdam's, as the test's environment sets.
+        QCOMPARE(utc("2026-03-06T23:30:00.000Z").toLocalTime().date(), QDate(2026, 3, 7));
+    }
+
+    // Every match, newest first, each column as the player reads it.
+    void listColumnsNewestFirst()
+    {
+        Evenings e;
+        Reading r(e.saved.file());
+        HistoryWindow window(*r.reader, {});
+        QVERIFY(window.reload());
+        QCOMPARE(window.windowTitle(), QStringLiteral("Match History - Tolvar"));
+        QCOMPARE(shownIds(window), QStringList({e.fourth, e.third, e.second, e.first}));
+        const QAbstractItemModel& shown = *window.shown();
+        QStringList headings;
+        for (int c = 0; c < shown.columnCount(); ++c)
+            headings << shown.headerData(c, Qt::Horizontal).toString();
+        QCOMPARE(headings, QStringList({"Date", "Players", "Options", "Result", "Averages"}));
+        QCOMPARE(cells(shown, 0), QStringList({shortTime("2026-03-10T19:00:00.000Z"), "Anna, Ben",
+                                               "101 double out", "Abandoned", "Anna 60.00"}));
+        QCOMPARE(cells(shown, 1),
+                 QStringList({shortTime("2026-03-06T23:30:00.000Z"), "Anna, Ben", "301 double out",
+                              "Anna won", "Anna 129.00, Ben 3.00"}));
+        QCOMPARE(cells(shown, 2),
+                 QStringList({shortTime("2026-03-05T21:00:00.000Z"), "Anna, Carl", "101 double out",
+                              "Carl won", "Anna 59.00, Carl 101.00"}));
+        QCOMPARE(cells(shown, 3),
+                 QStringList({shortTime("2026-03-05T19:00:00.000Z"), "Anna, Ben", "101 double out",
+                              "Anna won", "Anna 60.60, Ben 60.00"}));
+        QCOMPARE(window.view()->currentIndex().row(), 0);
+    }
+
+    void optionsInShort_data()
+    {
+        QTest::addColumn<MatchSettings>("settings");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("the program's game") << MatchSettings() << "301";
+        QTest::newRow("legs") << doubleOut(501, 2) << "501 double out, best of 3 legs";
+        MatchSettings sets = doubleOut(501, 3);
+        sets.setsToWin = 2;
+        sets.startRule = StartRule::Double;
+        QTest::newRow("sets") << sets << "501 double in double out, best of 3 sets of 5 legs";
+        MatchSettings master;
+        master.startScore = 701;
+        master.startRule = StartRule::Master;
+        master.finishRule = FinishRule::Master;
+        QTest::newRow("master") << master << "701 master in master out";
+    }
+    void optionsInShort()
+    {
+        QFETCH(MatchSettings, settings);
+        QFETCH(QString, text);
+        QCOMPARE(MatchText::options(settings), text);
+        QCOMPARE(MatchText::options(settings, MatchText::Words::File), text);
+    }
+
+    // A heading click sorts by its column, by the value and not its text:
+    // the time, the best average of the match.
+    void sortByEachColumn_data()
+    {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<Qt::SortOrder>("order");
+        QTest::addColumn<QList<int>>("matches"); // 1 to 4, as Evenings adds them
+        QTest::newRow("date, oldest first")
+            << int(MatchListModel::DateColumn) << Qt::AscendingOrder << QList<int>{1, 2, 3, 4};
+        QTest::newRow("players") << int(MatchListModel::PlayersColumn) << Qt::AscendingOrder
+                                 << QList<int>{4, 3, 1, 2};
+        QTest::newRow("players, down")
+            << int(MatchListModel::PlayersColumn) << Qt::DescendingOrder << QList<int>{2, 4, 3, 1};
+        QTest::newRow("options") << int(MatchListModel::OptionsColumn) << Qt::AscendingOrder
+                                 << QList<int>{4, 2, 1, 3};
+        QTest::newRow("result") << int(MatchListModel::ResultColumn) << Qt::AscendingOrder
+                                << QList<int>{4, 3, 1, 2};
+        QTest::newRow("averages") << int(MatchListModel::AveragesColumn) << Qt::AscendingOrder
+                                  << QList<int>{4, 1, 2, 3};
+        QTest::newRow("averages, best first")
+            << int(MatchListModel::AveragesColumn) << Qt::DescendingOrder << QList<int>{3, 2, 1, 4};
+    }
+    void sortByEachColumn()
+    {
+        QFETCH(int, column);
+        QFETCH(Qt::SortOrder, order);
+        QFETCH(QList<int>, matches);
+        Evenings e;
+        Reading r(e.saved.file());
+        HistoryWindow window(*r.reader, {});
+        QVERIFY(window.reload());
+        window.view()->sortByColumn(column, order);
+        const QStringList ids{e.first, e.second, e.third, e.fourth};
+        QStringList expected;
+        for (int match : matches)
+            expected << ids.at(match - 1);
+        QCOMPARE(shownIds(window), expected);
+    }
+
+    // Each key typed narrows the list to the matches of a player whose
+    // name holds what is typed, in any case; emptied, it shows them all.
+    void filterAsTyped()
+    {
+        Evenings e;
+        Reading r(e.saved.file());
+        HistoryWindow window(*r.reader, {});
+        QVERIFY(window.reload());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QLineEdit* filter = window.filter();
+        filter->setFocus();
+        QTest::keyClick(filter, Qt::Key_C);
+        QCOMPARE(shownIds(window), QStringList({e.second}));
+        QTest::keyClick(filter, Qt::Key_Backspace);
+        QCOMPARE(window.shown()->rowCount(), 4);
+        QTest::keyClicks(filter, QStringLiteral("BE"));
+        QCOMPARE(shownIds(window), QStringList({e.fourth, e.third, e.first}));
+        QTest::keyClick(filter, Qt::Key_X);
+        QCOMPARE(window.shown()->rowCount(), 0);
+        QCOMPARE(window.findChild<QLabel*>(QStringLiteral("historyCount"))->text(),
+                 QStringLiteral("0 matches shown"));
+    }
+
+    // A name is data: markup in it shows as the characters typed, in the
+    // list and in the question before deleting.
+    void namesAsPlainText()
+    {
+        SavedMatches saved;
+        saved.add(gameByHand({"<b>x</b>", "Ben &amp; co"}, "S1"), utc("2026-03-05T19:00:00.000Z"));
+        Reading r(saved.file());
+        HistoryWindow window(*r.reader, {});
+        QVERIFY(window.reload());
+        QCOMPARE(window.shown()->index(0, MatchListModel::PlayersColumn).data().toString(),
+                 QStringLiteral("<b>x</b>, Ben &amp; co"));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        NextModal question(
+            [](QWidget* box) {
+                auto* message = qobject_cast<QMessageBox*>(box);
+                QVERIFY(message);
+                QCOMPARE(message->textFormat(), Qt::PlainText);
+                QVERIFY2(message->text().contains(QStringLiteral("<b>x</b>, Ben &amp; co")),
+                         qPrintable(message->text()));
+            },
+            NextModal::Closer::Helper);
+        window.deleteChosen();
+        QVERIFY(question.answered());
+        QCOMPARE(saved.rows("matches", window.matches()->match(0).id), 1);
+    }
+
+    // Enter on a match opens its scoresheet, read back from the darts
+    // saved: every row and figure as the sheet showed them while it was
+    // played, under the names it was played under.
+    void openedSheetAsPlayed()
+    {
+        // Three legs, with a bust in the first.
+        const GameRecord played = gameByHand(
+            {"Anna", "Ben"},
+            "T20 T20 T20|S1 S1 S1|T20 T20|S20 S20 S20|T20 S1 D20|S5 S5 S5|D10|"
+            "T20 T20 T20|S1 S1 S1|T20 S1 D20|S20 S20 S20|D10|T20 T20 T20|S1 S1 S1|T20 T11 D14",
+            doubleOut(301, 2));
+        QCOMPARE(played.end, GameRecord::End::Won);
+        SavedMatches saved;
+        const QString id = saved.add(played, utc("2026-03-05T19:00:00.000Z"));
+        Reading r(saved.file());
+        QCOMPARE(r.reader->game(id), std::optional<GameRecord>(played));
+
+        HistoryWindow window(*r.reader, {});
+        QVERIFY(window.reload());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.view()->setFocus();
+        QTest::keyClick(window.view(), Qt::Key_Return);
+        auto* sheet = qobject_cast<ScoresheetWindow*>(window.sheetOf(id));
+        QVERIFY(sheet);
+        QVERIFY(QTest::qWaitForWindowExposed(sheet));
+        QVERIFY(sheet->windowTitle().contains(shortTime("2026-03-05T19:00:00.000Z")));
+
+        ScoresheetModel asPlayed;
+        asPlayed.setJournal({played}, played.names);
+        QCOMPARE(allCells(*sheet->turns()), allCells(asPlayed));
+        StatisticsModel figures;
+        const QList<SheetTurn> turns = sheetTurns(played);
+        figures.setGame(legTurns(turns, 1, 3), played.names, true);
+        QCOMPARE(allCells(*sheet->statistics()), allCells(figures));
+        figures.setGame(turns, played.names, true);
+        QCOMPARE(allCells(*sheet->matchStatistics()), allCells(figures));
+        // Nothing in it edits.
+        QCOMPARE(sheet->turnsView()->editTriggers(), QAbstractItemView::NoEditTriggers);
+
+        // Opened again, the same window comes to the front.
+        window.openMatch(0);
+        QCOMPARE(window.sheetOf(id), sheet);
+    }
+
+    // Delete asks first: Yes deletes the match and everything of it, No
+    // keeps it all.
+    void deleteAskedFirst_data()
+    {
+        QTest::addColumn<QMessageBox::StandardButton>("answer");
+        QTest::newRow("yes") << QMessageBox::Yes;
+        QTest::newRow("no") << QMessageBox::No;
+    }
+    void deleteAskedFirst()
+    {
+        QFETCH(QMessageBox::StandardButton, answer);
+        Evenings e;
+        e.saved.run(QStringLiteral("INSERT INTO redo (match_id, pos, code) VALUES ('%1', 1, 'T20')")
+                        .arg(e.third));
+        Reading r(e.saved.file());
+        HistoryWindow window(*r.reader, {});
+        QVERIFY(window.reload());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.view()->setCurrentIndex(window.shown()->index(1, 0));
+        QCOMPARE(window.shown()->index(1, 0).data(MatchListModel::IdRole).toString(), e.third);
+
+        NextModal question([&](QWidget* box) {
+            auto* message = qobject_cast<QMessageBox*>(box);
+            QVERIFY(message);
+            QCOMPARE(message->standardButtons(), QMessageBox::Yes | QMessageBox::No);
+            QVERIFY(message->text().contains(QStringLiteral("Anna, Ben")));
+            message->button(answer)->click();
+        });
+        window.view()->setFocus();
+        QTest::keyClick(window.view(), Qt::Key_Delete);
+        QVERIFY(question.answered());
+
+        const int left = answer == QMessageBox::Yes ? 0 : 1;
+        QCOMPARE(e.saved.rows("matches", e.third), left);
+        QCOMPARE(e.saved.rows("match_players", e.third), 2 * left);
+        QCOMPARE(e.saved.rows("darts", e.third), 13 * left);
+        QCOMPARE(e.saved.rows("match_figures", e.third), 2 * left);
+        QCOMPARE(e.saved.rows("redo", e.third), left);
+        QCOMPARE(shownIds(window).contains(e.third), answer == QMessageBox::No);
+        QCOMPARE(window.shown()->rowCount(), 3 + left);
+        // The other matches are untouched.
+        QCOMPARE(e.saved.rows("darts", e.first), 8);
+    }
+
+    // Save As writes the list as shown, with the file's own words, the
+    // times as saved, and a name a spreadsheet would run quoted as text.
+    void saveAsCsv()
+    {
+        SavedMatches saved;
+        saved.add(gameByHand({"=1+2", "Ben, Jr."}, "T20 S1"), utc("2026-03-05T19:00:00.000Z"));
+        Reading r(saved.file());
+        HistoryWindow window(*r.reader, {});
+        QVERIFY(window.reload());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTemporaryDir dir;
+        NextModal chooser([&](QWidget* dialog) {
+            auto* files = qobject_cast<QFileDialog*>(dialog);
+            QVERIFY(files);
+            QVERIFY(chooseFile(*files, dir.path(), QStringLiteral("matches.csv")));
+        });
+        window.findChild<QAction*>(QStringLiteral("mnuHistorySaveAs"))->trigger();
+        QVERIFY(chooser.answered());
+        QFile file(dir.filePath(QStringLiteral("matches.csv")));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray text = file.readAll();
+        QCOMPARE(text, SheetText::csv(*window.shown()));
+        QVERIFY(text.startsWith("\xEF\xBB\xBF"));
+        QCOMPARE(QString::fromUtf8(text.mid(3)),
+                 QStringLiteral("Date,Players,Options,Result,Averages\r\n"
+                                "2026-03-05T19:00:00.000Z,\"'=1+2, Ben, Jr.\",301,Unfinished,"
+                                "'=1+2 91.50\r\n"));
+    }
+
+    // A player's figures over the dates chosen, summed from the matches'
+    // figures; the values are worked out by hand from the darts above.
+    void statisticsFigures_data()
+    {
+        QTest::addColumn<QString>("player");
+        QTest::addColumn<QDate>("from");
+        QTest::addColumn<QDate>("to");
+        // Played, won, lost, legs won, lost, average, first 9, checkout %,
+        // highest checkout, best leg, 100-139, 140-179, 180.
+        QTest::addColumn<QStringList>("figures");
+        const QDate start(2026, 3, 1);
+        const QDate end(2026, 3, 31);
+        QTest::newRow("Anna, all")
+            << "Anna" << start << end << QStringList{"4",     "2",  "1", "2", "1", "88.41", "88.41",
+                                                     "50.00", "40", "5", "0", "0", "1"};
+        QTest::newRow("Ben, all") << "Ben" << start << end
+                                  << QStringList{"3", "0", "2", "0", "2", "22.00", "22.00",
+                                                 "-", "-", "-", "0", "0", "0"};
+        QTest::newRow("Carl, all")
+            << "Carl" << start << end
+            << QStringList{"1",      "1",   "0", "1", "0", "101.00", "101.00",
+                           "100.00", "101", "3", "1", "0", "0"};
+        // The 5th and 6th: the match begun at 00:30 on the 7th is not in.
+        QTest::newRow("Anna, 5th-6th")
+            << "Anna" << QDate(2026, 3, 5) << QDate(2026, 3, 6)
+            << QStringList{"2",     "1",  "1", "1", "1", "60.00", "60.00",
+                           "33.33", "20", "5", "0", "0", "0"};
+        // The 7th alone: it is.
+        QTest::newRow("Anna, 7th") << "Anna" << QDate(2026, 3, 7) << QDate(2026, 3, 7)
+                                   << QStringList{"1",      "1",  "0", "1", "0", "129.00", "129.00",
+                                                  "100.00", "40", "7", "0", "0", "1"};
+        QTest::newRow("nobody") << "Zoe" << start << end
+                                << QStringList{"0", "0", "0", "0", "0", "-", "-",
+                                               "-", "-", "-", "0", "0", "0"};
+    }
+    void statisticsFigures()
+    {
+        QFETCH(QString, player);
+        QFETCH(QDate, from);
+        QFETCH(QDate, to);
+        QFETCH(QStringList, figures);
+        Evenings e;
+        Reading r(e.saved.file());
+        PlayerStatisticsWindow window(*r.reader, {});
+        QVERIFY(window.reload());
+        window.from()->setDate(from);
+        window.to()->setDate(to);
+        window.player()->setCurrentText(player);
+        QStringList shown;
+        for (int row = 0; row < PlayerFiguresModel::RowCount; ++row)
+            shown << window.figures()->text(row);
+        QCOMPARE(shown, figures);
+    }
+
+    // The chooser offers every name played under; the dates run from the
+    // first match to today.
+    void statisticsChoices()
+    {
+        Evenings e;
+        Reading r(e.saved.file());
+        PlayerStatisticsWindow window(*r.reader, {});
+        QVERIFY(window.reload());
+        QCOMPARE(window.windowTitle(), QStringLiteral("Player Statistics - Tolvar"));
+        QStringList names;
+        for (int i = 0; i < window.player()->count(); ++i)
+            names << window.player()->itemText(i);
+        QCOMPARE(names, QStringList({"Anna", "Ben", "Carl"}));
+        QCOMPARE(window.player()->currentText(), QStringLiteral("Anna"));
+        QCOMPARE(window.from()->date(), QDate(2026, 3, 5));
+        QCOMPARE(window.to()->date(), QDate::currentDate());
+        QCOMPARE(window.figures()->text(PlayerFiguresModel::MatchesRow), QStringLiteral("4"));
+    }
+
+    // A point an evening: the day in the player's time zone and the
+    // average of its darts, following the dates chosen.
+    void chartPoints()
+    {
+        Evenings e;
+        Reading r(e.saved.file());
+        PlayerStatisticsWindow window(*r.reader, {});
+        QVERIFY(window.reload());
+        window.from()->setDate(QDate(2026, 3, 1));
+        QLineSeries* line = window.chart()->line();
+        const auto at = [](int day, double average) {
+            return QPointF(EveningChart::position(QDate(2026, 3, day)), average);
+        };
+        QCOMPARE(line->points(), QList<QPointF>({at(5, 60.0), at(7, 129.0), at(10, 60.0)}));
+        QVERIFY(window.chart()->accessibleDescription().contains(
+            QLocale().toString(QDate(2026, 3, 7), QLocale::ShortFormat) +
+            QStringLiteral(": 129.00")));
+        window.to()->setDate(QDate(2026, 3, 7));
+        QCOMPARE(line->points(), QList<QPointF>({at(5, 60.0), at(7, 129.0)}));
+        window.player()->setCurrentText(QStringLiteral("Carl"));
+        QCOMPARE(line->points(), QList<QPointF>({at(5, 101.0)}));
+    }
+
+    // The rename prompt completes a name from those played under.
+    void renameCompletesKnownNames()
+    {
+        Evenings e;
+        e.saved.add(gameByHand({"annabel", "Bert"}, "S1"), utc("2026-03-11T19:00:00.000Z"));
+        HistoryWindowHost host({}, e.saved.location());
+        ApplicationInfo info;
+        QtDialogs dialogs(info);
+        dialogs.setNameCompletion([&host] { return host.knownNames(); });
+        QStringList offered;
+        NextModal prompt([&](QWidget* dialog) {
+            auto* field = dialog->findChild<QLineEdit*>();
+            QVERIFY(field && field->completer());
+            QTest::keyClicks(field, QStringLiteral("an"));
+            QCompleter* completer = field->completer();
+            for (int row = 0; completer->setCurrentRow(row); ++row)
+                offered << completer->currentCompletion();
+            static_cast<QDialog*>(dialog)->reject();
+        });
+        dialogs.TextPrompt(QStringLiteral("Enter the new name of Player 1"));
+        QVERIFY(prompt.answered());
+        QCOMPARE(offered, QStringList({"Anna", "annabel"}));
+    }
+
+    // A database that is not there, or one this program cannot read, is
+    // said plainly with the file named, and no window comes up; reading
+    // makes no file where there was none and leaves one it cannot read as it is.
+    void unreadableDatabase_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("statistics");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("missing, history") << "missing" << false << "There is no such file";
+        QTest::newRow("missing, statistics") << "missing" << true << "There is no such file";
+        QTest::newRow("newer version") << "newer" << false << "";
+        QTest::newRow("another program's") << "foreign" << true << "";
+    }
+    void unreadableDatabase()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, statistics);
+        QFETCH(QString, reason);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("tolvar.sqlite"));
+        if (kind != QLatin1String("missing")) {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "other");
+            db.setDatabaseName(path);
+            QVERIFY(db.open());
+            QSqlQuery query(db);
+            if (kind == QLatin1String("newer")) {
+                QVERIFY(
+                    query.exec(QStringLiteral("CREATE TABLE schema_version (version INTEGER)")));
+                QVERIFY(query.exec(QStringLiteral("INSERT INTO schema_version VALUES (99)")));
+            } else {
+                QVERIFY(query.exec(QStringLiteral("CREATE TABLE notes (text TEXT)")));
+            }
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("other"));
+        const auto content = [&] {
+            QFile file(path);
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        };
+        const QByteArray before = content();
+
+        HistoryWindowHost host({}, {path, {}});
+        QString message;
+        NextModal problem([&](QWidget* box) {
+            auto* shown = qobject_cast<QMessageBox*>(box);
+            QVERIFY(shown);
+            QCOMPARE(shown->textFormat(), Qt::PlainText);
+            QCOMPARE(shown->icon(), QMessageBox::Warning);
+            message = shown->text();
+            shown->accept();
+        });
+        if (statistics)
+            host.showStatistics(nullptr);
+        else
+            host.showHistory(nullptr);
+        QVERIFY(problem.answered());
+        QVERIFY2(message.contains(QDir::toNativeSeparators(path)), qPrintable(message));
+        QVERIFY2(message.contains(reason, Qt::CaseInsensitive), qPrintable(message));
+        QVERIFY(!host.historyWindow() || !host.historyWindow()->isVisible());
+        QVERIFY(!host.statisticsWindow() || !host.statisticsWindow()->isVisible());
+        QCOMPARE(QFile::exists(path), kind != QLatin1String("missing"));
+        QCOMPARE(content(), before);
+        // The names are then none, without a word.
+        QCOMPARE(host.knownNames(), QStringList());
+    }
+
+    // A damaged file is moved aside by the history's opening and a new one
+    // begun; the player is told so, naming it, and the list is empty.
+    void damagedFileMovedAside()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("tolvar.sqlite"));
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(QByteArray(4096, 'x'));
+        }
+        HistoryWindowHost host({}, {path, {}});
+        QString message;
+        NextModal notice([&](QWidget* box) {
+            auto* shown = qobject_cast<QMessageBox*>(box);
+            QVERIFY(shown);
+            message = shown->text();
+            shown->accept();
+        });
+        host.showHistory(nullptr);
+        QVERIFY(notice.answered());
+        QVERIFY2(message.contains(QDir::toNativeSeparators(path)), qPrintable(message));
+        QVERIFY(host.historyWindow() && host.historyWindow()->isVisible());
+        QCOMPARE(host.historyWindow()->shown()->rowCount(), 0);
+    }
+
+    // Another place chosen for the history: the next request reads there.
+    void followsThePlaceChosen()
+    {
+        Evenings e;
+        SavedMatches other;
+        other.add(gameByHand({"Zoe", "Yann"}, "S1"), utc("2026-04-01T19:00:00.000Z"));
+        HistoryLocation place = e.saved.location();
+        HistoryWindowHost host({}, [&place] { return place; });
+        host.showHistory(nullptr);
+        QVERIFY(host.historyWindow());
+        QCOMPARE(host.historyWindow()->shown()->rowCount(), 4);
+        QCOMPARE(host.knownNames(), QStringList({"Anna", "Ben", "Carl"}));
+        place = other.location();
+        QCOMPARE(host.knownNames(), QStringList({"Yann", "Zoe"}));
+        host.showHistory(nullptr);
+        QCOMPARE(host.historyWindow()->shown()->rowCount(), 1);
+    }
+
+    // Both windows come up from the host, F1 opens each one's own topic.
+    void hostShowsWindowsWithHelp()
+    {
+        Evenings e;
+        QList<qint32> asked;
+        HistoryWindowHost host([&](QWidget*, qint32 context) { asked << context; },
+                               e.saved.location());
+        host.showHistory(nullptr);
+        QVERIFY(host.historyWindow() && host.historyWindow()->isVisible());
+        QVERIFY(QTest::qWaitForWindowActive(host.historyWindow()));
+        QTest::keyClick(host.historyWindow(), Qt::Key_F1);
+        host.showStatistics(nullptr);
+        QVERIFY(host.statisticsWindow() && host.statisticsWindow()->isVisible());
+        QVERIFY(QTest::qWaitForWindowActive(host.statisticsWindow()));
+        QTest::keyClick(host.statisticsWindow(), Qt::Key_F1);
+        QCOMPARE(asked, QList<qint32>({HelpContext::History, HelpContext::Statistics}));
+    }
+};
+
+QTEST_MAIN(TestHistoryView)
+#include "tst_historyview.moc"

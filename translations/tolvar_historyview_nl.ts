@@ -1,0 +1,315 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="nl_NL">
+<context>
+    <name>EveningChart</name>
+    <message>
+        <source>Average per evening</source>
+        <translation>Gemiddelde per avond</translation>
+    </message>
+    <message>
+        <source>Three-dart average per evening</source>
+        <translation>Driedartsgemiddelde per avond</translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <translation>Gemiddelde</translation>
+    </message>
+    <message>
+        <source>Evening</source>
+        <translation>Avond</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>No evenings in the dates chosen.</source>
+        <translation>Geen avonden in de gekozen periode.</translation>
+    </message>
+    <message>
+        <source>Three-dart average per evening: %1.</source>
+        <translation>Driedartsgemiddelde per avond: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryQueries</name>
+    <message>
+        <source>The match history could not be read from %1:
+
+%2</source>
+        <translation>De wedstrijdgeschiedenis kon niet worden gelezen uit %1:
+
+%2</translation>
+    </message>
+    <message>
+        <source>The match is no longer there.</source>
+        <translation>De wedstrijd is er niet meer.</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryWindow</name>
+    <message>
+        <source>Match History - Tolvar</source>
+        <translation>Wedstrijdgeschiedenis - Tolvar</translation>
+    </message>
+    <message>
+        <source>Matches of &amp;player:</source>
+        <translation>Wedstrijden van &amp;speler:</translation>
+    </message>
+    <message>
+        <source>Show the matches of the player named</source>
+        <translation>De wedstrijden van de genoemde speler tonen</translation>
+    </message>
+    <message>
+        <source>Matches</source>
+        <translation>Wedstrijden</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Bestand</translation>
+    </message>
+    <message>
+        <source>&amp;Open Scoresheet</source>
+        <translation>Scoreblad &amp;openen</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>Opslaan &amp;als...</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Match...</source>
+        <translation>Wedstrijd &amp;verwijderen...</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Sluiten</translation>
+    </message>
+    <message>
+        <source>Tolvar</source>
+        <translation>Tolvar</translation>
+    </message>
+    <message>
+        <source>1 match shown</source>
+        <translation>1 wedstrijd getoond</translation>
+    </message>
+    <message>
+        <source>%1 matches shown</source>
+        <translation>%1 wedstrijden getoond</translation>
+    </message>
+    <message>
+        <source>Delete Match</source>
+        <translation>Wedstrijd verwijderen</translation>
+    </message>
+    <message>
+        <source>Delete the match of %1 begun %2, with all its darts? It cannot be brought back.</source>
+        <translation>De wedstrijd van %1, begonnen %2, met al zijn darts verwijderen? Dit kan niet ongedaan worden gemaakt.</translation>
+    </message>
+    <message>
+        <source>Save Match History As</source>
+        <translation>Wedstrijdgeschiedenis opslaan als</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV-bestanden (*.csv)</translation>
+    </message>
+    <message>
+        <source>Matches.csv</source>
+        <translation>Wedstrijden.csv</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryWindowHost</name>
+    <message>
+        <source>Tolvar</source>
+        <translation>Tolvar</translation>
+    </message>
+    <message>
+        <source>The match history could not be read from %1:
+
+There is no such file. Matches are saved there once played.</source>
+        <translation>De wedstrijdgeschiedenis kon niet worden gelezen uit %1:
+
+Dit bestand bestaat niet. Wedstrijden worden daar bewaard zodra ze gespeeld zijn.</translation>
+    </message>
+</context>
+<context>
+    <name>MatchListModel</name>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Players</source>
+        <translation>Spelers</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opties</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Uitslag</translation>
+    </message>
+    <message>
+        <source>Averages</source>
+        <translation>Gemiddelden</translation>
+    </message>
+</context>
+<context>
+    <name>MatchSheet</name>
+    <message>
+        <source>Scoresheet of %1 - Tolvar</source>
+        <translation>Scoreblad van %1 - Tolvar</translation>
+    </message>
+</context>
+<context>
+    <name>MatchText</name>
+    <message>
+        <source>double in</source>
+        <translation>dubbel in</translation>
+    </message>
+    <message>
+        <source>master in</source>
+        <translation>master in</translation>
+    </message>
+    <message>
+        <source>double out</source>
+        <translation>dubbel uit</translation>
+    </message>
+    <message>
+        <source>master out</source>
+        <translation>master uit</translation>
+    </message>
+    <message>
+        <source>best of %1 sets of %2 legs</source>
+        <translation>best of %1 sets van %2 legs</translation>
+    </message>
+    <message>
+        <source>best of %1 legs</source>
+        <translation>best of %1 legs</translation>
+    </message>
+    <message>
+        <source>%1 won</source>
+        <translation>%1 heeft gewonnen</translation>
+    </message>
+    <message>
+        <source>Abandoned</source>
+        <translation>Afgebroken</translation>
+    </message>
+    <message>
+        <source>Unfinished</source>
+        <translation>Niet afgemaakt</translation>
+    </message>
+    <message>
+        <source>Being played</source>
+        <translation>Wordt gespeeld</translation>
+    </message>
+</context>
+<context>
+    <name>PlayerFiguresModel</name>
+    <message>
+        <source>Matches played</source>
+        <translation>Gespeelde wedstrijden</translation>
+    </message>
+    <message>
+        <source>Matches won</source>
+        <translation>Gewonnen wedstrijden</translation>
+    </message>
+    <message>
+        <source>Matches lost</source>
+        <translation>Verloren wedstrijden</translation>
+    </message>
+    <message>
+        <source>Legs won</source>
+        <translation>Gewonnen legs</translation>
+    </message>
+    <message>
+        <source>Legs lost</source>
+        <translation>Verloren legs</translation>
+    </message>
+    <message>
+        <source>Three-dart average</source>
+        <translation>Driedartsgemiddelde</translation>
+    </message>
+    <message>
+        <source>First 9 average</source>
+        <translation>Gemiddelde eerste 9</translation>
+    </message>
+    <message>
+        <source>Checkout %</source>
+        <translation>Uitgooi-%</translation>
+    </message>
+    <message>
+        <source>Highest checkout</source>
+        <translation>Hoogste uitgooi</translation>
+    </message>
+    <message>
+        <source>Best leg (darts)</source>
+        <translation>Beste leg (darts)</translation>
+    </message>
+    <message>
+        <source>100-139</source>
+        <translation>100-139</translation>
+    </message>
+    <message>
+        <source>140-179</source>
+        <translation>140-179</translation>
+    </message>
+    <message>
+        <source>180</source>
+        <translation>180</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Waarde</translation>
+    </message>
+</context>
+<context>
+    <name>PlayerStatisticsWindow</name>
+    <message>
+        <source>Player Statistics - Tolvar</source>
+        <translation>Spelersstatistieken - Tolvar</translation>
+    </message>
+    <message>
+        <source>&amp;Player:</source>
+        <translation>&amp;Speler:</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Speler</translation>
+    </message>
+    <message>
+        <source>&amp;From:</source>
+        <translation>&amp;Van:</translation>
+    </message>
+    <message>
+        <source>From the day</source>
+        <translation>Vanaf de dag</translation>
+    </message>
+    <message>
+        <source>&amp;To:</source>
+        <translation>&amp;Tot:</translation>
+    </message>
+    <message>
+        <source>To the day</source>
+        <translation>Tot de dag</translation>
+    </message>
+    <message>
+        <source>Figures</source>
+        <translation>Cijfers</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Bestand</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Sluiten</translation>
+    </message>
+    <message>
+        <source>Tolvar</source>
+        <translation>Tolvar</translation>
+    </message>
+</context>
+</TS>
