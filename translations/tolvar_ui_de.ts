@@ -178,6 +178,14 @@
         <source>Ca&amp;ller</source>
         <translation>Ca&amp;ller</translation>
     </message>
+    <message>
+        <source>Match &amp;History...</source>
+        <translation>Match&amp;verlauf...</translation>
+    </message>
+    <message>
+        <source>Player &amp;Statistics...</source>
+        <translation>Spieler&amp;statistik...</translation>
+    </message>
 </context>
 <context>
     <name>NewMatchDialog</name>

@@ -178,6 +178,14 @@
         <source>Ca&amp;ller</source>
         <translation>Ca&amp;ller</translation>
     </message>
+    <message>
+        <source>Match &amp;History...</source>
+        <translation>Wedstrijd&amp;geschiedenis...</translation>
+    </message>
+    <message>
+        <source>Player &amp;Statistics...</source>
+        <translation>Spelers&amp;statistieken...</translation>
+    </message>
 </context>
 <context>
     <name>NewMatchDialog</name>
