@@ -71,7 +71,7 @@
     </message>
     <message>
         <source>&amp;Open Scoresheet</source>
-        <translation>Scoresheet ö&amp;ffnen</translation>
+        <translation>Spielprotokoll ö&amp;ffnen</translation>
     </message>
     <message>
         <source>Save &amp;As...</source>
@@ -83,7 +83,7 @@
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation>Schl&amp;ießen</translation>
+        <translation>&amp;Schließen</translation>
     </message>
     <message>
         <source>Tolvar</source>
@@ -160,7 +160,7 @@ Diese Datei gibt es nicht. Matches werden dort gespeichert, sobald sie gespielt 
     <name>MatchSheet</name>
     <message>
         <source>Scoresheet of %1 - Tolvar</source>
-        <translation>Scoresheet vom %1 - Tolvar</translation>
+        <translation>Spielprotokoll vom %1 - Tolvar</translation>
     </message>
 </context>
 <context>
@@ -305,7 +305,7 @@ Diese Datei gibt es nicht. Matches werden dort gespeichert, sobald sie gespielt 
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation>Schl&amp;ießen</translation>
+        <translation>&amp;Schließen</translation>
     </message>
     <message>
         <source>Tolvar</source>

@@ -71,7 +71,7 @@
     </message>
     <message>
         <source>&amp;Open Scoresheet</source>
-        <translation>Scoreblad &amp;openen</translation>
+        <translation>Scorekaart &amp;openen</translation>
     </message>
     <message>
         <source>Save &amp;As...</source>
@@ -160,7 +160,7 @@ Dit bestand bestaat niet. Wedstrijden worden daar bewaard zodra ze gespeeld zijn
     <name>MatchSheet</name>
     <message>
         <source>Scoresheet of %1 - Tolvar</source>
-        <translation>Scoreblad van %1 - Tolvar</translation>
+        <translation>Scorekaart van %1 - Tolvar</translation>
     </message>
 </context>
 <context>
