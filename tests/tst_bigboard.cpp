@@ -13,6 +13,7 @@
 #include "ScoreboardWidget.h"
 #include "ShownBigBoard.h"
 
+#include <QAbstractEventDispatcher>
 #include <QAccessible>
 #include <QApplication>
 #include <QImage>
@@ -328,6 +329,21 @@ private slots:
         QCOMPARE(board->cells().size(), 2);
         // Two names and scores, the marker and the turn total.
         QCOMPARE(shownLabels(*board).size(), 2 * 2 + 1 + 1);
+    }
+
+    // Open and following the game, the board keeps no timer of its own:
+    // it is drawn again only when told of a change.
+    void noTimers()
+    {
+        Fixture f;
+        BigBoardWindow* board = f.open();
+        f.play("T20 S5 U");
+        board->resize(board->size() + QSize(40, 30));
+        QList<QObject*> objects = board->findChildren<QObject*>();
+        objects << board;
+        for (QObject* object : objects)
+            QVERIFY2(QAbstractEventDispatcher::instance()->registeredTimers(object).isEmpty(),
+                     qPrintable(object->objectName() + u' ' + object->metaObject()->className()));
     }
 
     // F1 in the big scoreboard opens its own topic.
