@@ -7,6 +7,7 @@
 // help in the language, and every text of the board and the dialog whole
 // on its control's pixels.
 
+#include "Announcer.h"
 #include "FindControl.h"
 #include "Form1.h"
 #include "GameByHand.h"
@@ -22,6 +23,7 @@
 #include "ScoresheetSource.h"
 #include "ScoresheetWindow.h"
 #include "ScriptedProgram.h"
+#include "ShownMainWindow.h"
 #include "StatisticsModel.h"
 #include "frmAboutTolvar.h"
 
@@ -35,6 +37,7 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
 
@@ -266,6 +269,25 @@ private slots:
         QCOMPARE(title, (Words{"Aufhören?", "Stoppen?"}()));
         buttons.sort();
         QCOMPARE(buttons, (Words{"Ja", "Ja"}() + u'|' + Words{"Nein", "Nee"}()).split(u'|'));
+    }
+
+    // What a screen reader hears after a turn and on Read Scoreboard.
+    void announcer()
+    {
+        ShownMainWindow window;
+        QSignalSpy said(&window.form.announcer(), &Announcer::said);
+        for (int i = 0; i < 3; ++i)
+            window.find(QStringLiteral("cmdTriple_20"))->click();
+        QTRY_COMPARE(said.size(), 3);
+        QCOMPARE(said.last().first().toString(),
+                 (Words{"Aufnahme 180; Spieler 1 hat 121; Spieler 2 ist dran",
+                        "beurt 180; Speler 1 heeft 121; Speler 2 is aan de beurt"}()));
+        QCOMPARE(
+            window.form.announcer().scoreboardText(),
+            (Words{"Spieler 1 hat 121; Spieler 2 hat 301; Spieler 2 ist dran; Aufnahme 0; "
+                   "keine Darts geworfen",
+                   "Speler 1 heeft 121; Speler 2 heeft 301; Speler 2 is aan de beurt; beurt 0; "
+                   "geen pijlen gegooid"}()));
     }
 
     void newMatchDialog()
