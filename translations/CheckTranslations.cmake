@@ -62,13 +62,18 @@ if(problems STREQUAL "")
     return()
 endif()
 
-set(fix "To fix it, refresh the file from the sources:
-  cmake --build ${BUILD_DIR} --target ${TARGET}_lupdate
+set(fix "To fix it, refresh the files from the sources:
+    cmake --build ${BUILD_DIR} --target ${TARGET}_lupdate
 then write the German and the Dutch text of each new text in its
-<translation> (removing type=\"unfinished\") in
-translations/${TARGET}_de.ts and translations/${TARGET}_nl.ts, and build.")
+<translation>, removing type=\"unfinished\", in
+    translations/${TARGET}_de.ts
+    translations/${TARGET}_nl.ts
+and build.")
+# Printed as written: message() would reflow the list and the commands.
+execute_process(COMMAND ${CMAKE_COMMAND} -E echo
+                "The translations of ${TARGET} are not complete:\n${problems}${fix}")
 if(STRICT)
-    message(FATAL_ERROR "The translations of ${TARGET} are not complete:\n${problems}${fix}")
+    message(FATAL_ERROR "The translations of ${TARGET} are not complete (see above).")
 endif()
-message(WARNING "The translations of ${TARGET} are not complete:\n${problems}${fix}")
+message(WARNING "The translations of ${TARGET} are not complete (see above).")
 # No stamp: the check runs again on the next build until it passes.
