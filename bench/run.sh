@@ -11,6 +11,8 @@
 # the big scoreboard (F11) for the first time, each loading its plugin then:
 # the medians of the time from the key to that window being mapped, against
 # Tolvar's own start.
+# A Tolvar whose caller was left on loads it only once its window shows: its
+# start to window, against a plain Tolvar's.
 # Last, the open scoresheet's time per dart after 10, 100 and 1,000 earlier
 # games (sheet_bench.cpp), against the 10-game case.
 #
@@ -42,6 +44,13 @@ measure() { # name [--press KEY] program
     }
 }
 
+# The caller left on, with no speech-dispatcher to reach or start: the
+# engine is started, and fails, after the window.
+mkdir -p "$WORK/caller-config/tolvar"
+printf '[view]\ncaller=true\n' >"$WORK/caller-config/tolvar/tolvar.conf"
+CALLER_ON="env XDG_CONFIG_HOME=$WORK/caller-config"
+CALLER_ON="$CALLER_ON SPEECHD_ADDRESS=unix_socket:$WORK/none.sock"
+CALLER_ON="$CALLER_ON SPEECHD_CMD=/nonexistent/speech-dispatcher"
 # One unmeasured run each, so both start from a warm file cache.
 measure warm "$BIN/tolvar"
 measure warm "$BIN/tolvar_bare"
@@ -58,6 +67,8 @@ while [ "$i" -lt "$RUNS" ]; do
     measure help --press F1 "$BIN/tolvar"
     measure scoresheet --press F9 "$BIN/tolvar"
     measure bigboard --press F11 "$BIN/tolvar"
+    # shellcheck disable=SC2086 # the words of the command, split on purpose
+    measure caller $CALLER_ON "$BIN/tolvar"
     i=$((i + 1))
 done
 
@@ -73,6 +84,7 @@ M_BARE=$(median "$WORK/bare" 2)
 T_HELP=$(median "$WORK/help" 3)
 T_SHEET=$(median "$WORK/scoresheet" 3)
 T_BOARD=$(median "$WORK/bigboard" 3)
+T_CALLER=$(median "$WORK/caller" 1)
 
 echo "runs: $RUNS of each, alternating"
 printf '%-22s %10s %10s %8s\n' "" "Tolvar" "bare" "ratio"
@@ -88,5 +100,8 @@ awk -v s="$T_SHEET" -v t="$T_TOLVAR" \
     'BEGIN { printf "%-22s %10.1f %21.2f\n", "scoresheet, F9 (ms)", s, s / t }'
 awk -v s="$T_BOARD" -v t="$T_TOLVAR" \
     'BEGIN { printf "%-22s %10.1f %21.2f\n", "big board, F11 (ms)", s, s / t }'
+echo
+awk -v c="$T_CALLER" -v t="$T_TOLVAR" \
+    'BEGIN { printf "%-22s %10.1f %21.2f\n", "caller left on (ms)", c, c / t }'
 echo
 "$BIN/tolvar_sheet_bench" 2>/dev/null
