@@ -158,6 +158,8 @@ HistoryDatabase::Check HistoryDatabase::prepareSqlite()
         return failedCheck(query.lastError());
     // A damaged page is found now, not halfway through a match. Nothing is
     // written before the file is known to be a history this program reads.
+    if (!pageCheck_)
+        return Check::Fine;
     if (!query.exec(QStringLiteral("PRAGMA quick_check")))
         return failedCheck(query.lastError());
     if (query.next() && query.value(0).toString() != QLatin1String("ok")) {

@@ -29,6 +29,11 @@ public:
     HistoryDatabase& operator=(const HistoryDatabase&) = delete;
 
     bool open(const HistoryLocation& location);
+    // A reader that opens the file after the program's writer has checked
+    // it this run can leave out the check of every page, which takes a
+    // large history a noticeable moment; a damaged page then fails the
+    // query that meets it. On by default.
+    void setPageCheck(bool on) { pageCheck_ = on; }
     // Opens the same place again, after the server was lost.
     bool reopen() { return open(location_); }
     void close();
@@ -79,4 +84,5 @@ private:
     QString problem_;
     QString notice_;
     int version_ = 0;
+    bool pageCheck_ = true;
 };

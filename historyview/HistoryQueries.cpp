@@ -36,6 +36,18 @@ QDateTime readTime(const QVariant& value)
     return time.toUTC();
 }
 
+qint16 small(const QVariant& value)
+{
+    return static_cast<qint16>(value.toInt());
+}
+
+// A rule as its enum's index; one this program does not know reads as straight.
+template <class Rule> Rule rule(const QVariant& value)
+{
+    const int index = value.toInt();
+    return index >= 0 && index <= 2 ? static_cast<Rule>(index) : Rule::Straight;
+}
+
 // The rows of one player's figures in a date range; the columns come first.
 QString playerRows(const char* columns)
 {
@@ -66,20 +78,52 @@ bool HistoryQueries::failed()
 
 std::optional<QList<ListedMatch>> HistoryQueries::matches()
 {
-    const std::optional<QList<MatchSummary>> saved = HistoryReader::listMatches(database_);
-    if (!saved) {
-        failed();
+    // Three plain reads of whole tables, joined here by id: each player's
+    // figures come with the match, and no dart is read or counted.
+    QSqlQuery query(database_.connection());
+    query.setForwardOnly(true);
+    if (!query.exec(QStringLiteral(
+            "SELECT id, started_at, ended_at, state, start_score, start_rule, finish_rule,"
+            " legs_to_win, sets_to_win, players, first_thrower, winner, host FROM matches"
+            " ORDER BY started_at DESC, id"))) {
+        fail(query.lastError().text());
         return std::nullopt;
     }
     QList<ListedMatch> list;
-    list.reserve(saved->size());
     QHash<QString, qsizetype> byId;
-    for (const MatchSummary& match : *saved) {
+    while (query.next()) {
+        MatchSummary match;
+        match.id = query.value(0).toString();
+        match.startedAt = readTime(query.value(1));
+        if (!query.value(2).isNull())
+            match.endedAt = readTime(query.value(2));
+        match.state = query.value(3).toString();
+        match.settings.startScore = small(query.value(4));
+        match.settings.startRule = rule<StartRule>(query.value(5));
+        match.settings.finishRule = rule<FinishRule>(query.value(6));
+        match.settings.legsToWin = small(query.value(7));
+        match.settings.setsToWin = small(query.value(8));
+        match.settings.players = small(query.value(9));
+        match.settings.firstThrower = small(query.value(10));
+        match.winner = small(query.value(11));
+        match.host = query.value(12).toString();
         byId.insert(match.id, list.size());
         list.append({match, {}, {}});
     }
-    QSqlQuery query(database_.connection());
-    query.setForwardOnly(true);
+    if (!query.exec(QStringLiteral("SELECT match_id, place, name FROM match_players"))) {
+        fail(query.lastError().text());
+        return std::nullopt;
+    }
+    while (query.next()) {
+        const auto found = byId.constFind(query.value(0).toString());
+        const int i = query.value(1).toInt() - 1;
+        if (found == byId.cend() || i < 0 || i >= 8)
+            continue;
+        QStringList& names = list[*found].match.names;
+        if (names.size() <= i)
+            names.resize(i + 1);
+        names[i] = query.value(2).toString();
+    }
     if (!query.exec(QStringLiteral("SELECT match_id, place, darts, points FROM match_figures"))) {
         fail(query.lastError().text());
         return std::nullopt;

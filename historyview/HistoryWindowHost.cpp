@@ -91,6 +91,9 @@ HistoryQueries* HistoryWindowHost::queries(QWidget* owner, bool quiet)
         return nullptr;
     }
     auto database = std::make_unique<HistoryDatabase>(QStringLiteral("tolvar-historyview"));
+    // The program's writer checked every page of the file at the start;
+    // the windows open without doing it again.
+    database->setPageCheck(false);
     if (!database->open(location_)) {
         if (!quiet)
             tell(owner, QMessageBox::Warning, database->problem());

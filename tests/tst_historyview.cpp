@@ -527,7 +527,8 @@ private slots:
 
     // A database that is not there, or one this program cannot read, is
     // said plainly with the file named, and no window comes up; reading
-    // makes no file where there was none and leaves one it cannot read as it is.
+    // makes no file where there was none and leaves one it cannot read as
+    // it is.
     void unreadableDatabase_data()
     {
         QTest::addColumn<QString>("kind");
@@ -537,6 +538,9 @@ private slots:
         QTest::newRow("missing, statistics") << "missing" << true << "There is no such file";
         QTest::newRow("newer version") << "newer" << false << "";
         QTest::newRow("another program's") << "foreign" << true << "";
+        // The writer moves a damaged file aside at the start; the windows
+        // only say so.
+        QTest::newRow("damaged") << "damaged" << false << "";
     }
     void unreadableDatabase()
     {
@@ -545,7 +549,11 @@ private slots:
         QFETCH(QString, reason);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("tolvar.sqlite"));
-        if (kind != QLatin1String("missing")) {
+        if (kind == QLatin1String("damaged")) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(QByteArray(4096, 'x'));
+        } else if (kind != QLatin1String("missing")) {
             QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "other");
             db.setDatabaseName(path);
             QVERIFY(db.open());
@@ -589,32 +597,6 @@ private slots:
         QCOMPARE(content(), before);
         // The names are then none, without a word.
         QCOMPARE(host.knownNames(), QStringList());
-    }
-
-    // A damaged file is moved aside by the history's opening and a new one
-    // begun; the player is told so, naming it, and the list is empty.
-    void damagedFileMovedAside()
-    {
-        QTemporaryDir dir;
-        const QString path = dir.filePath(QStringLiteral("tolvar.sqlite"));
-        {
-            QFile file(path);
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write(QByteArray(4096, 'x'));
-        }
-        HistoryWindowHost host({}, {path, {}});
-        QString message;
-        NextModal notice([&](QWidget* box) {
-            auto* shown = qobject_cast<QMessageBox*>(box);
-            QVERIFY(shown);
-            message = shown->text();
-            shown->accept();
-        });
-        host.showHistory(nullptr);
-        QVERIFY(notice.answered());
-        QVERIFY2(message.contains(QDir::toNativeSeparators(path)), qPrintable(message));
-        QVERIFY(host.historyWindow() && host.historyWindow()->isVisible());
-        QCOMPARE(host.historyWindow()->shown()->rowCount(), 0);
     }
 
     // Another place chosen for the history: the next request reads there.
