@@ -100,6 +100,7 @@ int main(int argc, char* argv[])
                                     });
     form.setHistoryHost(&historyView);
     dialogs.setNameCompletion([&historyView] { return historyView.knownNames(); });
+    newMatch.setNameCompletion([&historyView] { return historyView.knownNames(); });
     dialogs.setOwner(&form);
     // Every dart is saved to the history, whose plugin and Qt SQL are loaded
     // once the window has first shown, so the start does not wait for them.

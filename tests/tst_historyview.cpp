@@ -12,10 +12,12 @@
 #include "HistoryWindowHost.h"
 #include "MatchListModel.h"
 #include "MatchText.h"
+#include "NewMatchDialog.h"
 #include "NextModal.h"
 #include "PlayerFiguresModel.h"
 #include "PlayerStatisticsWindow.h"
 #include "QtDialogs.h"
+#include "QtNewMatchPrompt.h"
 #include "SavedMatches.h"
 #include "ScoresheetModel.h"
 #include "ScoresheetWindow.h"
@@ -34,6 +36,7 @@
 #include <QLineEdit>
 #include <QLineSeries>
 #include <QLocale>
+#include <QMap>
 #include <QMessageBox>
 #include <QSortFilterProxyModel>
 #include <QSqlQuery>
@@ -523,6 +526,35 @@ private slots:
         dialogs.TextPrompt(QStringLiteral("Enter the new name of Player 1"));
         QVERIFY(prompt.answered());
         QCOMPARE(offered, QStringList({"Anna", "annabel"}));
+    }
+
+    // The New Match dialog's name fields complete the names played under,
+    // each field on its own.
+    void newMatchCompletesKnownNames()
+    {
+        Evenings e;
+        HistoryWindowHost host({}, e.saved.location());
+        QtNewMatchPrompt prompt;
+        prompt.setNameCompletion([&host] { return host.knownNames(); });
+        QMap<int, QStringList> offered;
+        NextModal dialog([&](QWidget* window) {
+            auto* shown = qobject_cast<NewMatchDialog*>(window);
+            QVERIFY(shown);
+            for (const auto& [place, typed] : {std::pair{1, "b"}, std::pair{2, "C"}}) {
+                QLineEdit* field = shown->nameField(static_cast<qint16>(place));
+                QVERIFY(field->completer());
+                field->clear();
+                QTest::keyClicks(field, QString::fromLatin1(typed));
+                QCompleter* completer = field->completer();
+                for (int row = 0; completer->setCurrentRow(row); ++row)
+                    offered[place] << completer->currentCompletion();
+            }
+            shown->reject();
+        });
+        QVERIFY(!prompt.askNewMatch(nullptr, MatchSettings(), {"Anna", "Ben"}));
+        QVERIFY(dialog.answered());
+        QCOMPARE(offered.value(1), QStringList({"Ben"}));
+        QCOMPARE(offered.value(2), QStringList({"Carl"}));
     }
 
     // A database that is not there, or one this program cannot read, is

@@ -7,6 +7,7 @@
 #include "MatchOptions.h"
 
 #include <QComboBox>
+#include <QCompleter>
 #include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -15,6 +16,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QStringListModel>
 #include <QVBoxLayout>
 
 namespace {
@@ -193,6 +195,18 @@ void NewMatchDialog::addNameFields(QFormLayout* form, const QStringList& names)
         }
         nameFields_ << field;
         connect(field, &QLineEdit::textChanged, this, &NewMatchDialog::showPlayers);
+    }
+}
+
+void NewMatchDialog::setKnownNames(const QStringList& names)
+{
+    auto* known = new QStringListModel(names, this);
+    for (QLineEdit* field : std::as_const(nameFields_)) {
+        // A completer serves one field; the names are shared.
+        auto* completer = new QCompleter(known, field);
+        completer->setObjectName(QStringLiteral("knownNames"));
+        completer->setCaseSensitivity(Qt::CaseInsensitive);
+        field->setCompleter(completer);
     }
 }
 

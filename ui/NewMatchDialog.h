@@ -35,6 +35,8 @@ public:
     QStringList names() const;
     // The name field of a place, numbered from 1; hidden beyond the players.
     QLineEdit* nameField(qint16 player) const;
+    // Each name field offers these as its first letters are typed.
+    void setKnownNames(const QStringList& names);
 
     // The control of an option, by its key ("startScore"); a spin box or a combo box.
     QWidget* control(const char* key) const;

@@ -11,6 +11,8 @@ std::optional<NewMatchChoice> QtNewMatchPrompt::askNewMatch(QWidget* owner,
                                                             const QStringList& names)
 {
     NewMatchDialog dialog(current, names, owner);
+    if (names_)
+        dialog.setKnownNames(names_());
     dialog.setWindowModality(Qt::ApplicationModal);
     dialog.adjustSize();
     centreOn(&dialog, owner);

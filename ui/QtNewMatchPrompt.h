@@ -5,10 +5,19 @@
 
 #include "NewMatchPrompt.h"
 
+#include <functional>
+
 // The New Match dialog, modal over its owner and kept on the screen.
 class QtNewMatchPrompt : public NewMatchPrompt
 {
 public:
     std::optional<NewMatchChoice> askNewMatch(QWidget* owner, const MatchSettings& current,
                                               const QStringList& names) override;
+
+    // The names the name fields offer to complete what is typed, asked for
+    // each time the dialog opens; without it they complete nothing.
+    void setNameCompletion(std::function<QStringList()> names) { names_ = std::move(names); }
+
+private:
+    std::function<QStringList()> names_;
 };
