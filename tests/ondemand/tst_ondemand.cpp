@@ -398,6 +398,11 @@ private slots:
         }
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
+        // Its darts go to a history of its own, so that the game it leaves
+        // in play is never offered to the next case's program.
+        QTemporaryDir data;
+        QVERIFY(data.isValid());
+        env.insert(QStringLiteral("XDG_DATA_HOME"), data.path());
         dispatcher.addTo(env);
         RunningProgram tolvar(program, env);
         const QStringList started = tolvar.waitForWindows(1, kShowMs);
