@@ -19,7 +19,8 @@ constexpr int kGap = 8; // between the main window and these
 
 void bringUp(QWidget* window, QWidget* owner, bool& placed)
 {
-    if (!placed && owner) {
+    if (!placed) {
+        // Without an owner it is only made to fit the screen.
         placeBeside(window, owner, kGap);
         placed = true;
     }

@@ -26,6 +26,8 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QAccessible>
+#include <QApplication>
 #include <QComboBox>
 #include <QCompleter>
 #include <QDateEdit>
@@ -38,6 +40,7 @@
 #include <QLocale>
 #include <QMap>
 #include <QMessageBox>
+#include <QSet>
 #include <QSortFilterProxyModel>
 #include <QSqlQuery>
 #include <QTableView>
@@ -647,6 +650,54 @@ private slots:
         QCOMPARE(host.knownNames(), QStringList({"Yann", "Zoe"}));
         host.showHistory(nullptr);
         QCOMPARE(host.historyWindow()->shown()->rowCount(), 1);
+    }
+
+    // Tab reaches every control of both windows, and a screen reader has a
+    // name for each.
+    void keyboardAndNames_data()
+    {
+        QTest::addColumn<bool>("statistics");
+        QTest::newRow("match history") << false;
+        QTest::newRow("player statistics") << true;
+    }
+    void keyboardAndNames()
+    {
+        QFETCH(bool, statistics);
+        Evenings e;
+        HistoryWindowHost host({}, e.saved.location());
+        QWidget* window = nullptr;
+        if (statistics) {
+            host.showStatistics(nullptr);
+            window = host.statisticsWindow();
+        } else {
+            host.showHistory(nullptr);
+            window = host.historyWindow();
+        }
+        QVERIFY(window);
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QSet<QWidget*> controls;
+        for (QWidget* child : window->findChildren<QWidget*>()) {
+            if (child->isVisibleTo(window) && (child->focusPolicy() & Qt::TabFocus) &&
+                !child->focusProxy() && !qobject_cast<QAbstractButton*>(child))
+                controls << child;
+        }
+        QVERIFY(controls.size() >= (statistics ? 4 : 2));
+        // A date's day, month and year take a Tab each before the next control.
+        QSet<QWidget*> reached;
+        for (int step = 0; step < 40; ++step) {
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : window,
+                            Qt::Key_Tab);
+            QWidget* focus = QApplication::focusWidget();
+            QVERIFY(focus);
+            reached << (focus->focusProxy() ? focus->focusProxy() : focus);
+        }
+        for (QWidget* control : std::as_const(controls)) {
+            QVERIFY2(reached.contains(control), qPrintable(control->objectName()));
+            QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(control);
+            QVERIFY(spoken);
+            QVERIFY2(!spoken->text(QAccessible::Name).isEmpty(),
+                     qPrintable(control->metaObject()->className()));
+        }
     }
 
     // Both windows come up from the host, F1 opens each one's own topic.

@@ -12,13 +12,18 @@
 #include "BigBoardWindow.h"
 #include "BigBoardWindowHost.h"
 #include "Dialogs.h"
+#include "GameByHand.h"
 #include "GameTexts.h"
 #include "HelpViewer.h"
 #include "HelpWindow.h"
+#include "HistoryWindow.h"
+#include "HistoryWindowHost.h"
 #include "NextModal.h"
+#include "PlayerStatisticsWindow.h"
 #include "QtDialogs.h"
 #include "QtNewMatchPrompt.h"
 #include "RaceChart.h"
+#include "SavedMatches.h"
 #include "ScoreboardWidget.h"
 #include "ScoresheetWindow.h"
 #include "ScoresheetWindowHost.h"
@@ -61,11 +66,14 @@ struct Fixture : ShownMainWindow
     ScoresheetWindowHost host;
     BigBoardWindowHost bigBoard;
     QtDialogs realDialogs{info};
+    SavedMatches saved;
+    HistoryWindowHost history{{}, saved.location()};
 
     Fixture()
     {
         form.setScoresheetHost(&host);
         form.setBigBoardHost(&bigBoard);
+        form.setHistoryHost(&history);
         realDialogs.setOwner(&form);
     }
 
@@ -240,6 +248,8 @@ private slots:
         QTest::newRow("New Match of eight players") << "new match of eight" << QSize();
         QTest::newRow("Save As") << "save as" << QSize();
         QTest::newRow("big scoreboard") << "big scoreboard" << QSize();
+        QTest::newRow("match history") << "match history" << QSize(760, 480);
+        QTest::newRow("player statistics") << "player statistics" << QSize(820, 440);
     }
     void fitsTheScreen()
     {
@@ -263,6 +273,14 @@ private slots:
             f.activate();
             QTest::keyClick(&f.form, Qt::Key_F11);
             verifyShown(f.bigBoard.window());
+        } else if (window == u"match history" || window == u"player statistics") {
+            f.saved.add(gameByHand({LongName, QStringLiteral("Bob")}, "T20 T20 T20|S1"),
+                        QDateTime::currentDateTimeUtc());
+            f.activate();
+            const bool history = window == u"match history";
+            f.action(history ? "mnuFileHistory" : "mnuPlayerStatistics")->trigger();
+            verifyShown(history ? static_cast<QWidget*>(f.history.historyWindow())
+                                : f.history.statisticsWindow());
         } else if (window.startsWith(u"help")) {
             QWidget* owner = window == u"help alone" ? nullptr
                              : window == u"help from the scoresheet"
