@@ -3,10 +3,13 @@
 
 #include "SpeechVoice.h"
 
+#include "Language.h"
 #include "ScreenReaderStatus.h"
 
 #include <QTextToSpeech>
+
 #include <QWidget>
+#include <algorithm>
 
 namespace {
 
@@ -28,6 +31,16 @@ QString openEngine(QObject* speaker, QString* name)
         delete engine;
         return SpeechVoice::tr("The speech engine %1 did not start: %2").arg(*name, why);
     }
+    // The calls are said in the language they are written in, when the
+    // engine has a voice for it; else in its own.
+    const QString language =
+        Language::chosen().isEmpty() ? QStringLiteral("en") : Language::chosen();
+    const QList<QLocale> locales = engine->availableLocales();
+    const auto spoken = std::find_if(locales.cbegin(), locales.cend(), [&](const QLocale& locale) {
+        return QLocale::languageToCode(locale.language()) == language;
+    });
+    if (spoken != locales.cend())
+        engine->setLocale(*spoken);
     return QString();
 }
 

@@ -8,6 +8,7 @@
 
 #include "FindControl.h"
 #include "Form1.h"
+#include "Language.h"
 #include "PrivateSpeechDispatcher.h"
 #include "RecordingHelpAbout.h"
 #include "ScriptedProgram.h"
@@ -64,6 +65,23 @@ private slots:
         voice.say(QStringLiteral("sixty. Bob, you require 81"));
         QTRY_COMPARE_WITH_TIMEOUT(dispatcher.said(), QStringLiteral("sixty. Bob, you require 81"),
                                   10000);
+        QCOMPARE(dispatcher.spokenLanguages().value(0), QStringLiteral("en"));
+    }
+
+    // A German Tolvar's calls are said with a German voice (run with
+    // LANGUAGE=de, as the language is chosen once a run).
+    void speaksTheProgramsLanguage()
+    {
+        if (Language::chosen() != QLatin1String("de"))
+            QSKIP("for a run with LANGUAGE=de");
+        PrivateSpeechDispatcher dispatcher;
+        QVERIFY(dispatcher.ready());
+        dispatcher.use();
+        SpeechVoice voice;
+        QVERIFY(started(voice));
+        voice.say(QStringLiteral("einhundertachtzig!"));
+        QTRY_COMPARE_WITH_TIMEOUT(dispatcher.said(), QStringLiteral("einhundertachtzig!"), 10000);
+        QCOMPARE(dispatcher.spokenLanguages(), QStringList{QStringLiteral("de")});
     }
 
     // The window's caller, turned on from its menu, calls a turn through

@@ -31,13 +31,18 @@ public:
                                  // Nothing is played: the module writes.
                                  "AudioOutputMethod \"libao\"\n")
                       .arg(socket(), dir_.filePath(QStringLiteral("log"))));
-        // The text goes to the file as the module is handed it, a line a
-        // chunk.
+        // The text goes to one file as the module is handed it, a line a
+        // chunk, and the language it is to be said in to another.
         writeFile(QStringLiteral("conf/modules/recorder.conf"),
-                  QStringLiteral("GenericExecuteSynth \"printf '%s\\\\n' \\'$DATA\\' >> %1\"\n"
+                  QStringLiteral("GenericExecuteSynth \"printf '%s\\\\n' $LANGUAGE >> %2; "
+                                 "printf '%s\\\\n' \\'$DATA\\' >> %1\"\n"
                                  "GenericLanguage \"en\" \"en\" \"utf-8\"\n"
-                                 "AddVoice \"en\" \"MALE1\" \"en\"\n")
-                      .arg(recording()));
+                                 "GenericLanguage \"de\" \"de\" \"utf-8\"\n"
+                                 "GenericLanguage \"nl\" \"nl\" \"utf-8\"\n"
+                                 "AddVoice \"en\" \"MALE1\" \"en\"\n"
+                                 "AddVoice \"de\" \"MALE1\" \"de\"\n"
+                                 "AddVoice \"nl\" \"MALE1\" \"nl\"\n")
+                      .arg(recording(), languages()));
         QDir().mkpath(dir_.filePath(QStringLiteral("log")));
         daemon_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         daemon_.setStandardOutputFile(QProcess::nullDevice());
@@ -96,9 +101,19 @@ public:
         return QString::fromUtf8(file.readAll()).simplified();
     }
 
+    // The language of each text said, in order.
+    QStringList spokenLanguages() const
+    {
+        QFile file(languages());
+        if (!file.open(QIODevice::ReadOnly))
+            return {};
+        return QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts);
+    }
+
 private:
     QString socket() const { return dir_.filePath(QStringLiteral("speechd.sock")); }
     QString recording() const { return dir_.filePath(QStringLiteral("said.txt")); }
+    QString languages() const { return dir_.filePath(QStringLiteral("languages.txt")); }
     void writeFile(const QString& name, const QString& text) const
     {
         const QString path = dir_.filePath(name);
