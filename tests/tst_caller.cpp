@@ -216,6 +216,19 @@ private slots:
         QCOMPARE(voice.phrases(), calls);
     }
 
+    // Darts corrected while it was off leave the first turn called after
+    // it is turned on whole.
+    void turnedOnAfterACorrection()
+    {
+        FakeCallerVoice voice;
+        Window w(&voice);
+        w.play(MatchSettings());
+        w.steps(QStringLiteral("T20 T20 T20 undo S20"));
+        w.entry()->trigger();
+        w.steps(QStringLiteral("S1 S1 S1"));
+        QCOMPARE(voice.phrases(), QStringList({"three. Anna, you require 161"}));
+    }
+
     // A new game, a new match and playing again call who throws first.
     void newGameCallsTheFirstThrower()
     {

@@ -25,14 +25,18 @@ void Caller::setVoice(CallerVoice* voice)
 
 void Caller::dartEntered(const DartRecord& dart)
 {
+    const bool corrected = corrected_;
+    if (dart.bust || dart.legWon || dart.win || dart.dartInTurn == MatchSettings::DartsPerTurn)
+        corrected_ = false;
+    // Silent, it works nothing out: no checkout is looked for.
+    if (!voice_)
+        return;
     // Told before the game moves on: the match is still the one the dart
     // was thrown into, so the rules' step says what the dart did. Called
     // now, before any message the dart brings up.
     CallerEvent event;
-    event.kind = corrected_ ? CallerEvent::Kind::CorrectedDart : CallerEvent::Kind::Dart;
+    event.kind = corrected ? CallerEvent::Kind::CorrectedDart : CallerEvent::Kind::Dart;
     event.outcome = throwDart(game_.settings(), game_.match(), dart.dart);
-    if (event.outcome.turnOver)
-        corrected_ = false;
     say(callFor(game_.settings(), event));
 }
 
@@ -62,6 +66,8 @@ void Caller::journalChanged()
         return;
     starting_ = false;
     corrected_ = false;
+    if (!voice_)
+        return;
     CallerEvent event;
     event.kind = CallerEvent::Kind::GameStarted;
     event.outcome.after = game_.match();
