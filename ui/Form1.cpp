@@ -147,7 +147,8 @@ void Form1::createMenus()
     sep->setObjectName(QStringLiteral("mnuFileSep1"));
     sep->setProperty(HelpContext::Property, HelpContext::Board);
     addMenuEntry(mnuFile, QStringLiteral("mnuFileHistory"), tr("Match &History..."),
-                 &Form1::mnuFileHistoryClick);
+                 &Form1::mnuFileHistoryClick)
+        ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
     sep = mnuFile->addSeparator();
     sep->setObjectName(QStringLiteral("mnuFileSep2"));
     sep->setProperty(HelpContext::Property, HelpContext::Board);

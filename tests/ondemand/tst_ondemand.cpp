@@ -51,6 +51,7 @@ const QString helpPlugin = QStringLiteral(TOLVAR_HELPVIEWER_PLUGIN);
 const QString sheetPlugin = QStringLiteral(TOLVAR_SCORESHEET_PLUGIN);
 const QString boardPlugin = QStringLiteral(TOLVAR_BIGBOARD_PLUGIN);
 const QString historyPlugin = QStringLiteral(TOLVAR_HISTORY_PLUGIN);
+const QString historyViewPlugin = QStringLiteral(TOLVAR_HISTORYVIEW_PLUGIN);
 
 // The libraries only the help viewer needs, and those only the scoresheet
 // needs, as /proc/PID/maps names them.
@@ -60,6 +61,7 @@ const QStringList helpLibraries = {QStringLiteral("/libQt6Help.so"), QLatin1Char
 const QStringList sheetLibraries = {QStringLiteral("/libQt6Charts.so"),
                                     QLatin1Char('/') + sheetPlugin};
 const QStringList boardLibraries = {QLatin1Char('/') + boardPlugin};
+const QStringList historyViewLibraries = {QLatin1Char('/') + historyViewPlugin};
 // And those only the caller needs.
 const QString callerPlugin = QStringLiteral(TOLVAR_CALLER_PLUGIN);
 const QStringList callerLibraries = {QStringLiteral("/libQt6TextToSpeech.so"),
@@ -361,6 +363,9 @@ private slots:
         QTest::newRow("scoresheet") << QStringLiteral("F9") << sheetLibraries << helpLibraries;
         QTest::newRow("big scoreboard")
             << QStringLiteral("F11") << boardLibraries << helpLibraries + sheetLibraries;
+        QTest::newRow("match history")
+            << QStringLiteral("ctrl+h") << historyViewLibraries + QStringList{"/libQt6Charts.so"}
+            << helpLibraries + boardLibraries;
     }
     void partLoadsOnFirstUse()
     {
@@ -443,6 +448,9 @@ private slots:
             << QStringLiteral("F9") << QStringLiteral("The scoresheet") << sheetPlugin;
         QTest::newRow("big scoreboard")
             << QStringLiteral("F11") << QStringLiteral("The big scoreboard") << boardPlugin;
+        QTest::newRow("match history")
+            << QStringLiteral("ctrl+h") << QStringLiteral("The match history windows")
+            << historyViewPlugin;
     }
     void missingPartIsReported()
     {
