@@ -425,6 +425,50 @@ private slots:
         QVERIFY(tolvar.running());
     }
 
+    // An English start maps no translation at all; a German or Dutch one
+    // maps the program's own and Qt's before the window, and a plugin's
+    // only with the plugin.
+    void translationsLoadInTheirLanguageOnly_data()
+    {
+        QTest::addColumn<QString>("lang");
+        QTest::addColumn<QStringList>("loads");
+
+        QTest::newRow("English") << "en_GB.UTF-8" << QStringList();
+        for (const char* language : {"de", "nl"}) {
+            const QString suffix = QStringLiteral("_%1.qm").arg(QLatin1String(language));
+            QTest::newRow(language)
+                << QStringLiteral("%1_%2.UTF-8").arg(language, QString(language).toUpper())
+                << QStringList{QStringLiteral("/translations/tolvar_ui") + suffix,
+                               QStringLiteral("/qtbase") + suffix};
+        }
+    }
+    void translationsLoadInTheirLanguageOnly()
+    {
+        QFETCH(QString, lang);
+        QFETCH(QStringList, loads);
+
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"})
+            env.remove(QLatin1String(name));
+        env.insert(QStringLiteral("LANG"), lang);
+        RunningProgram tolvar(program, env);
+        const QStringList started = tolvar.waitForWindows(1, kShowMs);
+        QCOMPARE(started.size(), 1);
+        const QString maps = tolvar.maps();
+        if (loads.isEmpty()) {
+            QVERIFY2(!maps.contains(QLatin1String(".qm")), qPrintable(maps));
+            return;
+        }
+        QCOMPARE(mapped(maps, loads), loads);
+        const QString sheet =
+            QString(loads.first())
+                .replace(QStringLiteral("tolvar_ui"), QStringLiteral("tolvar_scoresheet"));
+        QCOMPARE(mapped(maps, {sheet}), QStringList());
+        QVERIFY(RunningProgram::press(started.constFirst(), QStringLiteral("F9")));
+        QCOMPARE(tolvar.waitForWindows(2, kShowMs).size(), 2);
+        QCOMPARE(mapped(tolvar.maps(), {sheet}), QStringList{sheet});
+    }
+
     // The history and Qt SQL are loaded once the window has shown, not before.
     void historyLoadsOnceShown()
     {
