@@ -16,15 +16,12 @@ QStringList translated()
     return {QStringLiteral("de"), QStringLiteral("nl")};
 }
 
-namespace {
-
-QString firstKnown()
+QString pick(const QStringList& languages)
 {
-    // uiLanguages() lists the player's languages in order of preference,
-    // LANGUAGE first; the first that Tolvar speaks wins, and English, the
-    // texts as written, speaks for itself.
+    // The first that Tolvar speaks wins, and English, the texts as
+    // written, speaks for itself.
     const QStringList known = translated();
-    for (const QString& name : QLocale().uiLanguages()) {
+    for (const QString& name : languages) {
         const QString language = QLocale(name).name().section(u'_', 0, 0);
         if (language == u"en")
             return {};
@@ -34,12 +31,11 @@ QString firstKnown()
     return {};
 }
 
-} // namespace
-
 QString chosen()
 {
-    // The environment is read once: the language stays for the run.
-    static const QString language = firstKnown();
+    // uiLanguages() lists the player's languages in order of preference,
+    // LANGUAGE first. They are read once: the language stays for the run.
+    static const QString language = pick(QLocale().uiLanguages());
     return language;
 }
 

@@ -19,6 +19,10 @@ QStringList translated();
 // them; empty for English, or when no language asked for is known.
 QString chosen();
 
+// The same choice from a list of languages in order of preference, as
+// QLocale::uiLanguages() gives them ("de-DE", "en-GB", "C").
+QString pick(const QStringList& languages);
+
 // The locale numbers a player reads are written in: the chosen
 // language's, and the C locale's ("85.33") in English, as always.
 QLocale numbers();
