@@ -98,9 +98,9 @@ struct Reading
     HistoryDatabase database{QStringLiteral("reading")};
     std::unique_ptr<HistoryQueries> reader;
 
-    explicit Reading(const QString& file)
+    explicit Reading(const HistoryLocation& location)
     {
-        if (!database.open({file, {}}))
+        if (!database.open(location))
             qFatal("%s", qPrintable(database.problem()));
         reader = std::make_unique<HistoryQueries>(database);
     }
@@ -153,7 +153,7 @@ private slots:
     void listColumnsNewestFirst()
     {
         Evenings e;
-        Reading r(e.saved.file());
+        Reading r(e.saved.location());
         HistoryWindow window(*r.reader, {});
         QVERIFY(window.reload());
         QCOMPARE(window.windowTitle(), QStringLiteral("Match History - Tolvar"));
@@ -229,7 +229,7 @@ private slots:
         QFETCH(Qt::SortOrder, order);
         QFETCH(QList<int>, matches);
         Evenings e;
-        Reading r(e.saved.file());
+        Reading r(e.saved.location());
         HistoryWindow window(*r.reader, {});
         QVERIFY(window.reload());
         window.view()->sortByColumn(column, order);
@@ -245,7 +245,7 @@ private slots:
     void filterAsTyped()
     {
         Evenings e;
-        Reading r(e.saved.file());
+        Reading r(e.saved.location());
         HistoryWindow window(*r.reader, {});
         QVERIFY(window.reload());
         window.show();
@@ -270,7 +270,7 @@ private slots:
     {
         SavedMatches saved;
         saved.add(gameByHand({"<b>x</b>", "Ben &amp; co"}, "S1"), utc("2026-03-05T19:00:00.000Z"));
-        Reading r(saved.file());
+        Reading r(saved.location());
         HistoryWindow window(*r.reader, {});
         QVERIFY(window.reload());
         QCOMPARE(window.shown()->index(0, MatchListModel::PlayersColumn).data().toString(),
@@ -305,7 +305,7 @@ private slots:
         QCOMPARE(played.end, GameRecord::End::Won);
         SavedMatches saved;
         const QString id = saved.add(played, utc("2026-03-05T19:00:00.000Z"));
-        Reading r(saved.file());
+        Reading r(saved.location());
         QCOMPARE(r.reader->game(id), std::optional<GameRecord>(played));
 
         HistoryWindow window(*r.reader, {});
@@ -350,7 +350,7 @@ private slots:
         Evenings e;
         e.saved.run(QStringLiteral("INSERT INTO redo (match_id, pos, code) VALUES ('%1', 1, 'T20')")
                         .arg(e.third));
-        Reading r(e.saved.file());
+        Reading r(e.saved.location());
         HistoryWindow window(*r.reader, {});
         QVERIFY(window.reload());
         window.show();
@@ -387,7 +387,7 @@ private slots:
     {
         SavedMatches saved;
         saved.add(gameByHand({"=1+2", "Ben, Jr."}, "T20 S1"), utc("2026-03-05T19:00:00.000Z"));
-        Reading r(saved.file());
+        Reading r(saved.location());
         HistoryWindow window(*r.reader, {});
         QVERIFY(window.reload());
         window.show();
@@ -453,7 +453,7 @@ private slots:
         QFETCH(QDate, to);
         QFETCH(QStringList, figures);
         Evenings e;
-        Reading r(e.saved.file());
+        Reading r(e.saved.location());
         PlayerStatisticsWindow window(*r.reader, {});
         QVERIFY(window.reload());
         window.from()->setDate(from);
@@ -470,7 +470,7 @@ private slots:
     void statisticsChoices()
     {
         Evenings e;
-        Reading r(e.saved.file());
+        Reading r(e.saved.location());
         PlayerStatisticsWindow window(*r.reader, {});
         QVERIFY(window.reload());
         QCOMPARE(window.windowTitle(), QStringLiteral("Player Statistics - Tolvar"));
@@ -489,7 +489,7 @@ private slots:
     void chartPoints()
     {
         Evenings e;
-        Reading r(e.saved.file());
+        Reading r(e.saved.location());
         PlayerStatisticsWindow window(*r.reader, {});
         QVERIFY(window.reload());
         window.from()->setDate(QDate(2026, 3, 1));
@@ -632,6 +632,28 @@ private slots:
         QCOMPARE(content(), before);
         // The names are then none, without a word.
         QCOMPARE(host.knownNames(), QStringList());
+    }
+
+    // A server that does not answer is said plainly, naming it.
+    void serverDown()
+    {
+        if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QPSQL")))
+            QSKIP("without Qt's PostgreSQL driver (libqt6sql6-psql)");
+        QTemporaryDir nobody;
+        const HistoryLocation place{
+            QString(), QStringLiteral("host=%1 port=1 dbname=darts").arg(nobody.path())};
+        HistoryWindowHost host({}, place);
+        QString message;
+        NextModal problem([&](QWidget* box) {
+            auto* shown = qobject_cast<QMessageBox*>(box);
+            QVERIFY(shown);
+            message = shown->text();
+            shown->accept();
+        });
+        host.showStatistics(nullptr);
+        QVERIFY(problem.answered());
+        QVERIFY2(message.contains(place.describe()), qPrintable(message));
+        QVERIFY(!host.statisticsWindow() || !host.statisticsWindow()->isVisible());
     }
 
     // Another place chosen for the history: the next request reads there.

@@ -18,24 +18,23 @@
 #include <QVariant>
 
 // A database of saved matches in a temporary folder, made by the history's
-// own opening: each match added whole from its record, when it began, with
-// each player's figures as the history works them out. Header only: the
-// tests that use it link the history's library.
+// own opening: each match added whole from its record, when it
+// began, with each player's figures as the history works them out. Header
+// only: the tests that use it link the history's library.
 class SavedMatches
 {
 public:
     SavedMatches() : db_(QStringLiteral("saved-matches-%1").arg(++count()))
     {
+        location_ = {file(), QString()};
         if (!db_.open(location()))
             qFatal("SavedMatches: %s", qPrintable(db_.problem()));
         // A test's file need not outlast a power cut: no waiting on the disk.
         run(QStringLiteral("PRAGMA synchronous = OFF"));
     }
-    SavedMatches(const SavedMatches&) = delete;
-    SavedMatches& operator=(const SavedMatches&) = delete;
 
     QString file() const { return QDir(folder_.path()).filePath(QStringLiteral("tolvar.sqlite")); }
-    HistoryLocation location() const { return {file(), {}}; }
+    HistoryLocation location() const { return location_; }
     QSqlDatabase database() const { return db_.connection(); }
 
     // Adds the game as a match begun at startedAt; a game in play is saved
@@ -125,5 +124,6 @@ private:
             qFatal("SavedMatches: %s", qPrintable(q.lastError().text()));
     }
     QTemporaryDir folder_;
+    HistoryLocation location_;
     HistoryDatabase db_;
 };
