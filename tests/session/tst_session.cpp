@@ -111,7 +111,9 @@ public:
                 return shown || process_.state() == QProcess::NotRunning;
             },
             20000);
-        return settled && shown && process_.state() == QProcess::Running;
+        // A program whose window shows may still be Starting to QProcess,
+        // whose notice of the start is not yet read: it has not ended.
+        return settled && shown && process_.state() != QProcess::NotRunning;
     }
 
     static bool press(const QString& window, const QString& keys)
