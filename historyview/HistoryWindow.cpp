@@ -205,6 +205,12 @@ void HistoryWindow::deleteChosen()
     if (row < 0)
         return;
     const MatchSummary match = matches_->match(row);
+    // Its darts are still being written: deleting it would lose the next ones.
+    if (match.state == MatchState::Playing) {
+        warn(tr("This match is still being played, so it cannot be deleted. Once it is over, "
+                "or left with New Game, it can be."));
+        return;
+    }
     QMessageBox box(
         QMessageBox::Question, tr("Delete Match"),
         tr("Delete the match of %1 begun %2, with all its darts? It cannot be "

@@ -381,6 +381,33 @@ private slots:
         QCOMPARE(e.saved.rows("darts", e.first), 8);
     }
 
+    // A match still being played is not deleted: its next darts are on their way.
+    void matchInPlayKept()
+    {
+        SavedMatches saved;
+        const QString id =
+            saved.add(gameByHand({"Anna", "Ben"}, "S1"), utc("2026-03-05T19:00:00.000Z"));
+        saved.run(QStringLiteral("UPDATE matches SET state = 'playing' WHERE id = '%1'").arg(id));
+        Reading r(saved.location());
+        HistoryWindow window(*r.reader, {});
+        QVERIFY(window.reload());
+        QCOMPARE(window.shown()->index(0, MatchListModel::ResultColumn).data().toString(),
+                 QStringLiteral("Being played"));
+        QString said;
+        NextModal notice([&](QWidget* box) {
+            auto* shown = qobject_cast<QMessageBox*>(box);
+            QVERIFY(shown);
+            QCOMPARE(shown->standardButtons(), QMessageBox::Ok);
+            said = shown->text();
+            shown->accept();
+        });
+        window.deleteChosen();
+        QVERIFY(notice.answered());
+        QVERIFY2(said.contains(QStringLiteral("still being played")), qPrintable(said));
+        QCOMPARE(saved.rows("matches", id), 1);
+        QCOMPARE(saved.rows("darts", id), 1);
+    }
+
     // Save As writes the list as shown, with the file's own words, the
     // times as saved, and a name a spreadsheet would run quoted as text.
     void saveAsCsv()

@@ -117,6 +117,10 @@
         <source>Matches.csv</source>
         <translation>Matches.csv</translation>
     </message>
+    <message>
+        <source>This match is still being played, so it cannot be deleted. Once it is over, or left with New Game, it can be.</source>
+        <translation>Dieses Match wird noch gespielt und kann darum nicht gelöscht werden. Sobald es vorbei ist oder mit Neues Spiel verlassen wurde, geht es.</translation>
+    </message>
 </context>
 <context>
     <name>HistoryWindowHost</name>

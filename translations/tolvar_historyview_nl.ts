@@ -117,6 +117,10 @@
         <source>Matches.csv</source>
         <translation>Wedstrijden.csv</translation>
     </message>
+    <message>
+        <source>This match is still being played, so it cannot be deleted. Once it is over, or left with New Game, it can be.</source>
+        <translation>Deze wedstrijd wordt nog gespeeld en kan daarom niet worden verwijderd. Zodra hij voorbij is, of met Nieuw spel verlaten, kan het wel.</translation>
+    </message>
 </context>
 <context>
     <name>HistoryWindowHost</name>
