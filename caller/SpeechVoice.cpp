@@ -115,12 +115,13 @@ void SpeechVoice::say(const QString& phrase)
             QTextToSpeech* engine = engineOf(speaker);
             if (!engine)
                 return;
-            // speech-dispatcher stops every program's speech at once, a
-            // screen reader's too, so only a call still being said is cut.
-            if (engine->state() == QTextToSpeech::Speaking)
-                engine->stop();
+            // A new phrase cuts short one still being said. A stop goes to
+            // speech-dispatcher, which stops every program's speech at once,
+            // a screen reader's too: only a phrase of its own is stopped.
             if (!phrase.isEmpty())
                 engine->say(phrase);
+            else if (engine->state() == QTextToSpeech::Speaking)
+                engine->stop();
         },
         Qt::QueuedConnection);
 }

@@ -68,6 +68,31 @@ private slots:
         QCOMPARE(dispatcher.spokenLanguages().value(0), QStringLiteral("en"));
     }
 
+    // A call still being said is cut short by the next, never waited for:
+    // each text here takes the module a minute.
+    void newCallCutsTheOldShort()
+    {
+        PrivateSpeechDispatcher dispatcher(60);
+        QVERIFY(dispatcher.ready());
+        dispatcher.use();
+        SpeechVoice voice;
+        QVERIFY(started(voice));
+        voice.say(QStringLiteral("one hundred and eighty!"));
+        QTRY_COMPARE_WITH_TIMEOUT(dispatcher.said(), QStringLiteral("one hundred and eighty!"),
+                                  10000);
+        // Said again until heard: the first may still be on its way to
+        // being spoken, and then waits its turn behind it.
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                if (dispatcher.said().endsWith(QLatin1String("no score")))
+                    return true;
+                voice.say(QStringLiteral("no score"));
+                return false;
+            },
+            15000));
+        QVERIFY(dispatcher.said().startsWith(QLatin1String("one hundred and eighty! no score")));
+    }
+
     // A German Tolvar's calls are said with a German voice (run with
     // LANGUAGE=de, as the language is chosen once a run).
     void speaksTheProgramsLanguage()

@@ -18,7 +18,9 @@
 class PrivateSpeechDispatcher
 {
 public:
-    PrivateSpeechDispatcher()
+    // seconds: how long the module takes over each text once it has
+    // written it down, as a voice takes to say it.
+    explicit PrivateSpeechDispatcher(int seconds = 0)
     {
         writeFile(QStringLiteral("conf/speechd.conf"),
                   QStringLiteral("CommunicationMethod \"unix_socket\"\n"
@@ -35,14 +37,14 @@ public:
         // chunk, and the language it is to be said in to another.
         writeFile(QStringLiteral("conf/modules/recorder.conf"),
                   QStringLiteral("GenericExecuteSynth \"printf '%s\\\\n' $LANGUAGE >> %2; "
-                                 "printf '%s\\\\n' \\'$DATA\\' >> %1\"\n"
+                                 "printf '%s\\\\n' \\'$DATA\\' >> %1; sleep %3\"\n"
                                  "GenericLanguage \"en\" \"en\" \"utf-8\"\n"
                                  "GenericLanguage \"de\" \"de\" \"utf-8\"\n"
                                  "GenericLanguage \"nl\" \"nl\" \"utf-8\"\n"
                                  "AddVoice \"en\" \"MALE1\" \"en\"\n"
                                  "AddVoice \"de\" \"MALE1\" \"de\"\n"
                                  "AddVoice \"nl\" \"MALE1\" \"nl\"\n")
-                      .arg(recording(), languages()));
+                      .arg(recording(), languages(), QString::number(seconds)));
         QDir().mkpath(dir_.filePath(QStringLiteral("log")));
         daemon_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         daemon_.setStandardOutputFile(QProcess::nullDevice());
