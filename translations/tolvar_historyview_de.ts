@@ -171,7 +171,7 @@ Diese Datei gibt es nicht. Matches werden dort gespeichert, sobald sie gespielt 
     <name>MatchText</name>
     <message>
         <source>double in</source>
-        <translation>Double In</translation>
+        <translation>Doppel In</translation>
     </message>
     <message>
         <source>master in</source>
@@ -179,7 +179,7 @@ Diese Datei gibt es nicht. Matches werden dort gespeichert, sobald sie gespielt 
     </message>
     <message>
         <source>double out</source>
-        <translation>Double Out</translation>
+        <translation>Doppel Out</translation>
     </message>
     <message>
         <source>master out</source>

@@ -179,11 +179,11 @@ Dit bestand bestaat niet. Wedstrijden worden daar bewaard zodra ze gespeeld zijn
     </message>
     <message>
         <source>double out</source>
-        <translation>dubbel uit</translation>
+        <translation>dubbel out</translation>
     </message>
     <message>
         <source>master out</source>
-        <translation>master uit</translation>
+        <translation>master out</translation>
     </message>
     <message>
         <source>best of %1 sets of %2 legs</source>
