@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: the Tolvar project
 
-// The history on a real SQLite file: its tables and their versions, the
-// files it refuses or moves aside, and the writer following a game step by
-// step, read back dart for dart.
+// The history on a real SQLite file, and the same again on a private
+// PostgreSQL server (TOLVAR_TEST_ENGINE=postgresql): its tables and their
+// versions, the databases it refuses or moves aside, the writer following a
+// game step by step, read back dart for dart, and a match taken up again.
 
 #include "GameOnFakeBoard.h"
 #include "HistoryDatabase.h"
@@ -11,14 +12,23 @@
 #include "HistoryReader.h"
 #include "HistorySchema.h"
 #include "HistoryWriter.h"
+#include "PrivatePostgres.h"
 #include "Scoresheet.h"
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
+#include <QRandomGenerator>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <csignal>
+#include <memory>
+#include <sys/resource.h>
+#include <unistd.h>
 
 namespace {
 
@@ -79,6 +89,60 @@ struct FollowedGame : GameOnFakeBoard
     }
 };
 
+// The steps one of several programs writing at once plays: darts of its own
+// seed, now and then an Undo, across the games its wins start.
+QStringList writerScript(int writer)
+{
+    QRandomGenerator random(quint32(1000 + writer));
+    const QStringList darts = {"T20", "T19", "S20", "S5", "S1", "D16", "D20", "M", "S25", "T1"};
+    QStringList steps;
+    for (int i = 0; i < 120; ++i)
+        steps << (random.bounded(8) == 0 ? QStringLiteral("undo")
+                                         : darts.at(random.bounded(int(darts.size()))));
+    return steps;
+}
+
+// What the rules make of a stored game's dart codes: a record read back in
+// the middle of another program's writing must be exactly this.
+QList<DartRecord> replayed(const GameRecord& game)
+{
+    GameOnFakeBoard fresh;
+    fresh.game.newMatch(game.settings);
+    for (const DartRecord& dart : game.darts)
+        fresh.game.enter(dart.dart);
+    DartJournal journal = fresh.game.journal();
+    QList<DartRecord> darts;
+    for (const GameRecord& played : journal)
+        darts += played.darts;
+    return darts;
+}
+
+// A program of its own writing one script to the history named by the
+// environment, as another Tolvar at the same club would.
+int writeAlone()
+{
+    const int writer = qEnvironmentVariableIntValue("TOLVAR_TEST_WRITER");
+    HistoryDatabase db(QStringLiteral("writer"));
+    if (!db.open({qEnvironmentVariable("TOLVAR_TEST_FILE"),
+                  qEnvironmentVariable("TOLVAR_TEST_SERVER")})) {
+        std::fprintf(stderr, "%s\n", qPrintable(db.problem()));
+        return 1;
+    }
+    HistoryWriter history(db, QStringLiteral("writer-%1").arg(writer));
+    GameOnFakeBoard played;
+    for (const QString& step : writerScript(writer)) {
+        if (step == QLatin1String("undo"))
+            played.game.undo();
+        else
+            played.throwDart(step);
+        if (!history.record(played.game.journal(), played.game.redoSteps())) {
+            std::fprintf(stderr, "%s\n", qPrintable(db.problem()));
+            return 1;
+        }
+    }
+    return 0;
+}
+
 } // namespace
 
 class TestHistory : public QObject
@@ -87,15 +151,54 @@ class TestHistory : public QObject
 
 private:
     QTemporaryDir dir_;
+    std::unique_ptr<PrivatePostgres> server_;
+    bool onServer() const { return server_ != nullptr; }
     QString file() const { return dir_.filePath(QStringLiteral("tolvar.sqlite")); }
-    HistoryLocation location() const { return {file(), QString()}; }
+    HistoryLocation location() const
+    {
+        return onServer() ? HistoryLocation{QString(), server_->connection()}
+                          : HistoryLocation{file(), QString()};
+    }
+    // A connection of the test's own, straight to the database.
+    QSqlDatabase made()
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(
+            onServer() ? QStringLiteral("QPSQL") : QStringLiteral("QSQLITE"), "made");
+        if (onServer())
+            db.setConnectOptions(server_->connection());
+        else
+            db.setDatabaseName(file());
+        return db;
+    }
 
 private slots:
+    void initTestCase()
+    {
+        if (qEnvironmentVariable("TOLVAR_TEST_ENGINE") != QLatin1String("postgresql"))
+            return;
+        if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QPSQL")))
+            QSKIP("without Qt's PostgreSQL driver (libqt6sql6-psql)");
+        server_ = std::make_unique<PrivatePostgres>();
+        if (!server_->isValid())
+            QSKIP(qPrintable(server_->problem()));
+    }
+
     void init()
     {
         QVERIFY(dir_.isValid());
         QDir(dir_.path()).removeRecursively();
         QVERIFY(QDir().mkpath(dir_.path()));
+        if (onServer()) {
+            {
+                QSqlDatabase db = made();
+                QVERIFY2(db.open(), qPrintable(db.lastError().text()));
+                QSqlQuery query(db);
+                QVERIFY(query.exec("SET client_min_messages = warning"));
+                QVERIFY(query.exec("DROP SCHEMA public CASCADE"));
+                QVERIFY(query.exec("CREATE SCHEMA public"));
+            }
+            QSqlDatabase::removeDatabase("made");
+        }
     }
 
     void createsVersionOne()
@@ -108,11 +211,13 @@ private slots:
         QCOMPARE(tables, QStringList({"darts", "match_figures", "match_players", "matches", "redo",
                                       "schema_version"}));
         QCOMPARE(count(db, QStringLiteral("schema_version")), 1);
-        QSqlQuery query(db.connection());
-        QVERIFY(query.exec(QStringLiteral("PRAGMA journal_mode")) && query.next());
-        QCOMPARE(query.value(0).toString(), QStringLiteral("wal"));
-        QVERIFY(query.exec(QStringLiteral("PRAGMA synchronous")) && query.next());
-        QCOMPARE(query.value(0).toInt(), 2); // FULL
+        if (!onServer()) {
+            QSqlQuery query(db.connection());
+            QVERIFY(query.exec(QStringLiteral("PRAGMA journal_mode")) && query.next());
+            QCOMPARE(query.value(0).toString(), QStringLiteral("wal"));
+            QVERIFY(query.exec(QStringLiteral("PRAGMA synchronous")) && query.next());
+            QCOMPARE(query.value(0).toInt(), 2); // FULL
+        }
         // Opening again changes nothing.
         db.close();
         QVERIFY(db.open(location()));
@@ -124,8 +229,7 @@ private slots:
     void opensVersionOneAsMade()
     {
         {
-            QSqlDatabase made = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "made");
-            made.setDatabaseName(file());
+            QSqlDatabase made = this->made();
             QVERIFY(made.open());
             QSqlQuery query(made);
             for (const QString& statement : HistorySchema::migrations().at(0))
@@ -133,8 +237,8 @@ private slots:
             QVERIFY(query.exec("INSERT INTO schema_version VALUES (1)"));
             QVERIFY(query.exec("INSERT INTO matches VALUES ('m1', '2026-12-20T19:04:05.123Z', "
                                "NULL, 'playing', 301, 0, 1, 1, 1, 2, 1, NULL, 'board')"));
-            QVERIFY(query.exec("INSERT INTO match_players VALUES ('m1', 1, 'Anna'), "
-                               "('m1', 2, '<b>Bob</b>')"));
+            QVERIFY(query.exec("INSERT INTO match_players VALUES ('m1', 1, 'Anna')"));
+            QVERIFY(query.exec("INSERT INTO match_players VALUES ('m1', 2, '<b>Bob</b>')"));
             QVERIFY(query.exec("INSERT INTO darts VALUES ('m1', 1, 'T20', 1, 1, 1, 1, 60, 301, "
                                "60, 0, 0, 0)"));
             QVERIFY(query.exec("INSERT INTO redo VALUES ('m1', 1, 'S5')"));
@@ -176,8 +280,7 @@ private slots:
         QFETCH(QString, setup);
         QFETCH(QString, said);
         {
-            QSqlDatabase made = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "made");
-            made.setDatabaseName(file());
+            QSqlDatabase made = this->made();
             QVERIFY(made.open());
             QSqlQuery query(made);
             for (const QString& statement : setup.split(u';'))
@@ -189,11 +292,18 @@ private slots:
         HistoryDatabase db(QStringLiteral("test"));
         QVERIFY(!db.open(location()));
         QVERIFY2(db.problem().contains(said), qPrintable(db.problem()));
-        QVERIFY2(db.problem().contains(QDir::toNativeSeparators(file())), qPrintable(db.problem()));
+        QVERIFY2(db.problem().contains(location().describe()), qPrintable(db.problem()));
         QVERIFY(!db.isOpen());
-        QCOMPARE(readAll(file()), before);
-        QCOMPARE(QDir(dir_.path()).entryList(QDir::Files),
-                 QStringList(QStringLiteral("tolvar.sqlite")));
+        if (onServer()) {
+            QSqlDatabase made = this->made();
+            QVERIFY(made.open());
+            QCOMPARE(made.tables().size(), 1);
+        } else {
+            QCOMPARE(readAll(file()), before);
+            QCOMPARE(QDir(dir_.path()).entryList(QDir::Files),
+                     QStringList(QStringLiteral("tolvar.sqlite")));
+        }
+        QSqlDatabase::removeDatabase("made");
     }
 
     void movesDamagedFileAside_data()
@@ -204,6 +314,8 @@ private slots:
     }
     void movesDamagedFileAside()
     {
+        if (onServer())
+            QSKIP("a file of this computer only");
         QFETCH(QByteArray, damage);
         if (damage == "pages") {
             // A real history whose pages past the header are overwritten.
@@ -371,7 +483,264 @@ private slots:
         QCOMPARE(HistoryReader::loadMatch(db, *id)->summary.state, MatchState::Unfinished);
         QCOMPARE(count(db, "match_figures"), 2);
     }
+
+    // Two programs write their matches at once, each dart its own
+    // transaction: a reader in the middle never sees half of a change, and
+    // in the end each has every match it played, whole.
+    void twoProgramsAtOnce()
+    {
+        QList<QProcess*> writers;
+        for (int writer = 1; writer <= 2; ++writer) {
+            auto* process = new QProcess(this);
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert("TOLVAR_TEST_WRITER", QString::number(writer));
+            env.insert("TOLVAR_TEST_FILE", location().file);
+            env.insert("TOLVAR_TEST_SERVER", location().server);
+            process->setProcessEnvironment(env);
+            process->setProcessChannelMode(QProcess::ForwardedChannels);
+            process->start(QCoreApplication::applicationFilePath(), QStringList());
+            writers << process;
+        }
+        HistoryDatabase reader(QStringLiteral("reader"));
+        int seen = 0;
+        const auto running = [&] {
+            return std::any_of(writers.cbegin(), writers.cend(),
+                               [](QProcess* p) { return p->state() != QProcess::NotRunning; });
+        };
+        while (running()) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+            if (!reader.isOpen() && !reader.open(location()))
+                continue; // the tables may not be made yet
+            const auto matches = HistoryReader::listMatches(reader);
+            QVERIFY2(matches, qPrintable(reader.problem()));
+            for (const MatchSummary& summary : *matches) {
+                const auto match = HistoryReader::loadMatch(reader, summary.id);
+                if (!match)
+                    continue; // deleted by an Undo since the list was read
+                QCOMPARE(match->record.darts,
+                         replayed(match->record).mid(0, match->record.darts.size()));
+                ++seen;
+            }
+        }
+        for (QProcess* process : writers) {
+            QCOMPARE(process->exitStatus(), QProcess::NormalExit);
+            QCOMPARE(process->exitCode(), 0);
+        }
+        QVERIFY(seen > 0);
+
+        if (!reader.isOpen())
+            QVERIFY(reader.open(location()));
+        for (int writer = 1; writer <= 2; ++writer) {
+            GameOnFakeBoard played;
+            for (const QString& step : writerScript(writer)) {
+                if (step == QLatin1String("undo"))
+                    played.game.undo();
+                else
+                    played.throwDart(step);
+            }
+            QList<GameRecord> expected;
+            for (const GameRecord& game : played.game.journal()) {
+                if (!game.darts.isEmpty())
+                    expected.prepend(game);
+            }
+            const auto matches =
+                HistoryReader::listMatches(reader, QStringLiteral("writer-%1").arg(writer));
+            QVERIFY(matches);
+            QCOMPARE(matches->size(), expected.size());
+            for (qsizetype i = 0; i < expected.size(); ++i)
+                QCOMPARE(HistoryReader::loadMatch(reader, matches->at(i).id)->record,
+                         expected.at(i));
+        }
+    }
+
+    // The server stopped in the middle of a match: the darts thrown meanwhile
+    // are kept, and written with the first change once it is back.
+    void serverLostAndBack()
+    {
+        if (!onServer())
+            QSKIP("a server's fault");
+        HistoryDatabase db(QStringLiteral("test"));
+        QVERIFY(db.open(location()));
+        HistoryWriter writer(db, "board");
+        GameOnFakeBoard followed;
+        followed.throwDarts("T20 S5");
+        QVERIFY(writer.record(followed.game.journal(), followed.game.redoSteps()));
+        QVERIFY(server_->stop());
+        followed.game.enter(*Dart::fromCode(u"S1"));
+        QVERIFY(!writer.record(followed.game.journal(), followed.game.redoSteps()));
+        QVERIFY2(db.problem().contains(location().describe()), qPrintable(db.problem()));
+        followed.game.enter(*Dart::fromCode(u"T19"));
+        QVERIFY(!writer.record(followed.game.journal(), followed.game.redoSteps()));
+        QVERIFY(server_->start());
+        followed.game.enter(*Dart::fromCode(u"D16"));
+        QVERIFY2(writer.record(followed.game.journal(), followed.game.redoSteps()),
+                 qPrintable(db.problem()));
+        const auto match = HistoryReader::loadMatch(db, writer.matchId(0));
+        QVERIFY(match);
+        QCOMPARE(match->record, followed.game.journal().last());
+    }
+
+    void serverRefuses_data()
+    {
+        QTest::addColumn<QString>("why");
+        QTest::newRow("down") << "down";
+        QTest::newRow("login refused") << "login";
+    }
+    void serverRefuses()
+    {
+        if (!onServer())
+            QSKIP("a server's fault");
+        QFETCH(QString, why);
+        HistoryLocation where{QString(), server_->connection(why == "login" ? "nobody_here" : "")};
+        if (why == "down")
+            QVERIFY(server_->stop());
+        HistoryDatabase db(QStringLiteral("test"));
+        const bool opened = db.open(where);
+        if (why == "down")
+            QVERIFY(server_->start());
+        QVERIFY(!opened);
+        QVERIFY2(db.problem().contains(where.describe()), qPrintable(db.problem()));
+        if (why == "login")
+            QVERIFY2(db.problem().contains("nobody_here"), qPrintable(db.problem()));
+    }
+
+    // A folder the history cannot be made in: missing under a file, or
+    // read-only (tried as nobody, whom permissions stop).
+    void folderRefuses_data()
+    {
+        QTest::addColumn<QString>("why");
+        QTest::newRow("missing") << "missing";
+        QTest::newRow("read-only, new file") << "read-only";
+        QTest::newRow("read-only, old file") << "read-only old";
+    }
+    void folderRefuses()
+    {
+        if (onServer())
+            QSKIP("a file of this computer only");
+        QFETCH(QString, why);
+        if (why.startsWith("read-only") && geteuid() == 0) {
+            const QString setpriv = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
+            if (setpriv.isEmpty())
+                QSKIP("running as root, and without setpriv to run as nobody");
+            QProcess child;
+            child.setProcessChannelMode(QProcess::MergedChannels);
+            child.start(setpriv, {"--reuid=nobody", "--regid=nogroup", "--clear-groups", "--",
+                                  QCoreApplication::applicationFilePath(),
+                                  "folderRefuses:" + QString(QTest::currentDataTag())});
+            QVERIFY(child.waitForFinished());
+            const QByteArray output = child.readAll();
+            QVERIFY2(child.exitCode() == 0 &&
+                         output.contains("PASS   : TestHistory::folderRefuses"),
+                     output.constData());
+            return;
+        }
+        QTemporaryDir own;
+        QVERIFY(own.isValid());
+        HistoryLocation where;
+        if (why == "missing") {
+            writeAll(own.filePath("plain"), "a file, not a folder");
+            where.file = own.filePath("plain/tolvar/tolvar.sqlite");
+        } else {
+            where.file = own.filePath("tolvar.sqlite");
+            if (why == "read-only old") {
+                HistoryDatabase first(QStringLiteral("first"));
+                QVERIFY(first.open(where));
+                QVERIFY(first.exec("PRAGMA journal_mode = DELETE"));
+            }
+            QVERIFY(QFile::setPermissions(own.path(), QFile::ReadOwner | QFile::ExeOwner));
+        }
+        HistoryDatabase db(QStringLiteral("test"));
+        const bool opened = db.open(where);
+        QFile::setPermissions(own.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QVERIFY(!opened);
+        QVERIFY2(db.problem().contains(where.describe()), qPrintable(db.problem()));
+        if (why == "missing")
+            QVERIFY2(db.problem().contains("cannot be made"), qPrintable(db.problem()));
+        else
+            QVERIFY2(db.problem().contains("read-only"), qPrintable(db.problem()));
+    }
+
+    // A full disk for real, a small one of the test's own: the dart that
+    // does not fit is said, kept, and written once there is room again.
+    void fullDisk()
+    {
+        if (onServer())
+            QSKIP("a file of this computer only");
+        const QString smallDisk = qEnvironmentVariable("TOLVAR_SMALL_DISK");
+        if (smallDisk.isEmpty())
+            return rerunOnSmallDisk();
+        HistoryLocation where{QDir(smallDisk).filePath("tolvar.sqlite"), QString()};
+        HistoryDatabase db(QStringLiteral("test"));
+        QVERIFY2(db.open(where), qPrintable(db.problem()));
+        HistoryWriter writer(db, "board");
+        // Whatever room is left, taken by a file that goes again.
+        {
+            QFile filler(QDir(smallDisk).filePath("filler"));
+            QVERIFY(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+            const QByteArray page(1024, 'x');
+            while (filler.write(page) == page.size()) {
+            }
+        }
+        GameOnFakeBoard played;
+        bool failed = false;
+        for (int dart = 0; dart < 200 && !failed; ++dart) {
+            played.throwDart(dart % 2 ? "S1" : "S2");
+            failed = !writer.record(played.game.journal(), played.game.redoSteps());
+        }
+        QVERIFY(failed);
+        QVERIFY2(db.problem().contains(where.describe()), qPrintable(db.problem()));
+        QVERIFY2(db.problem().contains("full"), qPrintable(db.problem()));
+        QVERIFY(QFile::remove(QDir(smallDisk).filePath("filler")));
+        played.throwDart("S3");
+        QVERIFY2(writer.record(played.game.journal(), played.game.redoSteps()),
+                 qPrintable(db.problem()));
+        QCOMPARE(
+            HistoryReader::loadMatch(db, writer.matchId(played.game.journal().size() - 1))->record,
+            played.game.journal().last());
+    }
+
+private:
+    void rerunOnSmallDisk()
+    {
+        const QString unshare = QStandardPaths::findExecutable(QStringLiteral("unshare"));
+        if (unshare.isEmpty())
+            QSKIP("without unshare to make a small disk of its own");
+        QTemporaryDir mountPoint;
+        QVERIFY(mountPoint.isValid());
+        QStringList args;
+        if (geteuid() != 0)
+            args << "--user"
+                 << "--map-root-user";
+        args << "--mount"
+             << "--"
+             << "/bin/sh"
+             << "-c"
+             << "mount -t tmpfs -o size=128k tolvar-test \"$1\" && shift && exec \"$@\""
+             << "sh" << mountPoint.path() << QCoreApplication::applicationFilePath() << "fullDisk";
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("TOLVAR_SMALL_DISK", mountPoint.path());
+        env.remove("TOLVAR_TEST_ENGINE");
+        child.setProcessEnvironment(env);
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        child.start(unshare, args);
+        QVERIFY(child.waitForFinished());
+        const QByteArray output = child.readAll();
+        if (!output.contains("TestHistory::"))
+            QSKIP(qPrintable("cannot mount a small disk here: " +
+                             QString::fromLocal8Bit(output).trimmed()));
+        QVERIFY2(child.exitCode() == 0 && output.contains("PASS   : TestHistory::fullDisk()"),
+                 output.constData());
+    }
 };
 
-QTEST_GUILESS_MAIN(TestHistory)
+int main(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    if (qEnvironmentVariableIsSet("TOLVAR_TEST_WRITER"))
+        return writeAlone();
+    TestHistory test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_history.moc"

@@ -1,0 +1,166 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: the Tolvar project
+"""Kills the real program with SIGKILL at random moments of a match and
+starts it again: after Yes to the question, the board is what it showed
+before the kill (or with the dart in flight as well), Undo takes it back
+through every earlier board dart by dart, and after another kill Redo puts
+every dart back. The darts are pressed as a screen reader presses them,
+and the board is read the same way."""
+
+import os
+import random
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+sys.dont_write_bytecode = True  # nothing written into the source tree
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+import pyatspi  # noqa: E402
+from atspi_util import (  # noqa: E402
+    DIALOG_ROLES, WATCHED, button, find_app, label_texts, press, wait_for, walk)
+
+PROGRAM = sys.argv[1]
+RUNS = int(sys.argv[2]) if len(sys.argv) > 2 else 10
+SEED = int(sys.argv[3]) if len(sys.argv) > 3 else 20261220
+
+# Two players' darts that never bust nor finish 301, so no message stops
+# the match: six turns of singles, small doubles and trebles and misses.
+DARTS = 18
+
+
+def caption(code):
+    if code == "M":
+        return "Miss (Loser!!)"
+    kind = {"S": "Single", "D": "Double", "T": "Triple"}[code[0]]
+    # The sign position before the number: "Single  5", "Triple  20".
+    return "%s  %d" % (kind, int(code[1:]))
+
+
+def random_darts(rng):
+    pool = (["S%d" % n for n in range(1, 21)] + ["D%d" % n for n in range(1, 11)]
+            + ["T%d" % n for n in range(1, 6)] + ["M"])
+    return [rng.choice(pool) for _ in range(DARTS)]
+
+
+class Program:
+    """One run of the real program on a data folder of its own."""
+
+    def __init__(self, data):
+        env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", XDG_DATA_HOME=data,
+                   XDG_CONFIG_HOME=data + "-config")
+        self.proc = subprocess.Popen([PROGRAM], env=env)
+        WATCHED.append(self.proc)
+        self.app = wait_for("the program on the accessibility bus", self.find)
+        wait_for("the dart buttons", lambda: button(self.app, "Triple  20"))
+
+    def find(self):
+        return next((app for app in pyatspi_apps() if app.name == "tolvar"
+                     and app.get_process_id() == self.proc.pid), None)
+
+    def board(self):
+        return tuple(label_texts(self.main_window()))
+
+    def main_window(self):
+        return next(n for n in walk(self.app)
+                    if n.getRole() == pyatspi.ROLE_FRAME and n.name == "Tolvar")
+
+    def dialog(self):
+        return next((n for n in walk(self.app) if n.getRole() in DIALOG_ROLES), None)
+
+    def wait_board(self, what, want):
+        return wait_for(what, lambda: self.board() == want,
+                        context=lambda: ": the board shows %s, not %s" % (self.board(), want))
+
+    def dart(self, code):
+        press(button(self.main_window(), caption(code)))
+
+    def keys(self, keys):
+        subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--pid",
+                        str(self.proc.pid), "--name", "^Tolvar$", "windowfocus", "--sync",
+                        "key", "--clearmodifiers", keys],
+                       check=True, stdout=subprocess.DEVNULL, timeout=20)
+
+    def resume(self):
+        question = wait_for("the question to resume", self.dialog)
+        texts = label_texts(question)
+        assert any(t.startswith("Resume the unfinished match?") for t in texts), texts
+        press(button(question, "Yes"))
+        wait_for("the question to close", lambda: self.dialog() is None)
+
+    def kill(self):
+        WATCHED.remove(self.proc)
+        self.proc.send_signal(signal.SIGKILL)
+        self.proc.wait()
+
+
+def pyatspi_apps():
+    desktop = pyatspi.Registry.getDesktop(0)
+    for i in range(desktop.childCount):
+        app = desktop.getChildAtIndex(i)
+        if app is not None:
+            yield app
+
+
+def main():
+    rng = random.Random(SEED)
+    darts = random_darts(rng)
+    work = tempfile.mkdtemp()
+    try:
+        # What the board shows after each dart, from a run that is not killed.
+        reference = Program(os.path.join(work, "reference"))
+        boards = [reference.board()]
+        for i, code in enumerate(darts):
+            reference.dart(code)
+            boards.append(wait_for("dart %d shown" % (i + 1), lambda: (
+                reference.board() if reference.board() != boards[-1] else None)))
+        reference.kill()
+        assert len(set(boards)) == len(boards), "each dart must change the board"
+
+        for run in range(RUNS):
+            data = os.path.join(work, "run%d" % run)
+            shown = rng.randint(1, len(darts) - 1)
+            moment = rng.uniform(0.0, 0.05)
+            program = Program(data)
+            for i in range(shown):
+                program.dart(darts[i])
+                program.wait_board("dart %d shown" % (i + 1), boards[i + 1])
+            # One more dart, and the kill at a random moment after it.
+            program.dart(darts[shown])
+            time.sleep(moment)
+            program.kill()
+
+            program = Program(data)
+            program.resume()
+            now = program.board()
+            assert now in (boards[shown], boards[shown + 1]), (run, shown, now)
+            kept = shown if now == boards[shown] else shown + 1
+            # Undo goes back through every board before, dart for dart.
+            for back in range(kept, 0, -1):
+                program.keys("ctrl+z")
+                program.wait_board("Undo to dart %d" % (back - 1), boards[back - 1])
+            program.kill()
+
+            # Killed with every dart undone: Redo still puts each one back.
+            program = Program(data)
+            program.resume()
+            assert program.board() == boards[0], (run, program.board())
+            for forward in range(1, kept + 1):
+                program.keys("ctrl+y")
+                program.wait_board("Redo of dart %d" % forward, boards[forward])
+            program.kill()
+            print("run %d: %d darts shown, %d kept through the kill, undone and redone"
+                  % (run, shown, kept))
+        print("SIGKILL: %d runs, every dart shown before the kill resumed" % RUNS)
+    finally:
+        for proc in WATCHED:
+            proc.kill()
+            proc.wait()
+        WATCHED.clear()
+        shutil.rmtree(work, ignore_errors=True)
+
+
+if __name__ == "__main__":
+    main()
