@@ -114,7 +114,10 @@ public:
     explicit RunningProgram(const QString& path, const QProcessEnvironment& env =
                                                      QProcessEnvironment::systemEnvironment())
     {
-        process_.setProcessEnvironment(env);
+        // A history of its own: a match an earlier run left is not offered.
+        QProcessEnvironment own = env;
+        own.insert(QStringLiteral("XDG_DATA_HOME"), data_.path());
+        process_.setProcessEnvironment(own);
         process_.start(path, {});
     }
     ~RunningProgram()
@@ -173,6 +176,7 @@ public:
     }
 
 private:
+    QTemporaryDir data_;
     QProcess process_;
 };
 

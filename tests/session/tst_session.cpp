@@ -81,7 +81,10 @@ class RunningProgram
 public:
     RunningProgram(const QProcessEnvironment& env, const QStringList& args = {})
     {
-        process_.setProcessEnvironment(env);
+        // A history of its own: a match an earlier run left is not offered.
+        QProcessEnvironment own = env;
+        own.insert(QStringLiteral("XDG_DATA_HOME"), data_.path());
+        process_.setProcessEnvironment(own);
         process_.start(program, args);
     }
     ~RunningProgram()
@@ -135,6 +138,7 @@ public:
     }
 
 private:
+    QTemporaryDir data_;
     QProcess process_;
 };
 
