@@ -17,6 +17,7 @@
 #include "Language.h"
 #include "NewMatchDialog.h"
 #include "NextModal.h"
+#include "PreferencesDialog.h"
 #include "QtDialogs.h"
 #include "RecordingHelpAbout.h"
 #include "ScoresheetModel.h"
@@ -379,7 +380,8 @@ private slots:
     }
 
     // Every caption of the board and every text of the New Match dialog,
-    // the About form and the scoresheet whole on its control.
+    // the About form, the Preferences dialog and the scoresheet whole on
+    // its control.
     void noClippedText_data()
     {
         QTest::addColumn<QString>("window");
@@ -387,6 +389,7 @@ private slots:
         QTest::newRow("New Match dialog") << "new match";
         QTest::newRow("New Match dialog refusing its start score") << "new match refusing";
         QTest::newRow("About form") << "about";
+        QTest::newRow("Preferences dialog") << "preferences";
         QTest::newRow("scoresheet") << "scoresheet";
     }
     void noClippedText()
@@ -403,6 +406,8 @@ private slots:
             shown = std::move(form);
         } else if (window == u"about") {
             shown = std::make_unique<frmAboutTolvar>(nullptr);
+        } else if (window == u"preferences") {
+            shown = std::make_unique<PreferencesDialog>(Preferences());
         } else if (window == u"scoresheet") {
             source.names = {"Anna", "Bob"};
             source.games = {gameByHand(source.names, "T20 S1 S1 | S1 S1 S1 | S5")};

@@ -250,7 +250,7 @@
     </message>
     <message>
         <source>A service of ~/.pg_service.conf or a libpq connection string; the password goes in ~/.pgpass, never here.</source>
-        <translation>Ein Dienst aus ~/.pg_service.conf oder eine libpq-Verbindungszeichenkette; das Passwort gehört in ~/.pgpass, nie hierher.</translation>
+        <translation>Ein Dienst aus ~/.pg_service.conf oder eine libpq-Verbindung; das Passwort steht in ~/.pgpass, nie hier.</translation>
     </message>
     <message>
         <source>Give the server&apos;s service name or connection string.</source>
