@@ -34,6 +34,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QMainWindow>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QProcess>
@@ -212,31 +213,46 @@ private slots:
         QCOMPARE(findControl<QAction>(form, entry)->text(), text());
     }
 
-    // Each menu's entries, the menu bar's titles with the window's buttons,
-    // and the New Match dialog's labels each have an access key of their own.
+    // Each menu's entries, and a window's menu bar titles with its buttons
+    // and labels (Alt and a letter opens a menu or reaches a control), each
+    // have an access key of their own: the main window, the scoresheet and
+    // the New Match and Preferences dialogs.
+    void accessKeysUnique_data()
+    {
+        QTest::addColumn<QString>("window");
+        for (const char* window : {"main", "scoresheet", "new match", "preferences"})
+            QTest::newRow(window) << QString::fromLatin1(window);
+    }
     void accessKeysUnique()
     {
+        QFETCH(QString, window);
+
         ScriptedProgram program;
         RecordingHelpAbout help;
-        Form1 form(program.info, program.dialogs, help);
-        // Alt and a letter opens a menu or presses a button of the window.
-        QStringList titles;
-        for (QAction* menu : form.menuBar()->actions())
-            titles << menu->text();
-        for (const QAbstractButton* button : form.findChildren<QAbstractButton*>())
-            titles << button->text();
-        QStringList shared = sharedAccessKeys(titles);
-        for (const QMenu* menu : form.menuBar()->findChildren<QMenu*>()) {
+        HandSource source;
+        source.names = {"Anna", "Bob"};
+        std::unique_ptr<QWidget> shown;
+        if (window == u"main")
+            shown = std::make_unique<Form1>(program.info, program.dialogs, help);
+        else if (window == u"scoresheet")
+            shown = std::make_unique<ScoresheetWindow>(source);
+        else if (window == u"new match")
+            shown = std::make_unique<NewMatchDialog>(MatchSettings(), source.names);
+        else
+            shown = std::make_unique<PreferencesDialog>(Preferences());
+        QStringList keys;
+        if (auto* main = qobject_cast<QMainWindow*>(shown.get()))
+            for (QAction* menu : main->menuBar()->actions())
+                keys << menu->text();
+        for (QWidget* widget : shown->findChildren<QWidget*>())
+            keys << textOf(widget);
+        QStringList shared = sharedAccessKeys(keys);
+        for (const QMenu* menu : shown->findChildren<QMenu*>()) {
             QStringList entries;
             for (const QAction* action : menu->actions())
                 entries << action->text();
             shared << sharedAccessKeys(entries);
         }
-        NewMatchDialog dialog(MatchSettings(), {"Anna", "Bob"});
-        QStringList labels;
-        for (const QWidget* widget : dialog.findChildren<QWidget*>())
-            labels << textOf(const_cast<QWidget*>(widget));
-        shared << sharedAccessKeys(labels);
         QVERIFY2(shared.isEmpty(), qPrintable(shared.join(u'\n')));
     }
 
