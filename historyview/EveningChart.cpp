@@ -25,7 +25,6 @@ EveningChart::EveningChart(QWidget* parent) : QChartView(parent)
     line_->setPointsVisible(true);
     chart->addSeries(line_);
     dayAxis_ = new QDateTimeAxis(chart);
-    dayAxis_->setFormat(QLocale().dateFormat(QLocale::ShortFormat));
     dayAxis_->setTitleText(tr("Evening"));
     averageAxis_ = new QValueAxis(chart);
     averageAxis_->setTitleText(tr("Average"));
@@ -60,7 +59,10 @@ void EveningChart::setEvenings(const QList<EveningAverage>& evenings)
     const QDate first = evenings.isEmpty() ? QDate::currentDate() : evenings.constFirst().day;
     const QDate last = evenings.isEmpty() ? first : evenings.constLast().day;
     dayAxis_->setRange(first.addDays(-1).startOfDay(), last.addDays(1).startOfDay());
-    dayAxis_->setTickCount(qBound(2, static_cast<int>(first.daysTo(last)) + 3, 7));
+    // Months over a long span, days over a short one, so every label is whole.
+    const qint64 span = first.daysTo(last) + 2;
+    dayAxis_->setFormat(span > 92 ? QStringLiteral("MMM yyyy") : QStringLiteral("d MMM"));
+    dayAxis_->setTickCount(static_cast<int>(qBound(qint64(2), span + 1, qint64(5))));
     averageAxis_->setRange(0, qMax(10.0, std::ceil(highest / 10.0) * 10.0));
 
     setAccessibleDescription(

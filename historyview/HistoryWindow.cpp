@@ -70,7 +70,9 @@ HistoryWindow::HistoryWindow(HistoryQueries& queries, ContextHelp help, QWidget*
     view_->verticalHeader()->setDefaultSectionSize(view_->fontMetrics().height() + 6);
     QHeaderView* header = view_->horizontalHeader();
     header->setSectionResizeMode(QHeaderView::Interactive);
-    header->setStretchLastSection(true);
+    // Each column as wide as what it holds, the last too: a long name's
+    // averages scroll rather than being cut.
+    header->setStretchLastSection(false);
     // Measured on the rows in view, not on ten thousand matches.
     header->setResizeContentsPrecision(0);
     view_->setSortingEnabled(true);
@@ -155,6 +157,8 @@ bool HistoryWindow::reload()
         return false;
     }
     matches_->setMatches(*list);
+    // Each column as wide as its heading and the rows in view, the newest.
+    view_->resizeColumnsToContents();
     showCount();
     if (!view_->currentIndex().isValid() && shown_->rowCount() > 0)
         view_->setCurrentIndex(shown_->index(0, 0));

@@ -74,7 +74,19 @@ PlayerStatisticsWindow::PlayerStatisticsWindow(HistoryQueries& queries, ContextH
     figuresView_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     figuresView_->setSelectionBehavior(QAbstractItemView::SelectRows);
     figuresView_->setTabKeyNavigation(false);
-    figuresView_->horizontalHeader()->setStretchLastSection(true);
+    // As wide as the figures' names and the widest value there can be, so
+    // no figure is cut and the table keeps its width whoever is chosen; the
+    // chart takes the rest.
+    figuresView_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    const QFontMetrics metrics = figuresView_->fontMetrics();
+    const int column = qMax(metrics.horizontalAdvance(QStringLiteral("100000.00")) +
+                                2 * metrics.averageCharWidth(),
+                            figuresView_->horizontalHeader()->sizeHint().width());
+    figuresView_->horizontalHeader()->setMinimumSectionSize(0);
+    figuresView_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    figuresView_->horizontalHeader()->resizeSection(0, column);
+    figuresView_->setFixedWidth(figuresView_->verticalHeader()->sizeHint().width() + column +
+                                2 * figuresView_->frameWidth());
     figuresView_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     figuresView_->verticalHeader()->setDefaultSectionSize(figuresView_->fontMetrics().height() + 6);
     figuresView_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -84,8 +96,8 @@ PlayerStatisticsWindow::PlayerStatisticsWindow(HistoryQueries& queries, ContextH
                                  2 * figuresView_->frameWidth());
     chart_ = new EveningChart(central);
     auto* results = new QHBoxLayout;
-    results->addWidget(figuresView_, 2);
-    results->addWidget(chart_, 5);
+    results->addWidget(figuresView_, 0, Qt::AlignTop);
+    results->addWidget(chart_, 1);
     layout->addLayout(results, 1);
     setCentralWidget(central);
 

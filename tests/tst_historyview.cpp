@@ -10,6 +10,7 @@
 #include "HistoryQueries.h"
 #include "HistoryWindow.h"
 #include "HistoryWindowHost.h"
+#include "Ink.h"
 #include "MatchListModel.h"
 #include "MatchText.h"
 #include "NewMatchDialog.h"
@@ -34,12 +35,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLineSeries>
 #include <QLocale>
 #include <QMap>
 #include <QMessageBox>
+#include <QPainter>
 #include <QSet>
 #include <QSortFilterProxyModel>
 #include <QSqlQuery>
@@ -134,6 +137,108 @@ QStringList allCells(const QAbstractItemModel& model)
 QString shortTime(const char* when)
 {
     return QLocale().toString(utc(when).toLocalTime(), QLocale::ShortFormat);
+}
+
+// How many pixels are clearly of the text, not of its paper (the soft
+// edges a glyph gets where it falls between pixels left out), and how wide
+// they spread.
+struct StrongInk
+{
+    int count = 0;
+    int width = 0;
+};
+StrongInk strongInk(const QImage& image, QRgb paper, const QRect& area)
+{
+    StrongInk ink;
+    int left = area.right() + 1;
+    int right = area.left() - 1;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            if (qAbs(qRed(pixel) - qRed(paper)) + qAbs(qGreen(pixel) - qGreen(paper)) +
+                    qAbs(qBlue(pixel) - qBlue(paper)) >
+                200) {
+                ++ink.count;
+                left = qMin(left, x);
+                right = qMax(right, x);
+            }
+        }
+    }
+    ink.width = qMax(0, right - left + 1);
+    return ink;
+}
+
+// The ink of a text drawn alone in a font and a colour, far from any edge.
+StrongInk inkOfText(const QFont& font, QColor ink, QColor paper, const QString& text, qreal ratio)
+{
+    const QFontMetrics metrics(font);
+    const QSize size(metrics.horizontalAdvance(text) + 200, metrics.height() * 3);
+    QImage canvas(size * ratio, QImage::Format_RGB32);
+    canvas.setDevicePixelRatio(ratio);
+    canvas.fill(paper);
+    QPainter painter(&canvas);
+    painter.setFont(font);
+    painter.setPen(ink);
+    painter.drawText(QPoint(100, metrics.height() * 2), text);
+    painter.end();
+    return strongInk(canvas, paper.rgb(), canvas.rect());
+}
+
+// The cells of a table whose text is drawn cut short: their ink differs
+// from the text's drawn alone, as an ellipsis stands for what is left out.
+QStringList cutCells(QTableView* view, int rows)
+{
+    view->clearSelection();
+    view->setCurrentIndex({});
+    QStringList cut;
+    for (int row = 0; row < rows && row < view->model()->rowCount(); ++row) {
+        for (int column = 0; column < view->model()->columnCount(); ++column) {
+            const QModelIndex index = view->model()->index(row, column);
+            const QString text = index.data().toString();
+            // Scrolled into view, as a player would, in a narrow window.
+            view->scrollTo(index);
+            const QImage picture = Ink::render(view->viewport());
+            const qreal ratio = picture.devicePixelRatio();
+            // Inside the grid lines, in the picture's pixels.
+            const QRect cell = view->visualRect(index).adjusted(1, 1, -2, -2);
+            const QRect area(qRound(cell.x() * ratio), qRound(cell.y() * ratio),
+                             qRound(cell.width() * ratio), qRound(cell.height() * ratio));
+            if (!picture.rect().contains(area)) {
+                cut << QStringLiteral("%1,%2 \"%3\": wider than the table")
+                           .arg(row)
+                           .arg(column)
+                           .arg(text);
+                continue;
+            }
+            // The paper is the colour most of the cell has.
+            QHash<QRgb, int> colours;
+            for (int y = area.top(); y <= area.bottom(); ++y)
+                for (int x = area.left(); x <= area.right(); ++x)
+                    ++colours[picture.pixel(x, y)];
+            QRgb most = 0;
+            for (auto it = colours.cbegin(); it != colours.cend(); ++it) {
+                if (it.value() > colours.value(most))
+                    most = it.key();
+            }
+            const QColor paper = QColor::fromRgb(most);
+            // A text cut short ends in an ellipsis within the cell: narrower
+            // than the whole, its last glyphs other.
+            const StrongInk drawn = strongInk(picture, paper.rgb(), area);
+            const StrongInk whole =
+                inkOfText(view->font(), view->palette().color(QPalette::Text), paper, text, ratio);
+            if (qAbs(drawn.width - whole.width) > 2 * ratio ||
+                qAbs(drawn.count - whole.count) > whole.count / 3 + 3)
+                cut << QStringLiteral("%1,%2 \"%3\": %4 pixels wide of %5, %6 of %7 inked")
+                           .arg(row)
+                           .arg(column)
+                           .arg(text)
+                           .arg(drawn.width)
+                           .arg(whole.width)
+                           .arg(drawn.count)
+                           .arg(whole.count);
+        }
+    }
+    return cut;
 }
 
 } // namespace
@@ -747,6 +852,31 @@ private slots:
             QVERIFY2(!spoken->text(QAccessible::Name).isEmpty(),
                      qPrintable(control->metaObject()->className()));
         }
+    }
+
+    // Every date, name, option, result and figure is drawn whole, at this
+    // scale and at twice it (tst_historyview_scale2).
+    void cellsDrawnWhole()
+    {
+        Evenings e;
+        e.saved.add(gameByHand({"Bartholomew Fitzgerald", "Ben"}, "T20 T20 T20|S1"),
+                    utc("2026-12-31T23:59:59.000Z"));
+        HistoryWindowHost host({}, e.saved.location());
+        host.showHistory(nullptr);
+        QVERIFY(host.historyWindow());
+        QVERIFY(QTest::qWaitForWindowExposed(host.historyWindow()));
+        QStringList cut = cutCells(host.historyWindow()->view(), 5);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
+
+        host.showStatistics(nullptr);
+        PlayerStatisticsWindow* statistics = host.statisticsWindow();
+        QVERIFY(statistics);
+        QVERIFY(QTest::qWaitForWindowExposed(statistics));
+        statistics->player()->setCurrentText(QStringLiteral("Carl"));
+        auto* figures = statistics->findChild<QTableView*>(QStringLiteral("statisticsFigures"));
+        QVERIFY(figures);
+        cut = cutCells(figures, PlayerFiguresModel::RowCount);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
     }
 
     // Both windows come up from the host, F1 opens each one's own topic.
