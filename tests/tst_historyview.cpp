@@ -247,9 +247,20 @@ class TestHistoryView : public QObject
 {
     Q_OBJECT
 
+    std::unique_ptr<PrivatePostgres> server_;
+
 private slots:
     void initTestCase()
     {
+        // Every test again on a private PostgreSQL server, the same queries.
+        if (qEnvironmentVariable("TOLVAR_TEST_ENGINE") == QLatin1String("postgresql")) {
+            if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QPSQL")))
+                QSKIP("without Qt's PostgreSQL driver (libqt6sql6-psql)");
+            server_ = std::make_unique<PrivatePostgres>();
+            if (!server_->isValid())
+                QSKIP(qPrintable(server_->problem()));
+            SavedMatches::server() = server_.get();
+        }
         // The evenings are Amsterdam's, as the test's environment sets.
         QCOMPARE(utc("2026-03-06T23:30:00.000Z").toLocalTime().date(), QDate(2026, 3, 7));
     }
@@ -711,6 +722,8 @@ private slots:
     }
     void unreadableDatabase()
     {
+        if (server_)
+            QSKIP("a file of this computer only");
         QFETCH(QString, kind);
         QFETCH(bool, statistics);
         QFETCH(QString, reason);

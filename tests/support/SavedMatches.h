@@ -6,6 +6,7 @@
 #include "DartJournal.h"
 #include "HistoryDatabase.h"
 #include "HistoryFigures.h"
+#include "PrivatePostgres.h"
 #include "Scoresheet.h"
 
 #include <QDateTime>
@@ -17,8 +18,9 @@
 #include <QUuid>
 #include <QVariant>
 
-// A database of saved matches in a temporary folder, made by the history's
-// own opening: each match added whole from its record, when it
+// A database of saved matches in a temporary folder, or a database of its
+// own on a private PostgreSQL server once one is set, made by the
+// history's own opening: each match added whole from its record, when it
 // began, with each player's figures as the history works them out. Header
 // only: the tests that use it link the history's library.
 class SavedMatches
@@ -26,11 +28,38 @@ class SavedMatches
 public:
     SavedMatches() : db_(QStringLiteral("saved-matches-%1").arg(++count()))
     {
-        location_ = {file(), QString()};
+        if (server()) {
+            const QString name = QStringLiteral("saved_%1").arg(count());
+            {
+                QSqlDatabase admin =
+                    QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), QStringLiteral("admin"));
+                admin.setConnectOptions(server()->connection());
+                if (!admin.open())
+                    qFatal("SavedMatches: %s", qPrintable(admin.lastError().text()));
+                QSqlQuery query(admin);
+                if (!query.exec(QStringLiteral("CREATE DATABASE ") + name))
+                    qFatal("SavedMatches: %s", qPrintable(query.lastError().text()));
+            }
+            QSqlDatabase::removeDatabase(QStringLiteral("admin"));
+            location_ = {QString(),
+                         server()->connection().replace(QStringLiteral("dbname=postgres"),
+                                                        QStringLiteral("dbname=") + name)};
+        } else {
+            location_ = {file(), QString()};
+        }
         if (!db_.open(location()))
             qFatal("SavedMatches: %s", qPrintable(db_.problem()));
         // A test's file need not outlast a power cut: no waiting on the disk.
-        run(QStringLiteral("PRAGMA synchronous = OFF"));
+        if (!server())
+            run(QStringLiteral("PRAGMA synchronous = OFF"));
+    }
+
+    // The server every SavedMatches made from now on keeps its matches on;
+    // null for files.
+    static PrivatePostgres*& server()
+    {
+        static PrivatePostgres* shared = nullptr;
+        return shared;
     }
 
     QString file() const { return QDir(folder_.path()).filePath(QStringLiteral("tolvar.sqlite")); }
