@@ -181,6 +181,7 @@ private slots:
                          QStringLiteral("The scoresheet"), QStringLiteral("The big scoreboard"),
                          QStringLiteral("Checkout hints"), QStringLiteral("The caller"),
                          QStringLiteral("Match history and player statistics"),
+                         QStringLiteral("Saving and resuming a match"),
                          QStringLiteral("About Tolvar"), QStringLiteral("Using Help")}));
         QCOMPARE(window->contentsTree()->currentIndex(), top);
 
