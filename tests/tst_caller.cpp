@@ -7,6 +7,7 @@
 // greyed with its reason when no voice can speak, and off while a screen
 // reader runs unless chosen with one.
 
+#include "Announcer.h"
 #include "Caller.h"
 #include "FakeCallerVoice.h"
 #include "FindControl.h"
@@ -263,7 +264,11 @@ private slots:
         Window later(&failing);
         later.entry()->trigger();
         QVERIFY(later.entry()->isChecked());
+        QSignalSpy heard(&later.form->announcer(), &Announcer::said);
         failing.fail(QStringLiteral("The speech engine speechd failed."));
+        QCOMPARE(heard.size(), 1);
+        QCOMPARE(heard.at(0).at(0).toString(),
+                 QStringLiteral("The caller is off: The speech engine speechd failed."));
         QVERIFY(!later.entry()->isEnabled());
         QVERIFY(!later.entry()->isChecked());
         QCOMPARE(later.entry()->toolTip(), failing.problemText);

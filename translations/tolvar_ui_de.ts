@@ -186,6 +186,10 @@
         <source>Player &amp;Statistics...</source>
         <translation>Spieler&amp;statistik...</translation>
     </message>
+    <message>
+        <source>The caller is off: %1</source>
+        <translation>Der Caller ist aus: %1</translation>
+    </message>
 </context>
 <context>
     <name>NewMatchDialog</name>

@@ -186,6 +186,10 @@
         <source>Player &amp;Statistics...</source>
         <translation>Spelers&amp;statistieken...</translation>
     </message>
+    <message>
+        <source>The caller is off: %1</source>
+        <translation>De caller staat uit: %1</translation>
+    </message>
 </context>
 <context>
     <name>NewMatchDialog</name>

@@ -389,7 +389,14 @@ void Form1::setCallerVoice(CallerVoice* voice)
     callerVoice_ = voice;
     if (!voice)
         return;
-    voice->onProblem([this] { updateCallerEntry(); });
+    voice->onProblem([this] {
+        // Heard when it stops a caller the player chose, as a greyed entry
+        // alone says nothing to a screen reader.
+        const bool wasOn = mnuViewCaller_->isChecked();
+        updateCallerEntry();
+        if (wasOn && !mnuViewCaller_->isEnabled())
+            announcer_->say(tr("The caller is off: %1").arg(callerVoice_->problem()));
+    });
     updateCallerEntry();
     // Nothing of the voice is loaded before the window is up.
     if (options_ && options_->value(CallerKey, false).toBool() && voice->problem().isEmpty())
