@@ -108,7 +108,9 @@ private slots:
         QTest::newRow("scoresheet plugin") << QStringLiteral("lib/tolvar/scoresheet.so") << false;
         QTest::newRow("big scoreboard plugin") << QStringLiteral("lib/tolvar/bigboard.so") << false;
         QTest::newRow("history plugin") << QStringLiteral("lib/tolvar/history.so") << false;
-        QTest::newRow("history windows plugin") << QStringLiteral("lib/tolvar/historyview.so") << false;
+        QTest::newRow("history windows plugin")
+            << QStringLiteral("lib/tolvar/historyview.so") << false;
+        QTest::newRow("caller plugin") << QStringLiteral("lib/tolvar/caller.so") << false;
         QTest::newRow("desktop entry")
             << QStringLiteral("share/applications/%1.desktop").arg(appId) << false;
         QTest::newRow("metainfo") << QStringLiteral("share/metainfo/%1.metainfo.xml").arg(appId)

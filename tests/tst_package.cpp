@@ -62,9 +62,11 @@ private slots:
     {
         const QString depends = field(QStringLiteral("Depends"));
         // From the binary (dpkg-shlibdeps), and what it loads at run time.
-        for (const char* package : {"libqt6widgets6", "libqt6help6", "libqt6charts6", "libc6",
-                                    "qt6-qpa-plugins", "qt6-wayland", "fonts-urw-base35",
-                                    "fonts-dejavu-core", "fonts-comic-neue", "libqt6sql6-sqlite"}) {
+        for (const char* package :
+             {"libqt6widgets6", "libqt6help6", "libqt6charts6", "libc6", "qt6-qpa-plugins",
+              "qt6-wayland", "fonts-urw-base35", "fonts-dejavu-core", "fonts-comic-neue",
+              "libqt6sql6-sqlite", "libqt6texttospeech6", "qt6-speech-speechd-plugin",
+              "speech-dispatcher", "speech-dispatcher-espeak-ng"}) {
             QVERIFY2(
                 depends.contains(QRegularExpression(
                     QStringLiteral("(^|, )%1( |,|$)").arg(QLatin1String(package)))),
@@ -87,6 +89,7 @@ private slots:
               QStringLiteral("./usr/lib/tolvar/bigboard.so"),
               QStringLiteral("./usr/lib/tolvar/history.so"),
               QStringLiteral("./usr/lib/tolvar/historyview.so"),
+              QStringLiteral("./usr/lib/tolvar/caller.so"),
               QStringLiteral("./usr/share/applications/%1.desktop").arg(appId),
               QStringLiteral("./usr/share/man/man6/tolvar.6.gz"),
               QStringLiteral("./usr/share/doc/tolvar/copyright"),
@@ -136,7 +139,8 @@ private slots:
                         unpacked_ + QStringLiteral("/usr/lib/tolvar/scoresheet.so"),
                         unpacked_ + QStringLiteral("/usr/lib/tolvar/bigboard.so"),
                         unpacked_ + QStringLiteral("/usr/lib/tolvar/history.so"),
-                        unpacked_ + QStringLiteral("/usr/lib/tolvar/historyview.so")});
+                        unpacked_ + QStringLiteral("/usr/lib/tolvar/historyview.so"),
+                        unpacked_ + QStringLiteral("/usr/lib/tolvar/caller.so")});
         QVERIFY2(plugins.exitCode == 0, qPrintable(plugins.output));
     }
 
