@@ -14,12 +14,17 @@
 #include "HelpBrowser.h"
 #include "HelpViewer.h"
 #include "HelpWindow.h"
+#include "HistoryDatabase.h"
+#include "HistoryQueries.h"
+#include "HistoryWindow.h"
 #include "Language.h"
 #include "NewMatchDialog.h"
 #include "NextModal.h"
+#include "PlayerStatisticsWindow.h"
 #include "PreferencesDialog.h"
 #include "QtDialogs.h"
 #include "RecordingHelpAbout.h"
+#include "SavedMatches.h"
 #include "ScoresheetModel.h"
 #include "ScoresheetSource.h"
 #include "ScoresheetWindow.h"
@@ -220,7 +225,8 @@ private slots:
     void accessKeysUnique_data()
     {
         QTest::addColumn<QString>("window");
-        for (const char* window : {"main", "scoresheet", "new match", "preferences"})
+        for (const char* window :
+             {"main", "scoresheet", "new match", "preferences", "match history", "statistics"})
             QTest::newRow(window) << QString::fromLatin1(window);
     }
     void accessKeysUnique()
@@ -232,7 +238,15 @@ private slots:
         HandSource source;
         source.names = {"Anna", "Bob"};
         std::unique_ptr<QWidget> shown;
-        if (window == u"main")
+        SavedMatches saved;
+        HistoryDatabase database(QStringLiteral("languages"));
+        QVERIFY(database.open(saved.location()));
+        HistoryQueries queries(database);
+        if (window == u"match history")
+            shown = std::make_unique<HistoryWindow>(queries, HistoryWindow::ContextHelp());
+        else if (window == u"statistics")
+            shown = std::make_unique<PlayerStatisticsWindow>(queries, HistoryWindow::ContextHelp());
+        else if (window == u"main")
             shown = std::make_unique<Form1>(program.info, program.dialogs, help);
         else if (window == u"scoresheet")
             shown = std::make_unique<ScoresheetWindow>(source);
@@ -407,6 +421,8 @@ private slots:
         QTest::newRow("About form") << "about";
         QTest::newRow("Preferences dialog") << "preferences";
         QTest::newRow("scoresheet") << "scoresheet";
+        QTest::newRow("match history") << "match history";
+        QTest::newRow("player statistics") << "statistics";
     }
     void noClippedText()
     {
@@ -416,7 +432,22 @@ private slots:
         RecordingHelpAbout help;
         HandSource source;
         std::unique_ptr<QWidget> shown;
-        if (window == u"board") {
+        SavedMatches saved;
+        saved.add(gameByHand({"Anna", "Bob"}, "T20 S1 S1 | S1 S1 S1 | S5"),
+                  QDateTime::currentDateTimeUtc());
+        HistoryDatabase database(QStringLiteral("languages"));
+        QVERIFY(database.open(saved.location()));
+        HistoryQueries queries(database);
+        if (window == u"match history") {
+            auto history = std::make_unique<HistoryWindow>(queries, HistoryWindow::ContextHelp());
+            QVERIFY(history->reload());
+            shown = std::move(history);
+        } else if (window == u"statistics") {
+            auto statistics =
+                std::make_unique<PlayerStatisticsWindow>(queries, HistoryWindow::ContextHelp());
+            QVERIFY(statistics->reload());
+            shown = std::move(statistics);
+        } else if (window == u"board") {
             auto form = std::make_unique<Form1>(program.info, program.dialogs, help);
             // A match of legs and sets shows the row of legs and sets too.
             shown = std::move(form);
