@@ -131,8 +131,12 @@ bool Game::offerResume(const GameRecord& game, const QList<RedoStep>& redo)
         else
             players << tr("%1: %2 left").arg(playerName(match, p)).arg(player.remaining);
     }
-    const QString text =
-        tr("Resume the unfinished match?") + u' ' + players.join(QStringLiteral("; ")) + u'.';
+    QString text = tr("Resume the unfinished match?") + u' ' + players.join(QStringLiteral("; ")) +
+                   u'.' + u' ';
+    const QString thrower = playerName(match, match.CurrentPlayer);
+    text += match.DartCount() == 0
+                ? tr("%1 to throw.").arg(thrower)
+                : tr("%1 to throw, %2 scored this turn.").arg(thrower).arg(match.TurnScore);
     if (ask(text, Style::YesNoQuestion) != Reply::Yes)
         return false;
     resume(game, redo);

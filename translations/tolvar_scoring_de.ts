@@ -487,6 +487,14 @@
         <source>Resume the unfinished match?</source>
         <translation>Das nicht beendete Match fortsetzen?</translation>
     </message>
+    <message>
+        <source>%1 to throw.</source>
+        <translation>%1 ist am Wurf.</translation>
+    </message>
+    <message>
+        <source>%1 to throw, %2 scored this turn.</source>
+        <translation>%1 ist am Wurf, %2 in dieser Aufnahme.</translation>
+    </message>
 </context>
 <context>
     <name>Match</name>

@@ -487,6 +487,14 @@
         <source>Resume the unfinished match?</source>
         <translation>De onafgemaakte wedstrijd hervatten?</translation>
     </message>
+    <message>
+        <source>%1 to throw.</source>
+        <translation>%1 is aan de beurt.</translation>
+    </message>
+    <message>
+        <source>%1 to throw, %2 scored this turn.</source>
+        <translation>%1 is aan de beurt, %2 gegooid in deze beurt.</translation>
+    </message>
 </context>
 <context>
     <name>Match</name>

@@ -1,0 +1,228 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Tolvar project
+
+// The history as the program holds it, through its real plugin: a start
+// with no history asks nothing, a match left in play is offered and taken
+// up or left unfinished, and a history that cannot be opened or written is
+// said once, naming the file or the server, while the game goes on.
+
+#include "GameOnFakeBoard.h"
+#include "HistoryDatabase.h"
+#include "HistoryLocation.h"
+#include "HistoryReader.h"
+#include "HistoryWriter.h"
+#include "OnDemandHistory.h"
+#include "PrivatePostgres.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSqlQuery>
+#include <QSysInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+// A game whose history the program's stand-in keeps, its plugin taken from
+// the build's folder.
+struct HistoryGame : GameOnFakeBoard
+{
+    OnDemandHistory history;
+    HistoryGame() : history(infoFromBuild(), QStringLiteral(TOLVAR_HISTORY_PLUGIN), dialogs, game)
+    {
+    }
+    static const ApplicationInfo& infoFromBuild()
+    {
+        static ApplicationInfo info{QStringLiteral(TOLVAR_PLUGIN_DIR), QStringLiteral("Tolvar"),
+                                    QString()};
+        return info;
+    }
+    QStringList messages() const
+    {
+        QStringList said;
+        for (const ScriptedDialogs::Call& call : dialogs.calls) {
+            if (call.kind == QLatin1String("MessageBox"))
+                said << call.text;
+        }
+        return said;
+    }
+};
+
+} // namespace
+
+class TestOnDemandHistory : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir data_;
+    QString file() const { return HistoryLocation::defaultFile(); }
+    const QString host_ = QSysInfo::machineHostName();
+
+    // A match of this computer left in play: two darts and one to redo.
+    void leaveMatchInPlay()
+    {
+        HistoryDatabase db(QStringLiteral("before"));
+        QVERIFY(db.open({file(), QString()}));
+        HistoryWriter writer(db, host_);
+        GameOnFakeBoard before;
+        before.dialogs.names.enqueue(QStringLiteral("Anna"));
+        before.game.renamePlayer(1);
+        before.throwDarts("T20 S5 S1");
+        before.game.undo();
+        QVERIFY(writer.record(before.game.journal(), before.game.redoSteps()));
+    }
+
+private slots:
+    void init()
+    {
+        QVERIFY(data_.isValid());
+        QDir(data_.path()).removeRecursively();
+        QVERIFY(QDir().mkpath(data_.path()));
+        qputenv("XDG_DATA_HOME", data_.path().toLocal8Bit());
+    }
+
+    void noHistoryAsksNothing()
+    {
+        HistoryGame g;
+        g.history.open(nullptr, QString());
+        QVERIFY(g.history.isSaving());
+        g.throwDarts("T20 S5");
+        QCOMPARE(g.dialogs.calls.size(), 0);
+        HistoryDatabase db(QStringLiteral("check"));
+        QVERIFY(db.open({file(), QString()}));
+        const auto matches = HistoryReader::listMatches(db);
+        QVERIFY(matches);
+        QCOMPARE(matches->size(), 1);
+        QCOMPARE(HistoryReader::loadMatch(db, matches->first().id)->record,
+                 g.game.journal().last());
+    }
+
+    void matchInPlayOffered_data()
+    {
+        QTest::addColumn<bool>("yes");
+        QTest::newRow("Yes") << true;
+        QTest::newRow("No") << false;
+    }
+    void matchInPlayOffered()
+    {
+        QFETCH(bool, yes);
+        leaveMatchInPlay();
+        HistoryGame g;
+        g.dialogs.replies.enqueue(yes ? Reply::Yes : Reply::No);
+        g.history.open(nullptr, QString());
+        QCOMPARE(g.dialogs.calls.size(), 1);
+        QVERIFY2(g.dialogs.calls.first().text == "Resume the unfinished match? Anna: 301 left; "
+                                                 "Player: 301 left. Anna to throw, 65 scored "
+                                                 "this turn.",
+                 qPrintable(g.dialogs.calls.first().text));
+        QCOMPARE(g.dialogs.calls.first().style, Style::YesNoQuestion);
+        g.throwDart("D16");
+
+        HistoryDatabase db(QStringLiteral("check"));
+        QVERIFY(db.open({file(), QString()}));
+        const auto matches = HistoryReader::listMatches(db);
+        QVERIFY(matches);
+        if (yes) {
+            // The same match goes on, its dart to redo replaced by the new one.
+            QCOMPARE(matches->size(), 1);
+            QCOMPARE(g.game.journal().size(), 1);
+            QCOMPARE(g.game.match().player(1).name, QStringLiteral("Anna"));
+            QCOMPARE(g.game.journal().last().darts.size(), 3);
+            QCOMPARE(HistoryReader::loadMatch(db, matches->first().id)->record,
+                     g.game.journal().last());
+        } else {
+            QCOMPARE(matches->size(), 2);
+            QCOMPARE(matches->at(1).state, MatchState::Unfinished);
+            QCOMPARE(matches->at(0).state, MatchState::Playing);
+            QCOMPARE(g.game.journal().last().darts.size(), 1);
+        }
+    }
+
+    // Darts before the history opened are a match of their own: nothing is
+    // offered, and the one left in play stays in the history, unfinished.
+    void dartsBeforeOpening()
+    {
+        leaveMatchInPlay();
+        HistoryGame g;
+        g.throwDarts("S20 S19");
+        g.history.open(nullptr, QString());
+        QCOMPARE(g.dialogs.calls.size(), 0);
+        HistoryDatabase db(QStringLiteral("check"));
+        QVERIFY(db.open({file(), QString()}));
+        const auto matches = HistoryReader::listMatches(db);
+        QVERIFY(matches);
+        QCOMPARE(matches->size(), 2);
+        QCOMPARE(HistoryReader::loadMatch(db, matches->at(0).id)->record, g.game.journal().last());
+        QCOMPARE(matches->at(1).state, MatchState::Unfinished);
+    }
+
+    void cannotOpenSaidOnce_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::newRow("newer version") << "newer";
+        QTest::newRow("folder cannot be made") << "folder";
+    }
+    void cannotOpenSaidOnce()
+    {
+        QFETCH(QString, fault);
+        if (fault == "newer") {
+            HistoryDatabase db(QStringLiteral("before"));
+            QVERIFY(db.open({file(), QString()}));
+            QVERIFY(db.exec("UPDATE schema_version SET version = 7"));
+        } else {
+            QFile plain(data_.filePath("plain"));
+            QVERIFY(plain.open(QIODevice::WriteOnly));
+            qputenv("XDG_DATA_HOME", data_.filePath("plain").toLocal8Bit());
+        }
+        HistoryGame g;
+        g.history.open(nullptr, QString());
+        QVERIFY(!g.history.isSaving());
+        g.throwDarts("T20 S5 S1 T19 T19");
+        QCoreApplication::processEvents();
+        const QStringList said = g.messages();
+        QCOMPARE(said.size(), 1);
+        QVERIFY2(said.first().contains(QDir::toNativeSeparators(file())), qPrintable(said.first()));
+        QVERIFY2(said.first().endsWith("this evening's darts are not being saved."),
+                 qPrintable(said.first()));
+        // The game goes on.
+        QCOMPARE(g.game.journal().last().darts.size(), 5);
+    }
+
+    // The server lost in the middle of a match: said once, the darts kept,
+    // and all of them written once it is back.
+    void serverLostSaidOnce()
+    {
+        if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QPSQL")))
+            QSKIP("without Qt's PostgreSQL driver (libqt6sql6-psql)");
+        PrivatePostgres server;
+        if (!server.isValid())
+            QSKIP(qPrintable(server.problem()));
+        HistoryGame g;
+        g.history.open(nullptr, server.connection());
+        QVERIFY(g.history.isSaving());
+        g.throwDarts("T20 S5");
+        QVERIFY(server.stop());
+        g.throwDarts("S1 T19 T19");
+        QTRY_COMPARE(g.messages().size(), 1);
+        QVERIFY2(g.messages().first().contains(server.connection()),
+                 qPrintable(g.messages().first()));
+        QVERIFY(!g.history.isSaving());
+        QVERIFY(server.start());
+        g.throwDarts("D16");
+        QVERIFY(g.history.isSaving());
+        QCoreApplication::processEvents();
+        QCOMPARE(g.messages().size(), 1);
+
+        HistoryDatabase db(QStringLiteral("check"));
+        QVERIFY(db.open({QString(), server.connection()}));
+        const auto matches = HistoryReader::listMatches(db);
+        QVERIFY(matches);
+        QCOMPARE(matches->size(), 1);
+        QCOMPARE(HistoryReader::loadMatch(db, matches->first().id)->record,
+                 g.game.journal().last());
+    }
+};
+
+QTEST_MAIN(TestOnDemandHistory)
+#include "tst_ondemandhistory.moc"
