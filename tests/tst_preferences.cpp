@@ -1,0 +1,158 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Tolvar project
+
+// Edit -> Preferences: where the history is kept, saved with the match
+// options and told to the program when it changes; a password refused; the
+// dialog's controls reached from the keyboard and named for a screen reader.
+
+#include "Form1.h"
+#include "NextModal.h"
+#include "Preferences.h"
+#include "PreferencesDialog.h"
+#include "RecordingHelpAbout.h"
+#include "ScriptedNewMatchPrompt.h"
+#include "ScriptedProgram.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+struct Program : ScriptedProgram
+{
+    RecordingHelpAbout help;
+    ScriptedNewMatchPrompt prompt;
+    QTemporaryDir dir;
+    std::unique_ptr<QSettings> options{
+        new QSettings(dir.filePath(QStringLiteral("tolvar.conf")), QSettings::IniFormat)};
+    Form1 form{info, dialogs, help, &prompt, options.get()};
+
+    QAction* entry() const
+    {
+        return form.findChild<QAction*>(QStringLiteral("mnuEditPreferences"));
+    }
+};
+
+template <class T> T* in(QWidget* dialog, const char* name)
+{
+    return dialog->findChild<T*>(QLatin1String(name));
+}
+
+QPushButton* ok(QWidget* dialog)
+{
+    return in<QDialogButtonBox>(dialog, "buttons")->button(QDialogButtonBox::Ok);
+}
+
+} // namespace
+
+class TestPreferences : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void defaultIsThisComputer()
+    {
+        Program p;
+        QVERIFY(p.entry());
+        QCOMPARE(p.entry()->text(), QStringLiteral("Pr&eferences..."));
+        QCOMPARE(Preferences::read(*p.options).historyServer(), QString());
+        PreferencesDialog dialog(Preferences::read(*p.options));
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("Preferences"));
+        QVERIFY(in<QRadioButton>(&dialog, "historyComputer")->isChecked());
+        QVERIFY(!in<QLineEdit>(&dialog, "historyServerName")->isEnabled());
+        QVERIFY(ok(&dialog)->isEnabled());
+    }
+
+    // Chosen from the keyboard: the server's choice and its name, then OK.
+    void serverChosenAndTold()
+    {
+        Program p;
+        QSignalSpy told(&p.form, &Form1::historyPlaceChanged);
+        NextModal dialog([](QWidget* shown) {
+            auto* server = in<QRadioButton>(shown, "historyServer");
+            auto* name = in<QLineEdit>(shown, "historyServerName");
+            QVERIFY(!server->accessibleName().isEmpty());
+            QVERIFY(!name->accessibleName().isEmpty());
+            QVERIFY(QTest::qWaitForWindowActive(shown));
+            QTest::keyClick(shown, Qt::Key_P, Qt::AltModifier);
+            QTRY_VERIFY(server->isChecked());
+            // Nothing named yet: OK waits for the server's name.
+            QVERIFY(!ok(shown)->isEnabled());
+            QTest::keyClick(shown, Qt::Key_S, Qt::AltModifier);
+            QTRY_COMPARE(QApplication::focusWidget(), name);
+            QTest::keyClicks(name, QStringLiteral("darts"));
+            QVERIFY(ok(shown)->isEnabled());
+            QTest::keyClick(name, Qt::Key_Return);
+        });
+        p.entry()->trigger();
+        QVERIFY(dialog.answered());
+        QCOMPARE(told.size(), 1);
+        QCOMPARE(told.first().first().toString(), QStringLiteral("darts"));
+        const Preferences saved = Preferences::read(
+            QSettings(p.dir.filePath(QStringLiteral("tolvar.conf")), QSettings::IniFormat));
+        QCOMPARE(saved.historyServer(), QStringLiteral("darts"));
+
+        // Back to this computer: told again, the server's name kept for later.
+        NextModal back([](QWidget* shown) {
+            QVERIFY(QTest::qWaitForWindowActive(shown));
+            QTest::keyClick(shown, Qt::Key_C, Qt::AltModifier);
+            QTRY_VERIFY(in<QRadioButton>(shown, "historyComputer")->isChecked());
+            QTest::mouseClick(ok(shown), Qt::LeftButton);
+        });
+        p.entry()->trigger();
+        QVERIFY(back.answered());
+        QCOMPARE(told.size(), 2);
+        QCOMPARE(told.last().first().toString(), QString());
+        QCOMPARE(Preferences::read(*p.options).server, QStringLiteral("darts"));
+    }
+
+    void cancelChangesNothing()
+    {
+        Program p;
+        QSignalSpy told(&p.form, &Form1::historyPlaceChanged);
+        NextModal dialog([](QWidget* shown) {
+            in<QRadioButton>(shown, "historyServer")->setChecked(true);
+            in<QLineEdit>(shown, "historyServerName")->setText(QStringLiteral("darts"));
+            QTest::keyClick(shown, Qt::Key_Escape);
+        });
+        p.entry()->trigger();
+        QVERIFY(dialog.answered());
+        QCOMPARE(told.size(), 0);
+        QCOMPARE(Preferences::read(*p.options).historyServer(), QString());
+    }
+
+    void passwordRefused_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("service") << "darts" << true;
+        QTest::newRow("connection string") << "host=club.example.org dbname=darts" << true;
+        QTest::newRow("password") << "host=club.example.org password=secret" << false;
+        QTest::newRow("password, spaced") << "dbname=darts PASSWORD = secret" << false;
+    }
+    void passwordRefused()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, taken);
+        Preferences server;
+        server.useServer = true;
+        server.server = text;
+        PreferencesDialog dialog(server);
+        QCOMPARE(ok(&dialog)->isEnabled(), taken);
+        QCOMPARE(!in<QLabel>(&dialog, "historyProblem")->isHidden(), !taken);
+    }
+};
+
+QTEST_MAIN(TestPreferences)
+#include "tst_preferences.moc"
