@@ -10,13 +10,6 @@
 #include <QCoreApplication>
 #include <QWidget>
 
-namespace {
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("OnDemandHistory", text);
-}
-} // namespace
-
 OnDemandHistory::OnDemandHistory(const ApplicationInfo& info, const QString& pluginFile,
                                  Dialogs& dialogs, Game& game)
     : dialogs_(dialogs), game_(game),
