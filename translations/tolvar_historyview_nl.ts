@@ -242,11 +242,11 @@ Dit bestand bestaat niet. Wedstrijden worden daar bewaard zodra ze gespeeld zijn
     </message>
     <message>
         <source>Checkout %</source>
-        <translation>Uitgooi-%</translation>
+        <translation>Checkout-%</translation>
     </message>
     <message>
         <source>Highest checkout</source>
-        <translation>Hoogste uitgooi</translation>
+        <translation>Hoogste checkout</translation>
     </message>
     <message>
         <source>Best leg (darts)</source>
