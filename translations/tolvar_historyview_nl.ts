@@ -103,7 +103,7 @@
     </message>
     <message>
         <source>Delete the match of %1 begun %2, with all its darts? It cannot be brought back.</source>
-        <translation>De wedstrijd van %1, begonnen %2, met al zijn darts verwijderen? Dit kan niet ongedaan worden gemaakt.</translation>
+        <translation>De wedstrijd van %1, begonnen %2, met al zijn pijlen verwijderen? Dit kan niet ongedaan worden gemaakt.</translation>
     </message>
     <message>
         <source>Save Match History As</source>
@@ -250,7 +250,7 @@ Dit bestand bestaat niet. Wedstrijden worden daar bewaard zodra ze gespeeld zijn
     </message>
     <message>
         <source>Best leg (darts)</source>
-        <translation>Beste leg (darts)</translation>
+        <translation>Beste leg (pijlen)</translation>
     </message>
     <message>
         <source>100-139</source>

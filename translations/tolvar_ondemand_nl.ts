@@ -38,11 +38,11 @@
     </message>
     <message>
         <source>The game goes on, but this evening&apos;s darts are not being saved.</source>
-        <translation>Het spel gaat door, maar de darts van deze avond worden niet bewaard.</translation>
+        <translation>Het spel gaat door, maar de pijlen van deze avond worden niet bewaard.</translation>
     </message>
     <message>
         <source>The darts are kept, and written as soon as the history can be saved again.</source>
-        <translation>De darts blijven bewaard en worden weggeschreven zodra de geschiedenis weer kan worden bewaard.</translation>
+        <translation>De pijlen blijven bewaard en worden weggeschreven zodra de geschiedenis weer kan worden bewaard.</translation>
     </message>
 </context>
 <context>
