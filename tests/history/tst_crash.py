@@ -7,6 +7,7 @@ through every earlier board dart by dart, and after another kill Redo puts
 every dart back. The darts are pressed as a screen reader presses them,
 and the board is read the same way."""
 
+import glob
 import os
 import random
 import shutil
@@ -25,6 +26,9 @@ from atspi_util import (  # noqa: E402
 PROGRAM = sys.argv[1]
 RUNS = int(sys.argv[2]) if len(sys.argv) > 2 else 10
 SEED = int(sys.argv[3]) if len(sys.argv) > 3 else 20261220
+# "postgresql": the history on a private server the test starts, a
+# database of its own for each run, chosen in the Preferences.
+ENGINE = os.environ.get("TOLVAR_CRASH_ENGINE", "sqlite")
 
 # Two players' darts that never bust nor finish 301, so no message stops
 # the match: six turns of singles, small doubles and trebles and misses.
@@ -43,6 +47,52 @@ def random_darts(rng):
     pool = (["S%d" % n for n in range(1, 21)] + ["D%d" % n for n in range(1, 11)]
             + ["T%d" % n for n in range(1, 6)] + ["M"])
     return [rng.choice(pool) for _ in range(DARTS)]
+
+
+class Server:
+    """A PostgreSQL server of the test's own on a Unix socket in a temporary
+    folder; run as Debian's postgres user when the test runs as root, as
+    PostgreSQL refuses root."""
+
+    def __init__(self, work):
+        bins = sorted(glob.glob("/usr/lib/postgresql/*/bin/initdb"))
+        if not bins:
+            raise AssertionError("no PostgreSQL server installed (Debian's postgresql)")
+        self.bin = os.path.dirname(bins[-1])
+        self.folder = os.path.join(work, "pg")
+        os.mkdir(self.folder)
+        self.run_as = []
+        if os.geteuid() == 0:
+            os.chmod(work, 0o755)
+            shutil.chown(self.folder, "postgres")
+            self.run_as = ["runuser", "-u", "postgres", "--"]
+        self.user = subprocess.run(self.run_as + ["id", "-un"], check=True,
+                                   capture_output=True, text=True).stdout.strip()
+        self.tool("initdb", "-D", self.data(), "-U", self.user, "--auth=trust", "--no-sync")
+        self.tool("pg_ctl", "-D", self.data(), "-w", "-l", os.path.join(self.folder, "log"),
+                  "-o", "-k %s -c listen_addresses=" % self.folder, "start")
+
+    def data(self):
+        return os.path.join(self.folder, "data")
+
+    def tool(self, name, *args):
+        subprocess.run(self.run_as + [os.path.join(self.bin, name)] + list(args), check=True,
+                       stdout=subprocess.DEVNULL)
+
+    def database(self, name):
+        """A fresh database, and how libpq reaches it."""
+        self.tool("createdb", "-h", self.folder, "-U", self.user, name)
+        return "host=%s dbname=%s user=%s" % (self.folder, name, self.user)
+
+    def stop(self):
+        self.tool("pg_ctl", "-D", self.data(), "-w", "-m", "immediate", "stop")
+
+
+def choose_server(config, connection):
+    """The Preferences' choice of the server, as the dialog saves it."""
+    os.makedirs(os.path.join(config, "tolvar"), exist_ok=True)
+    with open(os.path.join(config, "tolvar", "tolvar.conf"), "w") as conf:
+        conf.write("[history]\ndatabase=server\nserver=%s\n" % connection)
 
 
 class Program:
@@ -108,19 +158,32 @@ def main():
     rng = random.Random(SEED)
     darts = random_darts(rng)
     work = tempfile.mkdtemp()
+    server = None
     try:
+        if ENGINE == "postgresql":
+            server = Server(work)
+
+        def fresh(name):
+            data = os.path.join(work, name)
+            if server:
+                choose_server(data + "-config", server.database(name))
+            return data
+
         # What the board shows after each dart, from a run that is not killed.
-        reference = Program(os.path.join(work, "reference"))
+        reference = Program(fresh("reference"))
         boards = [reference.board()]
         for i, code in enumerate(darts):
             reference.dart(code)
             boards.append(wait_for("dart %d shown" % (i + 1), lambda: (
                 reference.board() if reference.board() != boards[-1] else None)))
         reference.kill()
+        # On a server, nothing is kept on this computer.
+        local = os.path.join(work, "reference", "tolvar", "tolvar.sqlite")
+        assert os.path.exists(local) == (server is None), local
         assert len(set(boards)) == len(boards), "each dart must change the board"
 
         for run in range(RUNS):
-            data = os.path.join(work, "run%d" % run)
+            data = fresh("run%d" % run)
             shown = rng.randint(1, len(darts) - 1)
             moment = rng.uniform(0.0, 0.05)
             program = Program(data)
@@ -153,12 +216,15 @@ def main():
             program.kill()
             print("run %d: %d darts shown, %d kept through the kill, undone and redone"
                   % (run, shown, kept))
-        print("SIGKILL: %d runs, every dart shown before the kill resumed" % RUNS)
+        print("SIGKILL: %d runs on %s, every dart shown before the kill resumed"
+              % (RUNS, ENGINE))
     finally:
         for proc in WATCHED:
             proc.kill()
             proc.wait()
         WATCHED.clear()
+        if server:
+            server.stop()
         shutil.rmtree(work, ignore_errors=True)
 
 
