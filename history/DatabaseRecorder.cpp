@@ -5,8 +5,11 @@
 
 #include "HistoryReader.h"
 
+#include <QFileInfo>
+
 DatabaseRecorder::DatabaseRecorder(const QString& file, const QString& host)
-    : file_(file), host_(host), db_(connectionName()), writer_(db_, host)
+    : file_(file), host_(host), db_(connectionName()), locks_(QFileInfo(file).absolutePath()),
+      writer_(db_, host, &locks_)
 {
 }
 
@@ -25,12 +28,25 @@ bool DatabaseRecorder::open(const QString& server)
 
 bool DatabaseRecorder::unfinishedMatch(GameRecord& game, QList<RedoStep>& redo)
 {
-    const std::optional<QString> id = HistoryReader::resumableMatch(db_, host_);
-    if (!id || id->isEmpty())
+    // A match another Tolvar here is still playing is neither offered nor
+    // left unfinished: this one starts a match of its own. The one looked
+    // at is held while it is asked about.
+    QString looked;
+    const std::optional<QString> id =
+        HistoryReader::resumableMatch(db_, host_, [this, &looked](const QString& match) {
+            looked = match;
+            return !locks_.hold(match);
+        });
+    if (!id || id->isEmpty()) {
+        if (!looked.isEmpty())
+            locks_.release(looked);
         return false;
+    }
     unfinished_ = HistoryReader::loadMatch(db_, *id);
-    if (!unfinished_)
+    if (!unfinished_) {
+        locks_.release(*id);
         return false;
+    }
     game = unfinished_->record;
     redo = unfinished_->redo;
     return true;
@@ -48,6 +64,7 @@ bool DatabaseRecorder::declined()
     if (!unfinished_)
         return true;
     const bool marked = writer_.markUnfinished(*unfinished_);
+    locks_.release(unfinished_->summary.id);
     unfinished_.reset();
     return marked;
 }

@@ -7,12 +7,14 @@
 #include "HistoryRecorder.h"
 #include "HistoryRecords.h"
 #include "HistoryWriter.h"
+#include "MatchLocks.h"
 
 #include <optional>
 
 // The recorder the history's plugin makes: this computer's SQLite file or
 // a server, on a connection of its own, and the writer that follows the
-// game on it.
+// game on it. The matches it writes are locked beside the file, so another
+// Tolvar on this computer neither offers nor marks one while this one lives.
 class DatabaseRecorder : public HistoryRecorder
 {
 public:
@@ -34,6 +36,7 @@ private:
     QString file_;
     QString host_;
     HistoryDatabase db_;
+    MatchLocks locks_;
     HistoryWriter writer_;
     std::optional<StoredMatch> unfinished_;
 };

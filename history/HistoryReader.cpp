@@ -168,22 +168,33 @@ std::optional<StoredMatch> loadMatch(HistoryDatabase& db, const QString& id)
     return match;
 }
 
-std::optional<QString> resumableMatch(HistoryDatabase& db, const QString& host)
+std::optional<QString> resumableMatch(HistoryDatabase& db, const QString& host,
+                                      const std::function<bool(const QString&)>& playedElsewhere)
 {
-    QSqlQuery query(db.connection());
-    query.setForwardOnly(true);
-    query.prepare(QStringLiteral(
-        "SELECT m.id, m.state,"
-        " (SELECT COUNT(*) FROM darts d WHERE d.match_id = m.id)"
-        " + (SELECT COUNT(*) FROM redo r WHERE r.match_id = m.id)"
-        " FROM matches m WHERE m.host = ? ORDER BY m.started_at DESC, m.id LIMIT 1"));
-    query.addBindValue(host);
-    if (!db.exec(query))
-        return std::nullopt;
-    if (!query.next() || query.value(1).toString() != MatchState::Playing ||
-        query.value(2).toInt() == 0)
-        return QString();
-    return query.value(0).toString();
+    // One match at a time: those passed over are the few other programs
+    // running on this computer.
+    for (int skipped = 0;; ++skipped) {
+        QSqlQuery query(db.connection());
+        query.setForwardOnly(true);
+        query.prepare(
+            QStringLiteral("SELECT m.id, m.state,"
+                           " (SELECT COUNT(*) FROM darts d WHERE d.match_id = m.id)"
+                           " + (SELECT COUNT(*) FROM redo r WHERE r.match_id = m.id)"
+                           " FROM matches m WHERE m.host = ? ORDER BY m.started_at DESC, m.id"
+                           " LIMIT 1 OFFSET ?"));
+        query.addBindValue(host);
+        query.addBindValue(skipped);
+        if (!db.exec(query))
+            return std::nullopt;
+        if (!query.next())
+            return QString();
+        const QString id = query.value(0).toString();
+        if (playedElsewhere && playedElsewhere(id))
+            continue;
+        if (query.value(1).toString() != MatchState::Playing || query.value(2).toInt() == 0)
+            return QString();
+        return id;
+    }
 }
 
 } // namespace HistoryReader

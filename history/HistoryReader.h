@@ -7,6 +7,7 @@
 
 #include <QList>
 #include <QString>
+#include <functional>
 #include <optional>
 
 class HistoryDatabase;
@@ -24,7 +25,10 @@ std::optional<StoredMatch> loadMatch(HistoryDatabase& db, const QString& id);
 
 // The id of the latest match this computer played when it is still in play
 // with a dart in it or one to put back: the program stopped in the middle of
-// it. Empty when there is none.
-std::optional<QString> resumableMatch(HistoryDatabase& db, const QString& host);
+// it. Empty when there is none. A match for which playedElsewhere is true
+// (another program still writing it) is passed over for the one before it.
+std::optional<QString>
+resumableMatch(HistoryDatabase& db, const QString& host,
+               const std::function<bool(const QString&)>& playedElsewhere = {});
 
 } // namespace HistoryReader

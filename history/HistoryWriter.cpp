@@ -5,6 +5,7 @@
 
 #include "HistoryDatabase.h"
 #include "HistoryFigures.h"
+#include "MatchLocks.h"
 #include "Scoresheet.h"
 
 #include <QDateTime>
@@ -32,7 +33,10 @@ const QVariant NullNumber{QMetaType::fromType<int>()};
 
 } // namespace
 
-HistoryWriter::HistoryWriter(HistoryDatabase& db, const QString& host) : db_(db), host_(host) {}
+HistoryWriter::HistoryWriter(HistoryDatabase& db, const QString& host, MatchLocks* locks)
+    : db_(db), host_(host), locks_(locks)
+{
+}
 
 QString HistoryWriter::matchId(qsizetype game) const
 {
@@ -53,6 +57,8 @@ QString HistoryWriter::now()
 
 void HistoryWriter::reset()
 {
+    if (locks_)
+        locks_->releaseAll();
     stored_.clear();
     upToDate_ = true;
 }
@@ -143,6 +149,9 @@ bool HistoryWriter::write(Stored& stored, const GameRecord* game, const QList<Re
         Stored fresh;
         fresh.id = QUuid::createUuid().toString(QUuid::WithoutBraces);
         fresh.startedAt = now();
+        // Held before another Tolvar here can see it in the history.
+        if (locks_)
+            locks_->hold(fresh.id);
         if (!insertMatch(fresh, *game) || !writeNames(fresh.id, game->names) ||
             !writeDarts(fresh.id, game->darts, 0) || !writeRedo(fresh.id, redo))
             return false;

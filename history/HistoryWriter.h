@@ -10,6 +10,7 @@
 #include <QString>
 
 class HistoryDatabase;
+class MatchLocks;
 
 // Keeps the history equal to the game's journal: told the journal and what
 // Redo would put back after each change, it writes what changed since the
@@ -22,8 +23,9 @@ class HistoryDatabase;
 class HistoryWriter
 {
 public:
-    // host names the computer the matches are played on.
-    HistoryWriter(HistoryDatabase& db, const QString& host);
+    // host names the computer the matches are played on; locks, when given,
+    // holds each match written for this process.
+    HistoryWriter(HistoryDatabase& db, const QString& host, MatchLocks* locks = nullptr);
 
     bool record(const DartJournal& journal, const QList<RedoStep>& redo);
 
@@ -61,6 +63,7 @@ private:
 
     HistoryDatabase& db_;
     QString host_;
+    MatchLocks* locks_;
     QList<Stored> stored_; // one a game of the journal
     QString lastTime_;
     bool upToDate_ = true;

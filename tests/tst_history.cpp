@@ -484,6 +484,47 @@ private slots:
         QCOMPARE(count(db, "match_figures"), 2);
     }
 
+    // The match of another program still writing it is passed over for the
+    // one before it, itself offered only while in play.
+    void matchPlayedElsewherePassedOver_data()
+    {
+        QTest::addColumn<QString>("elsewhere");
+        QTest::addColumn<QString>("offered");
+        QTest::newRow("none") << ""
+                              << "later";
+        QTest::newRow("the later") << "later"
+                                   << "earlier";
+        QTest::newRow("both") << "earlier later"
+                              << "";
+        QTest::newRow("the earlier") << "earlier"
+                                     << "later";
+    }
+    void matchPlayedElsewherePassedOver()
+    {
+        QFETCH(QString, elsewhere);
+        QFETCH(QString, offered);
+        HistoryDatabase db(QStringLiteral("test"));
+        QVERIFY(db.open(location()));
+        HistoryWriter earlierWriter(db, "board");
+        FollowedGame earlierGame(earlierWriter);
+        earlierGame.play("T20");
+        // Begun in a later millisecond, as another program's would be.
+        const QDateTime begun =
+            HistoryReader::loadMatch(db, earlierWriter.matchId(0))->summary.startedAt;
+        QTRY_VERIFY(QDateTime::currentDateTimeUtc() > begun);
+        HistoryWriter laterWriter(db, "board");
+        FollowedGame laterGame(laterWriter);
+        laterGame.play("S5");
+        const QHash<QString, QString> ids{{"earlier", earlierWriter.matchId(0)},
+                                          {"later", laterWriter.matchId(0)}};
+        QStringList held;
+        for (const QString& name : elsewhere.split(u' ', Qt::SkipEmptyParts))
+            held << ids.value(name);
+        const auto id = HistoryReader::resumableMatch(
+            db, "board", [&held](const QString& match) { return held.contains(match); });
+        QCOMPARE(id, std::optional<QString>(ids.value(offered)));
+    }
+
     // Two programs write their matches at once, each dart its own
     // transaction: a reader in the middle never sees half of a change, and
     // in the end each has every match it played, whole.

@@ -11,11 +11,13 @@
 #include "HistoryLocation.h"
 #include "HistoryReader.h"
 #include "HistoryWriter.h"
+#include "MatchLocks.h"
 #include "OnDemandHistory.h"
 #include "PrivatePostgres.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSqlQuery>
 #include <QSysInfo>
 #include <QTemporaryDir>
@@ -155,6 +157,49 @@ private slots:
         QCOMPARE(matches->size(), 2);
         QCOMPARE(HistoryReader::loadMatch(db, matches->at(0).id)->record, g.game.journal().last());
         QCOMPARE(matches->at(1).state, MatchState::Unfinished);
+    }
+
+    // A match another Tolvar on this computer is still writing is neither
+    // offered nor marked unfinished, whether darts come before the history
+    // opens or after: this one plays a match of its own beside it.
+    void liveMatchLeftAlone_data()
+    {
+        QTest::addColumn<bool>("dartsFirst");
+        QTest::newRow("darts after opening") << false;
+        QTest::newRow("darts before opening") << true;
+    }
+    void liveMatchLeftAlone()
+    {
+        QFETCH(bool, dartsFirst);
+        HistoryDatabase otherDb(QStringLiteral("other"));
+        QVERIFY(otherDb.open({file(), QString()}));
+        MatchLocks otherLocks(QFileInfo(file()).absolutePath());
+        HistoryWriter other(otherDb, host_, &otherLocks);
+        GameOnFakeBoard otherGame;
+        otherGame.throwDarts("T20 S5 S1");
+        QVERIFY(other.record(otherGame.game.journal(), otherGame.game.redoSteps()));
+
+        HistoryGame g;
+        if (dartsFirst)
+            g.throwDarts("S20");
+        g.history.open(nullptr, QString());
+        if (!dartsFirst)
+            g.throwDarts("S20");
+        QCOMPARE(g.dialogs.calls.size(), 0);
+        otherGame.throwDarts("D16");
+        QVERIFY(other.record(otherGame.game.journal(), otherGame.game.redoSteps()));
+
+        HistoryDatabase db(QStringLiteral("check"));
+        QVERIFY(db.open({file(), QString()}));
+        const auto matches = HistoryReader::listMatches(db);
+        QVERIFY(matches);
+        QCOMPARE(matches->size(), 2);
+        QCOMPARE(matches->at(0).state, MatchState::Playing);
+        QCOMPARE(HistoryReader::loadMatch(db, matches->at(0).id)->record, g.game.journal().last());
+        QCOMPARE(matches->at(1).id, other.matchId(0));
+        QCOMPARE(matches->at(1).state, MatchState::Playing);
+        QCOMPARE(HistoryReader::loadMatch(db, other.matchId(0))->record,
+                 otherGame.game.journal().last());
     }
 
     void cannotOpenSaidOnce_data()

@@ -5,7 +5,9 @@ starts it again: after Yes to the question, the board is what it showed
 before the kill (or with the dart in flight as well), Undo takes it back
 through every earlier board dart by dart, and after another kill Redo puts
 every dart back. The darts are pressed as a screen reader presses them,
-and the board is read the same way."""
+and the board is read the same way. Two programs on one data folder keep
+to their own matches: the second neither offers the first's live match
+nor marks it, and once the first is killed a third start offers it."""
 
 import glob
 import os
@@ -146,6 +148,50 @@ class Program:
         self.proc.wait()
 
 
+def match_states(data, server, connection):
+    """Each match's state and its number of darts, the oldest first."""
+    sql = ("SELECT m.state, (SELECT COUNT(*) FROM darts d WHERE d.match_id = m.id)"
+           " FROM matches m ORDER BY m.started_at")
+    if server is None:
+        import sqlite3
+        db = sqlite3.connect(os.path.join(data, "tolvar", "tolvar.sqlite"))
+        try:
+            return [tuple(row) for row in db.execute(sql)]
+        finally:
+            db.close()
+    out = subprocess.run(server.run_as + [os.path.join(server.bin, "psql"), "-At", "-F", " ",
+                                          "-c", sql, connection],
+                         check=True, capture_output=True, text=True).stdout
+    return [(state, int(count)) for state, count in (line.split() for line in out.splitlines())]
+
+
+def two_programs(fresh, server, darts, boards):
+    """The first program's live match is left alone by a second one on the
+    same data folder, and offered to a third once the first is killed."""
+    data, connection = fresh("two")
+    first = Program(data)
+    for i in range(3):
+        first.dart(darts[i])
+        first.wait_board("first program's dart %d shown" % (i + 1), boards[i + 1])
+    second = Program(data)
+    # The second's own dart saved beside the first's match, which keeps its
+    # three darts in play: nothing was asked (the question would have held
+    # the dart back) and nothing marked.
+    second.dart(darts[0])
+    second.wait_board("second program's dart shown", boards[1])
+    wait_for("the second's match saved", lambda: match_states(data, server, connection)
+             == [("playing", 3), ("playing", 1)],
+             context=lambda: ": %s" % match_states(data, server, connection))
+    assert second.dialog() is None, label_texts(second.dialog())
+    first.kill()
+    third = Program(data)
+    third.resume()
+    third.wait_board("the first's match resumed", boards[3])
+    third.kill()
+    second.kill()
+    print("two programs: the live match left alone, offered once its program was killed")
+
+
 def pyatspi_apps():
     desktop = pyatspi.Registry.getDesktop(0)
     for i in range(desktop.childCount):
@@ -163,11 +209,16 @@ def main():
         if ENGINE == "postgresql":
             server = Server(work)
 
-        def fresh(name):
+        def fresh_with(name):
             data = os.path.join(work, name)
+            connection = None
             if server:
-                choose_server(data + "-config", server.database(name))
-            return data
+                connection = server.database(name)
+                choose_server(data + "-config", connection)
+            return data, connection
+
+        def fresh(name):
+            return fresh_with(name)[0]
 
         # What the board shows after each dart, from a run that is not killed.
         reference = Program(fresh("reference"))
@@ -181,6 +232,7 @@ def main():
         local = os.path.join(work, "reference", "tolvar", "tolvar.sqlite")
         assert os.path.exists(local) == (server is None), local
         assert len(set(boards)) == len(boards), "each dart must change the board"
+        two_programs(fresh_with, server, darts, boards)
 
         for run in range(RUNS):
             data = fresh("run%d" % run)

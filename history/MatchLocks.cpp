@@ -1,0 +1,39 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Tolvar project
+
+#include "MatchLocks.h"
+
+#include <QDir>
+
+MatchLocks::MatchLocks(const QString& folder) : folder_(folder) {}
+
+MatchLocks::~MatchLocks() = default;
+
+bool MatchLocks::hold(const QString& id)
+{
+    if (held_.contains(id))
+        return true;
+    QDir().mkpath(folder_);
+    auto lock = std::make_shared<QLockFile>(
+        QDir(folder_).filePath(QStringLiteral("tolvar-match-%1.lock").arg(id)));
+    // A lock is never old enough to take over by its age: a match may be
+    // played for hours. Only a dead owner frees it.
+    lock->setStaleLockTime(0);
+    if (lock->tryLock(0)) {
+        held_.insert(id, lock);
+        return true;
+    }
+    // A folder that takes no lock at all leaves the matches as they were
+    // without one, rather than none of them ever offered again.
+    return lock->error() != QLockFile::LockFailedError;
+}
+
+void MatchLocks::release(const QString& id)
+{
+    held_.remove(id);
+}
+
+void MatchLocks::releaseAll()
+{
+    held_.clear();
+}
