@@ -152,6 +152,24 @@ private slots:
         QCOMPARE(ok(&dialog)->isEnabled(), taken);
         QCOMPARE(!in<QLabel>(&dialog, "historyProblem")->isHidden(), !taken);
     }
+    // Typed into a shown dialog, a problem is said whole inside it.
+    void problemShownWhole()
+    {
+        Preferences server;
+        server.useServer = true;
+        server.server = QStringLiteral("darts");
+        PreferencesDialog dialog(server);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        auto* field = in<QLineEdit>(&dialog, "historyServerName");
+        auto* problem = in<QLabel>(&dialog, "historyProblem");
+        field->setText(QStringLiteral("dbname=darts password=secret"));
+        QVERIFY(!problem->isHidden());
+        QCoreApplication::sendPostedEvents();
+        const QRect shown(problem->mapTo(&dialog, QPoint(0, 0)), problem->size());
+        QVERIFY2(dialog.rect().contains(shown), "the problem is cut off");
+        QVERIFY(problem->height() >= problem->heightForWidth(problem->width()));
+    }
 };
 
 QTEST_MAIN(TestPreferences)

@@ -16,6 +16,9 @@ PreferencesDialog::PreferencesDialog(const Preferences& current, QWidget* parent
 {
     setObjectName(QStringLiteral("PreferencesDialog"));
     setWindowTitle(tr("Preferences"));
+    // A title bar with close alone, as the program's other dialogs have.
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
+                   Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 
     auto* group = new QGroupBox(tr("History database"), this);
     group->setObjectName(QStringLiteral("historyDatabase"));
@@ -88,4 +91,11 @@ void PreferencesDialog::check()
     problem_->setText(problem);
     problem_->setVisible(!problem.isEmpty());
     ok_->setEnabled(problem.isEmpty());
+    // The dialog is its own size, each wrapped text's height for its width
+    // included, and grows when a problem is said: nothing to resize or
+    // maximize.
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    adjustSize();
+    setFixedSize(size());
 }

@@ -12,6 +12,7 @@
 #include "GameTexts.h"
 #include "Icons.h"
 #include "NextModal.h"
+#include "PreferencesDialog.h"
 #include "QtDialogs.h"
 #include "SystemAboutBox.h"
 #include "frmAboutTolvar.h"
@@ -340,6 +341,11 @@ class TestWindowManager : public QObject
                 frmAboutTolvar form(nullptr);
                 form.exec();
             };
+        if (kind == "preferences")
+            return [] {
+                PreferencesDialog preferences(Preferences{});
+                preferences.exec();
+            };
         return [this] {
             systemAbout.ShellAbout(nullptr, QStringLiteral("Tolvar"), QStringLiteral("A notice"),
                                    tolvarIcon());
@@ -381,6 +387,8 @@ private slots:
                                     << "About Tolvar" << false;
         QTest::newRow("system about box") << "system about box"
                                           << "About Tolvar" << true;
+        QTest::newRow("preferences") << "preferences"
+                                     << "Preferences" << true;
     }
     void titleBar()
     {
