@@ -183,10 +183,13 @@ bool HistoryWriter::write(Stored& stored, const GameRecord* game, const QList<Re
     }
     if (stored.redo != redo && !writeRedo(stored.id, redo))
         return false;
-    if (before.end != game->end || before.darts != game->darts) {
+    // Figures exist only for a match that is over: a dart added to one in
+    // play has none to replace.
+    const bool over = game->end != GameRecord::End::InProgress;
+    if (before.end != game->end || (over && before.darts != game->darts)) {
         if (!run(QStringLiteral("DELETE FROM match_figures WHERE match_id = ?"), {stored.id}))
             return false;
-        if (game->end != GameRecord::End::InProgress && !writeFigures(stored.id, *game))
+        if (over && !writeFigures(stored.id, *game))
             return false;
     }
     stored.record = *game;
