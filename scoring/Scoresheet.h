@@ -4,6 +4,7 @@
 #pragma once
 
 #include "DartJournal.h"
+#include "Match.h"
 
 #include <QList>
 #include <QString>
@@ -76,12 +77,6 @@ QList<SheetTurn> sheetTurns(const GameRecord& game);
 // Whether one dart the finish rule allows can score exactly score: under
 // straight out 1-20, the doubles, the trebles, 25 and 50.
 bool finishableInOneDart(int score, FinishRule rule);
-
-// A match has more than one leg when a set or the match takes more than one.
-inline bool hasManyLegs(const MatchSettings& settings)
-{
-    return settings.legsToWin > 1 || settings.setsToWin > 1;
-}
 
 // The turns of one leg, in order.
 QList<SheetTurn> legTurns(const QList<SheetTurn>& turns, qint16 set, qint16 leg);
