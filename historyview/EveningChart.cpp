@@ -51,7 +51,7 @@ void EveningChart::setEvenings(const QList<EveningAverage>& evenings)
         points.append({position(evening.day), evening.average()});
         highest = qMax(highest, evening.average());
         spoken << tr("%1: %2").arg(QLocale().toString(evening.day, QLocale::ShortFormat),
-                                   Language::numbers().toString(evening.average(), 'f', 2));
+                                   Language::decimal(evening.average()));
     }
     line_->replace(points);
 

@@ -66,7 +66,7 @@ QString MatchText::averages(const ListedMatch& listed, Words words)
         const double average = listed.average(place);
         if (average >= 0)
             each << listed.match.names.at(place - 1) + u' ' +
-                        (words == Words::Shown ? Language::numbers().toString(average, 'f', 2)
+                        (words == Words::Shown ? Language::decimal(average)
                                                : QString::number(average, 'f', 2));
     }
     return each.isEmpty() ? QStringLiteral("-") : each.join(QStringLiteral(", "));

@@ -52,14 +52,12 @@ QString PlayerFiguresModel::text(int row) const
     case LegsLostRow:
         return QString::number(t.legsLost);
     case AverageRow:
-        return t.darts == 0 ? QStringLiteral("-")
-                            : Language::numbers().toString(t.average(), 'f', 2);
+        return t.darts == 0 ? QStringLiteral("-") : Language::decimal(t.average());
     case First9Row:
-        return t.first9Darts == 0 ? QStringLiteral("-")
-                                  : Language::numbers().toString(t.first9Average(), 'f', 2);
+        return t.first9Darts == 0 ? QStringLiteral("-") : Language::decimal(t.first9Average());
     case CheckoutRow:
         return t.checkoutDarts == 0 ? QStringLiteral("-")
-                                    : Language::numbers().toString(t.checkoutPercentage(), 'f', 2);
+                                    : Language::decimal(t.checkoutPercentage());
     case HighestCheckoutRow:
         return t.highestCheckout == 0 ? QStringLiteral("-") : QString::number(t.highestCheckout);
     case BestLegRow:

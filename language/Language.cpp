@@ -45,6 +45,11 @@ QLocale numbers()
     return locale;
 }
 
+QString decimal(double value)
+{
+    return numbers().toString(value, 'f', 2);
+}
+
 QString folder()
 {
     return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("translations"));

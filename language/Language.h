@@ -26,6 +26,9 @@ QString pick(const QStringList& languages);
 // The locale numbers a player reads are written in: the chosen
 // language's, and the C locale's ("85.33") in English, as always.
 QLocale numbers();
+// An average or a percentage as the player reads it, to two places in
+// those numbers: "85,33" in German, "85.33" in English.
+QString decimal(double value);
 
 // Where a part's compiled translations lie: translations/ beside the
 // executable, as built and as installed.

@@ -5,17 +5,6 @@
 
 #include "Language.h"
 
-namespace {
-
-// An average as the player reads numbers: "85,33" in German, "85.33" in
-// English.
-QString decimal(double value)
-{
-    return Language::numbers().toString(value, 'f', 2);
-}
-
-} // namespace
-
 StatisticsModel::StatisticsModel(QObject* parent) : QAbstractTableModel(parent) {}
 
 void StatisticsModel::setGame(const QList<SheetTurn>& turns, const QStringList& names,
@@ -95,7 +84,7 @@ QVariant StatisticsModel::data(const QModelIndex& index, int role) const
     case PointsColumn:
         return QString::number(s.points);
     case AverageColumn:
-        return decimal(s.average());
+        return Language::decimal(s.average());
     case BestTurnColumn:
         return QString::number(s.bestTurn);
     case Turns100To139Column:
@@ -105,11 +94,12 @@ QVariant StatisticsModel::data(const QModelIndex& index, int role) const
     case Turns180Column:
         return QString::number(s.turns180);
     case First9Column:
-        return decimal(s.first9Average());
+        return Language::decimal(s.first9Average());
     // A dash where there is nothing to count yet: no dart at a double, no
     // leg won.
     case CheckoutColumn:
-        return s.dartsAtDouble == 0 ? QStringLiteral("-") : decimal(s.checkoutPercentage());
+        return s.dartsAtDouble == 0 ? QStringLiteral("-")
+                                    : Language::decimal(s.checkoutPercentage());
     case HighestCheckoutColumn:
         return s.legsWon == 0 ? QStringLiteral("-") : QString::number(s.highestCheckout);
     case BestLegColumn:
