@@ -132,7 +132,12 @@ void HistoryWindowHost::showStatistics(QWidget* owner)
 
 QStringList HistoryWindowHost::knownNames()
 {
+    // A server that did not answer is not asked again for names alone until
+    // another place is chosen: each try could hold the prompt for seconds.
+    if (!queries_ && serverUnanswered_ && place_() == location_)
+        return {};
     HistoryQueries* read = queries(nullptr, true);
+    serverUnanswered_ = !read && location_.isServer();
     if (!read)
         return {};
     return read->knownNames().value_or(QStringList());

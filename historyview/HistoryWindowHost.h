@@ -44,7 +44,8 @@ private:
 
     HistoryHostFactory::ContextHelp help_;
     Place place_;
-    HistoryLocation location_; // where the database open now is
+    HistoryLocation location_;      // where the database open now is
+    bool serverUnanswered_ = false; // the last quiet open of a server failed
     std::unique_ptr<HistoryDatabase> database_;
     std::unique_ptr<HistoryQueries> queries_;
     std::unique_ptr<HistoryWindow> history_;
