@@ -244,7 +244,28 @@ void BigBoardWindow::showDart(const DartRecord& dart)
         total_->setText(tr("Bust"));
         total_->setAccessibleName(tr("Bust"));
     }
-    layOut();
+    // Only the turn's texts changed: a score of 0 fits wherever the score
+    // did, so the rest of the board keeps its layout until the game's
+    // refresh that follows.
+    fitTurnLine();
+    update();
+}
+
+void BigBoardWindow::fitTurnLine()
+{
+    const QFont base = font();
+    const QSize dartsBox = darts_->size();
+    darts_->setFont(
+        sized(base,
+              std::min(fittingPixelSize(base, QStringLiteral("T20  T20  T20"), dartsBox),
+                       fittingPixelSize(base, darts_->text(), dartsBox)),
+              false));
+    const QSize totalBox = total_->size();
+    total_->setFont(
+        sized(base,
+              std::min(fittingPixelSize(sized(base, 1, true), QStringLiteral("180"), totalBox),
+                       fittingPixelSize(sized(base, 1, true), total_->text(), totalBox)),
+              true));
 }
 
 void BigBoardWindow::showTurn(const QStringList& codes, qint16 total)
@@ -395,17 +416,8 @@ void BigBoardWindow::layOut()
     const QRect totalBox(turn.left() + dartsWidth, turn.top(), turn.width() - dartsWidth,
                          turn.height());
     darts_->setGeometry(dartsBox);
-    darts_->setFont(
-        sized(base,
-              std::min(fittingPixelSize(base, QStringLiteral("T20  T20  T20"), dartsBox.size()),
-                       fittingPixelSize(base, darts_->text(), dartsBox.size())),
-              false));
     total_->setGeometry(totalBox);
-    total_->setFont(sized(
-        base,
-        std::min(fittingPixelSize(sized(base, 1, true), QStringLiteral("180"), totalBox.size()),
-                 fittingPixelSize(sized(base, 1, true), total_->text(), totalBox.size())),
-        true));
+    fitTurnLine();
     const QRect hintBox(inside.left(), inside.bottom() + 1 - hintHeight, inside.width(),
                         hintHeight);
     hint_->setGeometry(hintBox);

@@ -60,6 +60,8 @@ private:
     QLabel* newLabel(const QString& objectName);
     void showTurn(const QStringList& codes, qint16 total);
     void layOut();
+    // Fits the turn's darts and total to the places the layout gave them.
+    void fitTurnLine();
     void showHelp();
 
     const BigBoardSource& source_;
