@@ -16,6 +16,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <limits>
+
 namespace {
 
 MatchSettings rules(qint16 players, qint16 legs, qint16 sets, qint16 first = 1)
@@ -189,6 +191,56 @@ private slots:
             if (hasManyLegs(settings))
                 QCOMPARE(m.board.matchScore.value(p), QStringLiteral("0/0"));
         }
+    }
+
+    // A first thrower with no place in the match, as a saved match or an
+    // edited file may carry, leaves the first throw to player 1; one in
+    // range throws first. Taken up from the history, the match starts there,
+    // and the next leg moves on by one place from it.
+    void firstThrowerOutOfRange_data()
+    {
+        QTest::addColumn<int>("players");
+        QTest::addColumn<int>("first");
+        QTest::addColumn<int>("throws");
+        QTest::newRow("0 of 2") << 2 << 0 << 1;
+        QTest::newRow("-1 of 2") << 2 << -1 << 1;
+        QTest::newRow("lowest of 3") << 3 << int(std::numeric_limits<qint16>::min()) << 1;
+        QTest::newRow("3 of 2") << 2 << 3 << 1;
+        QTest::newRow("9 of 8") << 8 << 9 << 1;
+        QTest::newRow("2 of 1") << 1 << 2 << 1;
+        QTest::newRow("1 of 3") << 3 << 1 << 1;
+        QTest::newRow("2 of 2") << 2 << 2 << 2;
+        QTest::newRow("8 of 8") << 8 << 8 << 8;
+    }
+    void firstThrowerOutOfRange()
+    {
+        QFETCH(int, players);
+        QFETCH(int, first);
+        QFETCH(int, throws);
+        const MatchSettings settings = rules(qint16(players), 2, 1, qint16(first));
+        const QStringList names = kEight.mid(0, players);
+        const Match start = Match::start(settings, names);
+        QCOMPARE(int(start.CurrentPlayer), throws);
+        QCOMPARE(int(start.legThrower), throws);
+        QCOMPARE(int(start.setThrower), throws);
+
+        GameRecord saved;
+        saved.settings = settings;
+        saved.names = names;
+        GameOnFakeBoard m;
+        m.dialogs.replies.enqueue(Reply::Yes);
+        QVERIFY(m.game.offerResume(saved, {}));
+        QVERIFY2(m.dialogs.calls.last().text.endsWith(names.at(throws - 1) + " to throw."),
+                 qPrintable(m.dialogs.calls.last().text));
+        QCOMPARE(int(m.game.state().CurrentPlayer), throws);
+        for (int p = 1; p <= players; ++p)
+            QCOMPARE(m.board.playerFramed[p], p == throws);
+        // The first leg won at once: the next begins with the next place.
+        m.throwDart("D20");
+        const int next = throws % players + 1;
+        QCOMPARE(int(m.game.match().leg), 2);
+        QCOMPARE(int(m.game.state().CurrentPlayer), next);
+        QCOMPARE(int(m.game.match().legThrower), next);
     }
 
     // Undone dart by dart to the start of a three-player match of legs, the
