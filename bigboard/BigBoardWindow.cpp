@@ -38,7 +38,7 @@ constexpr double kHintLine = 0.09;
 constexpr double kNameRow = 0.34;
 constexpr double kLegsRow = 0.3;
 // Below this share of its full size a long name is cut short instead.
-constexpr double kNameShrink = 0.45;
+constexpr double kNameShrink = 0.6;
 
 const QString kMarker = QStringLiteral("\u25B6");
 
@@ -367,21 +367,21 @@ void BigBoardWindow::layOut()
         return std::min(nameHeight, block.width() / 8);
     };
 
-    // Every player's name takes one size, the largest at which all fit, but
-    // a long name is cut short rather than making every name small.
-    int namePixels = 0;
+    // Each name is fitted on its own, so one long name leaves the others
+    // their full size; a long one is made smaller only so far and then cut
+    // short. The legs take one size, that of the longest.
+    QList<int> namePixels;
     int legsPixels = 0;
     for (int i = 0; i < cells_.size(); ++i) {
         const QRect block = blockOf(cells_[i]);
         const QSize nameBox(block.width() - 2 * markerWidth(block), nameHeight);
         // The whole name, not the one cut short for the window's last size.
         const QString name = playerName(source_.match(), static_cast<qint16>(i + 1));
-        const int nameFit = fittingPixelSize(bold, name, nameBox);
         const int nameFull = fittingPixelSize(bold, QStringLiteral("Wg"), nameBox);
-        const int nameHere = std::max(nameFit, int(nameFull * kNameShrink));
+        const int nameFit = std::min(nameFull, fittingPixelSize(bold, name, nameBox));
+        namePixels << std::max(nameFit, int(nameFull * kNameShrink));
         const int legsHere =
             fittingPixelSize(bold, players_[i].legs->text(), QSize(block.width(), legsHeight));
-        namePixels = i == 0 ? nameHere : std::min(namePixels, nameHere);
         legsPixels = i == 0 ? legsHere : std::min(legsPixels, legsHere);
     }
     for (int i = 0; i < cells_.size(); ++i) {
@@ -395,12 +395,15 @@ void BigBoardWindow::layOut()
         const QRect nameBox(block.left() + marker, block.top(), block.width() - 2 * marker,
                             nameHeight);
         labels.name->setGeometry(nameBox);
-        const QFont nameFont = sized(base, namePixels, throwing);
+        const QFont nameFont = sized(base, namePixels.at(i), throwing);
         labels.name->setFont(nameFont);
-        // A name too long even at the smallest size is cut short, never clipped.
+        // A name too long even at the smallest size is cut short, never
+        // clipped; the screen reader and the tooltip have it whole.
         const QString name = playerName(source_.match(), static_cast<qint16>(i + 1));
-        labels.name->setText(
-            QFontMetrics(nameFont).elidedText(name, Qt::ElideRight, nameBox.width() - 2));
+        const QString shown =
+            QFontMetrics(nameFont).elidedText(name, Qt::ElideRight, nameBox.width() - 2);
+        labels.name->setText(shown);
+        labels.name->setToolTip(shown == name ? QString() : name);
         labels.score->setGeometry(block.left(), block.top() + nameHeight, block.width(),
                                   scoreHeight);
         labels.score->setFont(scoreFont);

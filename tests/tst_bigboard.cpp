@@ -430,6 +430,68 @@ private slots:
         }
     }
 
+    // One long name leaves every other name its full size: each is fitted
+    // on its own, and the long one is cut short but named whole to a
+    // screen reader and in its tooltip; on the pixels, the other names'
+    // ink is as tall as on a board of short names only.
+    void eachNameFittedAlone_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<int>("players");
+        QTest::newRow("1080p, six players") << QSize(1920, 1080) << 6;
+        QTest::newRow("800x450, two players") << QSize(800, 450) << 2;
+        QTest::newRow("1280x720, eight players") << QSize(1280, 720) << 8;
+    }
+    void eachNameFittedAlone()
+    {
+        QFETCH(QSize, size);
+        QFETCH(int, players);
+        const QStringList shortNames = {"Anna", "Bob",   "Cas",  "Dirk",
+                                        "Eve",  "Fenna", "Gijs", "Hugo"};
+        const QString longName = QStringLiteral("Maximiliane Wolkenstein-Trostberg von Hohenfels");
+        HandSource plain;
+        plain.settings.players = qint16(players);
+        plain.game = Match::start(plain.settings, shortNames.mid(0, players));
+        HandSource withLong = plain;
+        withLong.game.player(2).name = longName;
+
+        BigBoardWindow plainBoard(plain);
+        BigBoardWindow longBoard(withLong);
+        for (BigBoardWindow* board : {&plainBoard, &longBoard}) {
+            board->resize(size);
+            board->show();
+            QVERIFY(QTest::qWaitForWindowExposed(board));
+        }
+        const QImage plainImage = render(&plainBoard);
+        const QImage longImage = render(&longBoard);
+        const qreal ratio = longImage.devicePixelRatio();
+        const auto inkOf = [ratio](const QImage& image, const BigBoardWindow& board, int p) {
+            return inkBounds(image, background(&board), pixelRect(board.nameLabel(p), ratio));
+        };
+        for (int p = 1; p <= players; ++p) {
+            if (p == 2)
+                continue;
+            QCOMPARE(longBoard.nameLabel(p)->font().pixelSize(),
+                     plainBoard.nameLabel(p)->font().pixelSize());
+            QCOMPARE(longBoard.nameLabel(p)->text(), shortNames.at(p - 1));
+            QCOMPARE(inkOf(longImage, longBoard, p).height(),
+                     inkOf(plainImage, plainBoard, p).height());
+        }
+        QLabel* cut = longBoard.nameLabel(2);
+        QVERIFY2(cut->text().endsWith(u'…') && longName.startsWith(cut->text().chopped(1)),
+                 qPrintable(cut->text()));
+        QCOMPARE(spokenName(cut), longName);
+        QCOMPARE(cut->toolTip(), longName);
+        QVERIFY(plainBoard.nameLabel(2)->toolTip().isEmpty());
+        // Made smaller only so far: more than half the size of the others.
+        QVERIFY2(cut->font().pixelSize() * 2 > longBoard.nameLabel(1)->font().pixelSize(),
+                 qPrintable(QStringLiteral("%1 against %2")
+                                .arg(cut->font().pixelSize())
+                                .arg(longBoard.nameLabel(1)->font().pixelSize())));
+        const QRect place = pixelRect(cut, ratio);
+        QVERIFY(place.adjusted(1, 1, -1, -1).contains(inkOf(longImage, longBoard, 2)));
+    }
+
     // The board at a size is the same whatever size it had before: a name
     // cut short in a small window is measured whole again once it is large.
     void sameAfterResizing()
