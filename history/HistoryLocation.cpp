@@ -4,6 +4,7 @@
 #include "HistoryLocation.h"
 
 #include "Preferences.h"
+#include "ServerConnection.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -20,8 +21,7 @@ QString HistoryLocation::describe() const
 
 QString HistoryLocation::connectOptions() const
 {
-    const QString given = server.trimmed();
-    QString options = given.contains(u'=') ? given : QStringLiteral("service=") + given;
+    QString options = libpqConnectionString(server);
     // A server that does not answer is given up on in seconds, not minutes:
     // the game waits for it.
     if (!options.contains(QStringLiteral("connect_timeout")))

@@ -12,7 +12,8 @@ set -eu
 # translations among them), and the libraries Qt's CMake files look
 # for (libxkbcommon-dev answers their XKB question); libxcb1-dev for the
 # program's check of the X server before Qt starts; Qt TextToSpeech for the
-# caller, whose CMake files ask for QML's too (qt6-declarative-dev).
+# caller, whose CMake files ask for QML's too (qt6-declarative-dev); libpq's
+# header, for the Preferences' reading of a server's name.
 BUILD="
 cmake
 g++
@@ -28,6 +29,7 @@ libqt6opengl6-dev
 libgl-dev
 libxkbcommon-dev
 libxcb1-dev
+libpq-dev
 "
 
 # Loaded at run time; the package's Depends reads the same list.

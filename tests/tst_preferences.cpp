@@ -139,7 +139,33 @@ private slots:
         QTest::newRow("service") << "darts" << true;
         QTest::newRow("connection string") << "host=club.example.org dbname=darts" << true;
         QTest::newRow("password") << "host=club.example.org password=secret" << false;
-        QTest::newRow("password, spaced") << "dbname=darts PASSWORD = secret" << false;
+        QTest::newRow("password, spaced") << "dbname=darts password = secret" << false;
+        QTest::newRow("password, quoted") << "dbname=darts password='se cret' user=tolvar" << false;
+        QTest::newRow("password, empty") << "dbname=darts password=''" << false;
+        QTest::newRow("password after a tab") << "dbname=darts\tpassword=secret" << false;
+        // Qt's driver hands libpq a ";" as a space.
+        QTest::newRow("password after a semicolon") << "dbname=darts;password=secret" << false;
+        QTest::newRow("keyword libpq does not know") << "dbname=darts PASSWORD = secret" << false;
+        QTest::newRow("unclosed quote") << "dbname='darts password=secret" << false;
+        QTest::newRow("URI") << "postgresql://tolvar@club.example.org/darts" << true;
+        QTest::newRow("URI, user with a colon") << "postgresql://tol%3Avar@club/darts" << true;
+        QTest::newRow("URI with password") << "postgresql://tolvar:secret@club/darts" << false;
+        QTest::newRow("URI, short scheme") << "postgres://tolvar:secret@club/darts" << false;
+        QTest::newRow("URI, password percent-encoded")
+            << "postgresql://tolvar:%73ecret@club/darts" << false;
+        QTest::newRow("URI, password parameter")
+            << "postgresql://club/darts?user=tolvar&password=secret" << false;
+        QTest::newRow("URI, parameter percent-encoded")
+            << "postgresql://club/darts?pass%77ord=secret" << false;
+        QTest::newRow("URI, other parameters") << "postgresql://club/darts?sslmode=require" << true;
+        QTest::newRow("URI as the database") << "dbname=postgresql://tolvar:secret@/darts" << false;
+        QTest::newRow("URI as the database, spaced and quoted")
+            << "host=club dbname = 'postgres://tolvar:secret@club/darts'" << false;
+        QTest::newRow("connection string as the database")
+            << "dbname='host=club password=secret'" << false;
+        QTest::newRow("connection string as the database, no password")
+            << "dbname='host=club user=tolvar'" << true;
+        QTest::newRow("service file kept elsewhere") << "service=darts" << true;
     }
     void passwordRefused()
     {
@@ -152,6 +178,47 @@ private slots:
         QCOMPARE(ok(&dialog)->isEnabled(), taken);
         QCOMPARE(!in<QLabel>(&dialog, "historyProblem")->isHidden(), !taken);
     }
+    // What is saved is what libpq reads, as the history hands it on: a URI
+    // as keywords, and never a password, even one left typed in the field
+    // when this computer is chosen.
+    void keptAsLibpqReadsIt_data()
+    {
+        QTest::addColumn<bool>("useServer");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("service") << true << "  darts "
+                                 << "darts";
+        QTest::newRow("connection string") << true << "host=club dbname='my darts'"
+                                           << "host=club dbname='my darts'";
+        QTest::newRow("URI") << true
+                             << "postgresql://tolvar@club.example.org:5433/my%20darts"
+                                "?sslmode=require"
+                             << "user=tolvar dbname='my darts' host=club.example.org port=5433 "
+                                "sslmode=require";
+        QTest::newRow("this computer, a name kept") << false << "darts"
+                                                    << "darts";
+        QTest::newRow("this computer, a password dropped") << false << "host=club password=secret"
+                                                           << "";
+        QTest::newRow("this computer, a URI with a password dropped")
+            << false << "postgresql://tolvar:secret@club/darts"
+            << "";
+    }
+    void keptAsLibpqReadsIt()
+    {
+        QFETCH(bool, useServer);
+        QFETCH(QString, text);
+        QFETCH(QString, kept);
+        Preferences given;
+        given.useServer = true;
+        given.server = text;
+        PreferencesDialog dialog(given);
+        in<QRadioButton>(&dialog, useServer ? "historyServer" : "historyComputer")
+            ->setChecked(true);
+        QVERIFY(ok(&dialog)->isEnabled());
+        QCOMPARE(dialog.preferences().useServer, useServer);
+        QCOMPARE(dialog.preferences().server, kept);
+    }
+
     // Typed into a shown dialog, a problem is said whole inside it.
     void problemShownWhole()
     {

@@ -69,6 +69,23 @@
     </message>
 </context>
 <context>
+    <name>ConnectionString</name>
+    <message>
+        <source>PostgreSQL&apos;s client library, libpq, is not installed.</source>
+        <translation>Die Client-Bibliothek von PostgreSQL, libpq, ist nicht installiert.</translation>
+    </message>
+    <message>
+        <source>PostgreSQL cannot read this connection string.
+%1</source>
+        <translation>PostgreSQL kann diese Verbindungszeichenkette nicht lesen.
+%1</translation>
+    </message>
+    <message>
+        <source>Tolvar keeps no password, as it would be saved as plain text: the password goes in the file .pgpass in your home folder.</source>
+        <translation>Tolvar speichert kein Passwort, da es als Klartext gespeichert würde: Das Passwort gehört in die Datei .pgpass in Ihrem persönlichen Ordner.</translation>
+    </message>
+</context>
+<context>
     <name>Form1</name>
     <message>
         <source>Tolvar</source>
@@ -259,10 +276,6 @@
     <message>
         <source>Give the server&apos;s service name or connection string.</source>
         <translation>Geben Sie den Dienstnamen oder die Verbindungszeichenkette des Servers an.</translation>
-    </message>
-    <message>
-        <source>Tolvar keeps no password: put it in ~/.pgpass.</source>
-        <translation>Tolvar speichert kein Passwort: Tragen Sie es in ~/.pgpass ein.</translation>
     </message>
 </context>
 <context>

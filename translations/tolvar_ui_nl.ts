@@ -69,6 +69,23 @@
     </message>
 </context>
 <context>
+    <name>ConnectionString</name>
+    <message>
+        <source>PostgreSQL&apos;s client library, libpq, is not installed.</source>
+        <translation>De clientbibliotheek van PostgreSQL, libpq, is niet geïnstalleerd.</translation>
+    </message>
+    <message>
+        <source>PostgreSQL cannot read this connection string.
+%1</source>
+        <translation>PostgreSQL kan deze verbindingsreeks niet lezen.
+%1</translation>
+    </message>
+    <message>
+        <source>Tolvar keeps no password, as it would be saved as plain text: the password goes in the file .pgpass in your home folder.</source>
+        <translation>Tolvar bewaart geen wachtwoord, omdat het als platte tekst zou worden opgeslagen: het wachtwoord hoort in het bestand .pgpass in je persoonlijke map.</translation>
+    </message>
+</context>
+<context>
     <name>Form1</name>
     <message>
         <source>Tolvar</source>
@@ -259,10 +276,6 @@
     <message>
         <source>Give the server&apos;s service name or connection string.</source>
         <translation>Geef de dienstnaam of de verbindingstekenreeks van de server op.</translation>
-    </message>
-    <message>
-        <source>Tolvar keeps no password: put it in ~/.pgpass.</source>
-        <translation>Tolvar bewaart geen wachtwoord: zet het in ~/.pgpass.</translation>
     </message>
 </context>
 <context>

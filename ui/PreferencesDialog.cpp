@@ -3,13 +3,14 @@
 
 #include "PreferencesDialog.h"
 
+#include "ConnectionString.h"
+
 #include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpression>
 #include <QVBoxLayout>
 
 PreferencesDialog::PreferencesDialog(const Preferences& current, QWidget* parent) : QDialog(parent)
@@ -73,7 +74,10 @@ Preferences PreferencesDialog::preferences() const
 {
     Preferences chosen;
     chosen.useServer = server_->isChecked();
-    chosen.server = serverName_->text().trimmed();
+    // A name that cannot be kept is dropped once this computer is chosen
+    // instead: a password typed there is never saved.
+    if (ConnectionString::problem(serverName_->text()).isEmpty())
+        chosen.server = ConnectionString::toKept(serverName_->text());
     return chosen;
 }
 
@@ -85,9 +89,8 @@ void PreferencesDialog::check()
     QString problem;
     if (server && text.trimmed().isEmpty())
         problem = tr("Give the server's service name or connection string.");
-    else if (text.contains(QRegularExpression(QStringLiteral("(^|\\s)password\\s*="),
-                                              QRegularExpression::CaseInsensitiveOption)))
-        problem = tr("Tolvar keeps no password: put it in ~/.pgpass.");
+    else if (server)
+        problem = ConnectionString::problem(text);
     problem_->setText(problem);
     problem_->setVisible(!problem.isEmpty());
     ok_->setEnabled(problem.isEmpty());
