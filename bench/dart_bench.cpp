@@ -92,27 +92,37 @@ int main()
             throwOne(game, random);
         return double(timer.nsecsElapsed()) / darts;
     });
-    // Microseconds per Undo and Redo pair, deep into a game of 200 misses'
-    // worth of turns, where taking a dart back works the game out again.
-    const double undo = median(7, [] {
-        Board board;
-        Answers answers;
-        ApplicationInfo info;
-        Game game(board, answers, info);
-        game.SetUpGame();
-        for (int i = 0; i < 200; ++i)
-            game.enterMiss();
-        const int pairs = 2000;
-        QElapsedTimer timer;
-        timer.start();
-        for (int i = 0; i < pairs; ++i) {
-            game.undo();
-            game.redo();
-        }
-        return double(timer.nsecsElapsed()) / 1000.0 / pairs;
-    });
+    // Microseconds per Undo and Redo pair at a dart of a game of misses
+    // (which never ends): taking a dart back should cost what the dart
+    // changed, however many came before it.
+    const auto undoAt = [](int darts) {
+        return median(7, [darts] {
+            Board board;
+            Answers answers;
+            ApplicationInfo info;
+            Game game(board, answers, info);
+            game.SetUpGame();
+            for (int i = 0; i < darts; ++i)
+                game.enterMiss();
+            const int pairs = 2000;
+            QElapsedTimer timer;
+            timer.start();
+            for (int i = 0; i < pairs; ++i) {
+                game.undo();
+                game.redo();
+            }
+            return double(timer.nsecsElapsed()) / 1000.0 / pairs;
+        });
+    };
+    const double undo10 = undoAt(10);
+    const double undo = undoAt(200);
+    const double undo10k = undoAt(10000);
     out << "dart: " << Qt::fixed << qSetRealNumberPrecision(1) << dart << " ns\n"
-        << "undo+redo at dart 200: " << undo << " us\n";
+        << "undo+redo at dart 10: " << qSetRealNumberPrecision(2) << undo10 << " us\n"
+        << "undo+redo at dart 200: " << undo << " us\n"
+        << "undo+redo at dart 10000: " << undo10k << " us (" << undo10k / undo10
+        << " x at dart 10)\n"
+        << qSetRealNumberPrecision(1);
 #ifdef TOLVAR_HAS_CHECKOUT
     // A checkout hint: the first one works out every route for its rule and
     // darts left; after that a hint is a lookup. Both against a dart.
@@ -129,7 +139,8 @@ int main()
         return double(timer.nsecsElapsed()) / hints;
     });
     out << "first checkout hint: " << firstUs << " us (" << firstUs * 1000.0 / dart << " darts)\n"
-        << "checkout hint after that: " << lookup << " ns (" << qSetRealNumberPrecision(4) << lookup / dart << " darts)\n";
+        << "checkout hint after that: " << lookup << " ns (" << qSetRealNumberPrecision(4)
+        << lookup / dart << " darts)\n";
 #endif
     return 0;
 }

@@ -1,9 +1,10 @@
 #!/bin/sh
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: the Tolvar project
-# A dart's cost through the game, this tree against an earlier one, in one
-# run: builds dart_bench.cpp on the rules library of each, runs them in
-# turn and prints both with the ratio (this / earlier).
+# A dart's cost through the game, and an Undo's at dart 10 and at dart
+# 10,000 of one game, this tree against an earlier one, in one run: builds
+# dart_bench.cpp on the rules library of each, runs them in turn and prints
+# both with the ratio (this / earlier).
 #
 #   bench/darts.sh [REVISION]     (default HEAD~1)
 set -eu

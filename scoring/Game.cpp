@@ -70,6 +70,7 @@ void Game::setUp()
 
     match_ = origin_ = Match::start(settings_, names());
     originGame_ = journal_.size() - 1;
+    startStates();
     showBoard();
 
     state_.DartCount = 0;
@@ -84,6 +85,7 @@ void Game::restore(const Match& match)
     startRecord();
     match_ = origin_ = match;
     originGame_ = journal_.size() - 1;
+    startStates();
     showBoard();
     state_.DartCount = match_.DartCount();
     state_.TurnScore = match_.TurnScore;
@@ -216,7 +218,16 @@ DartOutcome Game::record(const Dart& dart)
     entry.legWon = outcome.legWon;
     entry.set = match_.set;
     entry.leg = match_.leg;
+    // Kept only where the states run up to this dart, so that a gap never
+    // passes for the match it stands for.
+    if (journal_.last().darts.isEmpty() && !statesFollow(0))
+        startStates();
+    const bool follow = statesFollow(journal_.last().darts.size());
     journal_.last().darts.append(entry);
+    if (follow)
+        states_.append(outcome.after);
+    else
+        statesGame_ = -1;
     if (outcome.matchWon)
         journal_.last().end = GameRecord::End::Won;
     return outcome;
@@ -509,9 +520,11 @@ void Game::undo()
         game.end = GameRecord::End::InProgress;
     } else {
         step.dart = journal_.last().darts.takeLast().dart;
+        if (statesFollow(journal_.last().darts.size() + 1))
+            states_.removeLast();
     }
     redoSteps_.append(step);
-    rebuild();
+    workOut();
     showBoard();
     emit undone();
     emit journalChanged();
@@ -534,13 +547,46 @@ void Game::redo()
         if (won && startRecord())
             emit gameStarted();
     }
-    rebuild();
+    workOut();
     showBoard();
     emit redone();
     emit journalChanged();
 }
 
-// Works the game in play out again from its darts, as the rules scored them.
+// A game begins with no darts: its one state is the match as it stands.
+void Game::startStates()
+{
+    states_ = {match_};
+    statesGame_ = journal_.size() - 1;
+}
+
+// The states kept are those of the game in play up to its dart darts.
+bool Game::statesFollow(qsizetype darts) const
+{
+    return !journal_.isEmpty() && statesGame_ == journal_.size() - 1 && states_.size() == darts + 1;
+}
+
+// The game in play as its darts left it: the match kept after its latest
+// dart, or where none is kept, the game worked out again.
+void Game::workOut()
+{
+    if (!statesFollow(journal_.last().darts.size())) {
+        rebuild();
+        return;
+    }
+    match_ = states_.last();
+    // A player renamed since the dart goes by the new name.
+    const QStringList& current = journal_.last().names;
+    for (qint16 p = 1; p <= match_.players.size(); ++p)
+        match_.player(p).name = current.value(p - 1, match_.player(p).name);
+    state_.DartCount = match_.DartCount();
+    state_.TurnScore = match_.TurnScore;
+    state_.CurrentPlayer = match_.CurrentPlayer;
+    state_.PlayerScore = latestScoreBefore();
+}
+
+// Works the game in play out again from its darts, as the rules scored them,
+// and keeps the match after each.
 void Game::rebuild()
 {
     // The names may have changed since the game began; its record has them.
@@ -548,8 +594,12 @@ void Game::rebuild()
     match_ = journal_.size() - 1 == originGame_ ? origin_ : Match::start(settings_, current);
     for (qint16 p = 1; p <= match_.players.size(); ++p)
         match_.player(p).name = current.value(p - 1, match_.player(p).name);
-    for (const DartRecord& dart : journal_.last().darts)
+    startStates();
+    states_.reserve(journal_.last().darts.size() + 1);
+    for (const DartRecord& dart : journal_.last().darts) {
         match_ = throwDart(settings_, match_, dart.dart).after;
+        states_.append(match_);
+    }
     state_.DartCount = match_.DartCount();
     state_.TurnScore = match_.TurnScore;
     state_.CurrentPlayer = match_.CurrentPlayer;

@@ -21,9 +21,10 @@ struct ApplicationInfo;
 // outcome on the scoreboard, which it only ever tells, and puts the game's
 // messages and questions in their order.
 //
-// Every dart is written into a journal as the rules score it. Undo and Redo
-// change the journal and work the match out again from the darts that
-// remain, through the same step: no dialog, and each display told once.
+// Every dart is written into a journal as the rules score it, and the match
+// after it is kept beside it. Undo and Redo change the journal and go back
+// to the match kept for the darts that remain, or work it out again through
+// the same step where none is kept: no dialog, and each display told once.
 class Game : public QObject
 {
     Q_OBJECT
@@ -131,6 +132,9 @@ private:
     void showBoard();
     void showName(qint16 player);
     void rebuild();
+    void workOut();
+    void startStates();
+    bool statesFollow(qsizetype darts) const;
     QStringList names() const;
     static QStringList names(const Match& match);
     qint16 latestScoreBefore() const;
@@ -150,5 +154,11 @@ private:
 
     DartJournal journal_;
     QList<RedoStep> redoSteps_; // the latest undone step last
-    QStringList shownNames_;    // what the board's name labels were last told
+    // The match before the first dart of the game in play and after each of
+    // its darts, so that taking a dart back costs what the dart changed
+    // rather than a replay of the game; they belong to the game of the
+    // journal at statesGame_.
+    QList<Match> states_;
+    qsizetype statesGame_ = -1;
+    QStringList shownNames_; // what the board's name labels were last told
 };

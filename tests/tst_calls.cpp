@@ -232,6 +232,18 @@ DartOutcome thrown(const MatchSettings& settings, Match match, const QString& co
     return outcome;
 }
 
+// Anna on 40 in the given leg of a set, her double winning it: the call.
+QString legShot(qint16 leg)
+{
+    // Eight players and 21 legs to win a set play up to 161 legs in it.
+    MatchSettings settings = legs(21);
+    settings.players = 8;
+    Match match = standing(settings, 40, 81);
+    match.leg = leg;
+    const DartOutcome outcome = thrown(settings, match, QStringLiteral("D20"));
+    return callFor(settings, {CallerEvent::Kind::Dart, outcome});
+}
+
 CallerEvent dartEvent(const DartOutcome& outcome, bool corrected = false)
 {
     return {corrected ? CallerEvent::Kind::CorrectedDart : CallerEvent::Kind::Dart, outcome};
@@ -253,6 +265,8 @@ private slots:
     void ordinals();
     void afterEvent_data();
     void afterEvent();
+    void legsPastNinetyNine_data();
+    void legsPastNinetyNine();
     void translated_data();
     void translated();
 };
@@ -287,6 +301,9 @@ void TestCalls::ordinals_data()
     QTest::newRow("21") << 21 << "twenty-first";
     QTest::newRow("33") << 33 << "thirty-third";
     QTest::newRow("40") << 40 << "fortieth";
+    QTest::newRow("99") << 99 << "ninety-ninth";
+    // Past the words a caller has for positions, digits.
+    QTest::newRow("100") << 100 << "100";
 }
 
 void TestCalls::ordinals()
@@ -421,6 +438,45 @@ void TestCalls::afterEvent()
     QFETCH(CallerEvent, event);
     QFETCH(QString, call);
     QCOMPARE(callFor(settings, event), call);
+}
+
+// Positions are spoken up to the ninety-ninth; a leg after it is called by
+// its number, in every language.
+void TestCalls::legsPastNinetyNine_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("leg");
+    QTest::addColumn<QString>("call");
+    QTest::newRow("98") << QString() << 98 << "Game shot, and the ninety-eighth leg";
+    QTest::newRow("99") << QString() << 99 << "Game shot, and the ninety-ninth leg";
+    QTest::newRow("100") << QString() << 100 << "Game shot, and leg 100";
+    QTest::newRow("101") << QString() << 101 << "Game shot, and leg 101";
+    QTest::newRow("de 99") << "de" << 99 << "Game Shot, und das neunundneunzigste Leg";
+    QTest::newRow("de 100") << "de" << 100 << "Game Shot, und Leg 100";
+    QTest::newRow("de 101") << "de" << 101 << "Game Shot, und Leg 101";
+    QTest::newRow("nl 99") << "nl" << 99 << "Game shot, en de negenennegentigste leg";
+    QTest::newRow("nl 100") << "nl" << 100 << "Game shot, en leg 100";
+    QTest::newRow("nl 101") << "nl" << 101 << "Game shot, en leg 101";
+}
+
+void TestCalls::legsPastNinetyNine()
+{
+    QFETCH(QString, language);
+    QFETCH(int, leg);
+    QFETCH(QString, call);
+    QTranslator translator;
+    if (!language.isEmpty()) {
+        QVERIFY(translator.load(QStringLiteral("tolvar_scoring_") + language,
+                                QCoreApplication::applicationDirPath() +
+                                    QStringLiteral("/translations")));
+        QCoreApplication::installTranslator(&translator);
+    }
+    const QString said = legShot(static_cast<qint16>(leg));
+    QCoreApplication::removeTranslator(&translator);
+    const QString next = language == QLatin1String("de")   ? ". Bob wirft zuerst"
+                         : language == QLatin1String("nl") ? ". Bob gooit eerst"
+                                                           : ". Bob to throw first";
+    QCOMPARE(said, call + next);
 }
 
 // The German and Dutch callers join their numbers as their languages do.

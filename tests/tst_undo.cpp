@@ -289,6 +289,11 @@ private slots:
                                                           << "T20"
                                                           << "Triple 20"
                                                           << "Single 5";
+        QTest::newRow("a name given late stands for the darts before it")
+            << "T20 T20 S5 S1 name1=Ann name2=Bob < < <"
+            << "T20"
+            << "Triple 20"
+            << "Triple 20";
     }
     void steps()
     {
@@ -474,8 +479,8 @@ private slots:
         QVERIFY2(diff.isEmpty(), qPrintable(diff));
     }
 
-    // Taking back a dart plays the game again from its start, but the board
-    // is told only the outcome: each display changes once, so a screen
+    // Taking back a dart goes back to the match before it, and the board is
+    // told only the outcome: each display changes once, so a screen
     // reader hears no total that was only passed through on the way.
     void undoWritesEachDisplayOnce_data()
     {
@@ -525,6 +530,50 @@ private slots:
                      qPrintable(QStringLiteral("%1 written %2 times").arg(w.key()).arg(w.value())));
     }
 
+    // A match put in play as it stood is where Undo stops, however the game
+    // before it began: darts after it are taken back to that position.
+    void undoBackToARestoredPosition_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("steps");
+        QTest::addColumn<QString>("remaining");
+        QTest::newRow("on an untouched game") << ""
+                                              << "S5 S7 < <"
+                                              << "";
+        QTest::newRow("after a game with darts") << "T20 S1"
+                                                 << "S5 S7 < <"
+                                                 << "";
+        QTest::newRow("and put back") << ""
+                                      << "S5 S7 < < > >"
+                                      << "S5 S7";
+        QTest::newRow("one taken back") << "T20"
+                                        << "S5 S7 <"
+                                        << "S5";
+    }
+    void undoBackToARestoredPosition()
+    {
+        QFETCH(QString, before);
+        QFETCH(QString, steps);
+        QFETCH(QString, remaining);
+        // Player 2 to throw on 301 with one dart of the turn thrown, player 1
+        // on 121.
+        Table played;
+        played.steps(kTo121 + " S20");
+        const Match position = played.game.match();
+
+        Table table;
+        table.steps(before);
+        table.game.restore(position);
+        table.steps(steps);
+        Table want;
+        want.steps(before);
+        want.game.restore(position);
+        want.steps(remaining);
+        const QString diff = difference(table, want);
+        QVERIFY2(diff.isEmpty(), qPrintable(diff));
+        QCOMPARE(table.game.match(), want.game.match());
+    }
+
     // Undo and Redo show no dialog, so the players' last replies stand.
     void repliesKeptThroughUndoAndRedo()
     {
@@ -548,8 +597,8 @@ private slots:
     {
         QRandomGenerator random(20261220);
         Table table;
-        QStringList done;   // the steps that remain, oldest first
-        QStringList undone; // what Redo would put back, latest last
+        QStringList done;    // the steps that remain, oldest first
+        QStringList undone;  // what Redo would put back, latest last
         QStringList history; // the steps that remain and the renamings, in order
         auto want = std::make_unique<Replay>(QString(), QString());
         int wins = 0, busts = 0, undoneWins = 0, undoneNewGames = 0;
