@@ -121,22 +121,6 @@ void ScoresheetModel::appendRows(QList<Row>& rows, int number, const GameRows& g
 void ScoresheetModel::setJournal(const DartJournal& journal, const QStringList& names)
 {
     names_ = sheetNames(names);
-    // The set and leg columns come with the first match of many legs and
-    // go with the last.
-    bool manyLegs = false;
-    for (const GameRecord& game : journal)
-        manyLegs = manyLegs || hasManyLegs(game.settings);
-    if (manyLegs != manyLegs_) {
-        if (manyLegs)
-            beginInsertColumns({}, SetColumn, LegColumn);
-        else
-            beginRemoveColumns({}, SetColumn, LegColumn);
-        manyLegs_ = manyLegs;
-        if (manyLegs)
-            endInsertColumns();
-        else
-            endRemoveColumns();
-    }
 
     // Games are only added and taken back at the end, and a game changes
     // only while it is the newest, so the rows of the games before the first
@@ -155,6 +139,24 @@ void ScoresheetModel::setJournal(const DartJournal& journal, const QStringList& 
             break;
         }
     }
+
+    // The set and leg columns come with the first match of many legs and
+    // go with the last; the games kept know whether one of them had them.
+    bool manyLegs = same > 0 && games_[same - 1].manyLegsSoFar;
+    for (qsizetype g = same; g < count && !manyLegs; ++g)
+        manyLegs = hasManyLegs(journal[g].settings);
+    if (manyLegs != manyLegs_) {
+        if (manyLegs)
+            beginInsertColumns({}, SetColumn, LegColumn);
+        else
+            beginRemoveColumns({}, SetColumn, LegColumn);
+        manyLegs_ = manyLegs;
+        if (manyLegs)
+            endInsertColumns();
+        else
+            endRemoveColumns();
+    }
+
     const qsizetype firstRow = same < games_.size() ? games_[same].firstRow : rows_.size();
 
     games_.resize(same);
@@ -168,6 +170,8 @@ void ScoresheetModel::setJournal(const DartJournal& journal, const QStringList& 
                          : sheetNames(oneAPlayer(game.record.names, game.record.settings.players));
         game.turns = sheetTurns(game.record);
         game.firstRow = firstRow + next.size();
+        game.manyLegsSoFar =
+            hasManyLegs(game.record.settings) || (!games_.isEmpty() && games_.last().manyLegsSoFar);
         appendRows(next, static_cast<int>(g), game);
         games_.append(std::move(game));
     }

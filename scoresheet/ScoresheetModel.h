@@ -89,6 +89,7 @@ private:
         QStringList names; // as shown
         QList<SheetTurn> turns;
         qsizetype firstRow = 0;
+        bool manyLegsSoFar = false; // this game or one before has more than one leg
     };
 
     static void setWords(Row& row, int column, const char* words, const QList<int>& numbers = {});

@@ -413,7 +413,7 @@ private slots:
             << QStringList{"1||Set 1, Leg 1||||1|1",       "1|1|Ann|T20|BUST|50|1|1",
                            "1|1|Bob|S20 S10 T5|45|5|1|1",  "1|2|Ann|S17 T11|50|0|1|1",
                            "1|Won|Ann|in 3 darts|||1|1",   "1||Set 2, Leg 1||||2|1",
-                           "1|1|Bob|Bull|50|0|2|1",         "1|Won|Bob|in 1 dart|||2|1",
+                           "1|1|Bob|Bull|50|0|2|1",        "1|Won|Bob|in 1 dart|||2|1",
                            "1||Set 3, Leg 1||||3|1",       "1|1|Ann|S10 S20 S19|BUST|50|3|1",
                            "1|1|Bob|S20 S10 D10|50|0|3|1", "1|Won|Bob|in 3 darts|||3|1"};
         // A leg in play has its heading, and no winner yet.
@@ -481,6 +481,33 @@ private slots:
         model.setJournal({game}, names);
         QCOMPARE(removed.size(), 1);
         QCOMPARE(rowTexts(model), oneLeg);
+    }
+
+    // A match of legs earlier in the run keeps the set and leg columns while
+    // one-leg games follow it and are played, taken back and played again.
+    void legColumnsStayForAnEarlierMatch()
+    {
+        Played played;
+        MatchSettings legs;
+        legs.startScore = 40;
+        legs.legsToWin = 2;
+        played.game.newMatch(legs);
+        // Ann wins both legs; another game of legs begins, left for one leg.
+        played.play("D20  M M M  D20");
+        played.game.newMatch(MatchSettings());
+        ScoresheetModel model;
+        QSignalSpy removed(&model, &QAbstractItemModel::columnsRemoved);
+        model.setJournal(played.game.journal(), played.names);
+        for (const QString& token :
+             Played::steps("S1 S2 S3  S4 N  S5  U U U  R R  U U U U U U  R R R")) {
+            played.step(token);
+            model.setJournal(played.game.journal(), played.names);
+            QCOMPARE(model.columnCount(), int(ScoresheetModel::ColumnCount));
+            ScoresheetModel fresh;
+            fresh.setJournal(played.game.journal(), played.names);
+            QCOMPARE(rowTexts(model), rowTexts(fresh));
+        }
+        QCOMPARE(removed.count(), 0);
     }
 
     // Games one after the other: a won game, one left by New Game with a turn
