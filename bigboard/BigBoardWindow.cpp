@@ -113,6 +113,8 @@ BigBoardWindow::BigBoardWindow(const BigBoardSource& source, QWidget* parent)
     darts_ = newLabel(QStringLiteral("lblBigDarts"));
     total_ = newLabel(QStringLiteral("lblBigTurnTotal"));
     hint_ = newLabel(QStringLiteral("lblBigHint"));
+    banner_ = newLabel(QStringLiteral("lblBigBanner"));
+    setColour(banner_, kThrower);
 
     const auto shortcut = [this](const QKeySequence& key, auto action) {
         auto* s = new QShortcut(key, this);
@@ -161,6 +163,18 @@ QLabel* BigBoardWindow::markerLabel(int player) const
 void BigBoardWindow::refresh()
 {
     const Match& match = source_.match();
+    showPlayers(match, match.over ? -1 : match.CurrentPlayer - 1);
+    QStringList codes;
+    for (const Dart& dart : match.turnDarts)
+        codes << dart.code();
+    showTurn(codes, match.TurnScore);
+    showHint(source_.checkoutHintLine());
+    showBanner(QString());
+    layOut();
+}
+
+void BigBoardWindow::showPlayers(const Match& match, int thrower)
+{
     const MatchSettings& settings = source_.matchSettings();
     const int count = std::min<int>(match.players.size(), int(MatchSettings::MostPlayers));
     while (players_.size() < count) {
@@ -179,7 +193,7 @@ void BigBoardWindow::refresh()
             label->hide();
     }
 
-    thrower_ = match.over ? -1 : match.CurrentPlayer - 1;
+    thrower_ = thrower;
     const bool manyLegs = hasManyLegs(settings);
     const bool withSets = settings.setsToWin > 1;
     for (int i = 0; i < count; ++i) {
@@ -209,46 +223,87 @@ void BigBoardWindow::refresh()
         for (QLabel* label : {labels.marker, labels.name, labels.score, labels.legs})
             setColour(label, throwing ? kThrower : kText);
     }
+}
 
-    QStringList codes;
-    for (const Dart& dart : match.turnDarts)
-        codes << dart.code();
-    showTurn(codes, match.TurnScore);
-
-    const QString hint = source_.checkoutHintLine();
+void BigBoardWindow::showHint(const QString& hint)
+{
     hint_->setText(hint);
     hint_->setAccessibleName(hint);
     hint_->setVisible(!hint.isEmpty());
-    layOut();
+}
+
+void BigBoardWindow::showBanner(const QString& news)
+{
+    banner_->setText(news);
+    banner_->setAccessibleName(news);
+    banner_->setVisible(!news.isEmpty());
 }
 
 void BigBoardWindow::showDart(const DartRecord& dart)
 {
     const Match& match = source_.match();
-    QStringList codes;
     // The match has not taken this dart yet: the turn so far, then it.
-    if (dart.player == match.CurrentPlayer && dart.dartInTurn == match.DartCount() + 1) {
+    const bool inTurn =
+        dart.player == match.CurrentPlayer && dart.dartInTurn == match.DartCount() + 1;
+    if (inTurn && (dart.bust || dart.legWon || dart.win)) {
+        showMessageDart(dart);
+        return;
+    }
+    QStringList codes;
+    if (inTurn) {
         for (const Dart& earlier : match.turnDarts)
             codes << earlier.code();
     }
     codes << dartCode(dart);
     showTurn(codes, dart.turnScore);
-    // A dart that wins the leg leaves its thrower on nothing, shown while
-    // the win's message is up.
-    if ((dart.win || dart.legWon) && dart.player >= 1 && dart.player <= players_.size()) {
-        QLabel* score = players_[dart.player - 1].score;
-        score->setText(QStringLiteral("0"));
-        score->setAccessibleName(tr("Score of %1: %2").arg(playerName(match, dart.player)).arg(0));
-    }
-    if (dart.bust) {
+    // Only the turn's texts changed, and the game's refresh follows at
+    // once with no message between, so the rest of the board keeps its
+    // layout until then.
+    fitTurnLine();
+    update();
+}
+
+void BigBoardWindow::showMessageDart(const DartRecord& dart)
+{
+    const Match& match = source_.match();
+    const MatchSettings& settings = source_.matchSettings();
+    const DartOutcome outcome = throwDart(settings, match, dart.dart);
+    // The legs and sets as this dart left them, and every score as it
+    // stands at the end of this turn: the winner on nothing. The next leg
+    // shows once its message is answered.
+    Match shown = outcome.after;
+    for (qint16 p = 1; p <= shown.players.size() && p <= match.players.size(); ++p)
+        shown.player(p).remaining = match.player(p).remaining;
+    if (outcome.legWon)
+        shown.player(outcome.thrower).remaining = 0;
+    // A bust's thrower is still on the board while it is told; nobody is
+    // to throw while a win is.
+    showPlayers(shown, outcome.bust ? outcome.thrower - 1 : -1);
+
+    QStringList codes;
+    for (const Dart& earlier : match.turnDarts)
+        codes << earlier.code();
+    codes << dartCode(dart);
+    showTurn(codes, outcome.turnScore);
+    if (outcome.bust) {
         total_->setText(tr("Bust"));
         total_->setAccessibleName(tr("Bust"));
     }
-    // Only the turn's texts changed: a score of 0 fits wherever the score
-    // did, so the rest of the board keeps its layout until the game's
-    // refresh that follows.
-    fitTurnLine();
-    update();
+    // The hint was for this dart; the next is for whoever throws once the
+    // message is answered.
+    showHint(QString());
+
+    const QString winner = playerName(match, outcome.thrower);
+    if (outcome.matchWon)
+        showBanner(hasManyLegs(settings) ? tr("%1 wins the match!").arg(winner)
+                                         : tr("%1 wins the game!").arg(winner));
+    else if (outcome.setWon)
+        showBanner(tr("%1 wins the set").arg(winner));
+    else if (outcome.legWon)
+        showBanner(tr("%1 wins the leg").arg(winner));
+    else
+        showBanner(QString());
+    layOut();
 }
 
 void BigBoardWindow::fitTurnLine()
@@ -288,7 +343,10 @@ void BigBoardWindow::layOut()
     const int gap = margin;
     const QRect inside = all.adjusted(margin, margin, -margin, -margin);
     const int turnHeight = int(all.height() * kTurnLine);
-    const int hintHeight = hint_->isVisibleTo(this) ? int(all.height() * kHintLine) : 0;
+    // A win's news takes the hint's place, as large as the turn's line.
+    const int hintHeight = banner_->isVisibleTo(this) ? int(all.height() * kTurnLine)
+                           : hint_->isVisibleTo(this) ? int(all.height() * kHintLine)
+                                                      : 0;
     const QRect playersArea(inside.left(), inside.top(), inside.width(),
                             inside.height() - turnHeight - hintHeight - gap);
 
@@ -425,6 +483,9 @@ void BigBoardWindow::layOut()
                         hintHeight);
     hint_->setGeometry(hintBox);
     hint_->setFont(sized(base, fittingPixelSize(base, hint_->text(), hintBox.size()), false));
+    banner_->setGeometry(hintBox);
+    banner_->setFont(
+        sized(base, fittingPixelSize(sized(base, 1, true), banner_->text(), hintBox.size()), true));
     update();
 }
 

@@ -10,6 +10,7 @@
 class BigBoardSource;
 class QLabel;
 struct DartRecord;
+struct Match;
 
 // The scoreboard for the room: each player's name, remaining score and
 // legs (and sets) won, who is to throw, this turn's darts and total, and the
@@ -27,7 +28,8 @@ public:
     // Reads the match, the names and the hint again.
     void refresh();
     // The turn line with this dart added to the turn in play, until the
-    // next refresh.
+    // next refresh; a dart that busts or wins shows the whole board as it
+    // left the game, and who won.
     void showDart(const DartRecord& dart);
     // Places the window the first time (on a screen of its own when there
     // is another, else beside owner), then brings it up.
@@ -43,6 +45,8 @@ public:
     QLabel* dartsLabel() const { return darts_; }
     QLabel* totalLabel() const { return total_; }
     QLabel* hintLabel() const { return hint_; }
+    // Who won the leg, the set or the match, while its message is up.
+    QLabel* bannerLabel() const { return banner_; }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -58,6 +62,14 @@ private:
     };
 
     QLabel* newLabel(const QString& objectName);
+    // Every player's place as this match has it; thrower is an index into
+    // players_, or -1 for nobody.
+    void showPlayers(const Match& match, int thrower);
+    void showHint(const QString& hint);
+    void showBanner(const QString& news);
+    // A dart with a message (a bust, a leg, a set, the match): the board
+    // as the dart left the game, for as long as the message is up.
+    void showMessageDart(const DartRecord& dart);
     void showTurn(const QStringList& codes, qint16 total);
     void layOut();
     // Fits the turn's darts and total to the places the layout gave them.
@@ -69,6 +81,7 @@ private:
     QLabel* darts_ = nullptr;
     QLabel* total_ = nullptr;
     QLabel* hint_ = nullptr;
+    QLabel* banner_ = nullptr;
     QList<QRect> cells_;
     int thrower_ = 0; // index into players_, or -1 once the match is won
     int frameWidth_ = 2;

@@ -21,7 +21,8 @@ public:
     virtual void showFor(QWidget* owner, const BigBoardSource& source) = 0;
     // The match, a name or the hint changed; a window not shown ignores it.
     virtual void refresh() = 0;
-    // A dart was just entered and its message (a bust, a leg) may be up
-    // before the match moves on: the turn line shows it meanwhile.
+    // A dart was just entered and its message (a bust, a leg, the match)
+    // may be up before the match moves on: the board shows the game as the
+    // dart left it meanwhile, and who won.
     virtual void showDart(const DartRecord& dart) = 0;
 };

@@ -10,6 +10,7 @@
 #include "BoardLabel.h"
 #include "HelpContext.h"
 #include "Ink.h"
+#include "Language.h"
 #include "ScoreboardWidget.h"
 #include "ShownBigBoard.h"
 
@@ -86,13 +87,71 @@ QRect inkBounds(const QImage& image, QRgb paper, const QRect& area)
     return bounds;
 }
 
+// What is wrong with the texts shown on the pixels: a text outside the
+// window or on another's place, or its ink missing, touching its place's
+// edge or less than the text drawn alone; empty when every text is whole
+// and apart.
+QStringList illegible(BigBoardWindow& board)
+{
+    const QImage image = Ink::render(&board);
+    const qreal ratio = image.devicePixelRatio();
+    const QRgb paper = Ink::background(&board);
+    const QList<QLabel*> labels = shownLabels(board);
+    QStringList faults;
+    for (QLabel* label : labels) {
+        const QString what = label->objectName() + u' ' + label->text();
+        if (!board.rect().contains(label->geometry()))
+            faults << what + QStringLiteral(": outside the window");
+        for (QLabel* other : labels)
+            if (other != label && label->geometry().intersects(other->geometry()))
+                faults << what + QStringLiteral(": on ") + other->objectName();
+        const QRect place = Ink::pixelRect(label, ratio);
+        const QRect ink = inkBounds(image, paper, place);
+        if (ink.isEmpty() || !place.adjusted(1, 1, -1, -1).contains(ink))
+            faults << what + QStringLiteral(": ink missing or at the edge");
+        const int drawn = Ink::inkCount(image, paper, place);
+        const int alone = Ink::inkAlone(label, label->text(), ratio);
+        if (qAbs(drawn - alone) > alone / 6 + 4)
+            faults << what + QStringLiteral(": %1 against %2").arg(drawn).arg(alone);
+    }
+    return faults;
+}
+
+// The board as the room reads it, in one line: each place's name, score,
+// legs and marker, then the turn, the hint and the news of a win.
+QString boardText(const BigBoardWindow& board, int players)
+{
+    QStringList parts;
+    for (int p = 1; p <= players; ++p) {
+        QString place = board.nameLabel(p)->text() + u' ' + board.scoreLabel(p)->text();
+        if (board.legsLabel(p)->isVisible())
+            place += u' ' + board.legsLabel(p)->text();
+        if (board.markerLabel(p)->isVisible())
+            place += QStringLiteral(" *");
+        parts << place;
+    }
+    parts << board.dartsLabel()->text() + u' ' + board.totalLabel()->text();
+    for (QLabel* line : {board.hintLabel(), board.bannerLabel()})
+        if (line->isVisible())
+            parts << line->text();
+    return parts.join(QStringLiteral(" | "));
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(MatchSettings)
 
 class TestBigBoard : public QObject
 {
     Q_OBJECT
 
 private slots:
+    void initTestCase()
+    {
+        // Nothing is loaded in English.
+        Language::load(QStringLiteral("tolvar_bigboard"));
+    }
+
     void viewMenuEntry()
     {
         Fixture f;
@@ -223,6 +282,124 @@ private slots:
         QCOMPARE(scores(*board, 2), QStringList({"40", "40"}));
         QCOMPARE(board->legsLabel(1)->text(), QStringLiteral("Legs 1"));
         QCOMPARE(markedPlayer(*board, 2), 2);
+    }
+
+    // While a dart's message is up, and through the play-again question
+    // after a match, the board shows the game as the dart left it: the legs
+    // and sets it gave, the winner on nothing, no hint for the dart before
+    // it, and who won; after each message the game goes on as the main
+    // window has it.
+    void messagesShowTheGameAfterTheDart_data()
+    {
+        QTest::addColumn<MatchSettings>("settings");
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<QStringList>("whileOpen");
+
+        MatchSettings legs;
+        legs.startScore = 40;
+        legs.legsToWin = 2;
+        const QString legWon = "Anna 0 Legs 1 | Bob 40 Legs 0 | S20  S20 40 | Anna wins the leg";
+        QTest::newRow("leg") << legs << "S20 S20" << QStringList{legWon};
+        QTest::newRow("match, then play again")
+            << legs << "S20 S20 M M M S20 S20"
+            << QStringList{legWon,
+                           "Anna 0 Legs 2 | Bob 40 Legs 0 | S20  S20 40 | Anna wins the match!",
+                           "Anna 0 Legs 2 | Bob 40 Legs 0 | S20  S20 40 | Anna wins the match!"};
+        MatchSettings sets = legs;
+        sets.legsToWin = 1;
+        sets.setsToWin = 2;
+        QTest::newRow("set") << sets << "M M M S20 S20"
+                             << QStringList{"Anna 40 Sets 0  Legs 0 | Bob 0 Sets 1  Legs 0 | "
+                                            "S20  S20 40 | Bob wins the set"};
+        MatchSettings doubleOut = legs;
+        doubleOut.finishRule = FinishRule::Double;
+        QTest::newRow("double out, the hint gives way")
+            << doubleOut << "S20 D10"
+            << QStringList{"Anna 0 Legs 1 | Bob 40 Legs 0 | S20  D10 40 | Anna wins the leg"};
+        QTest::newRow("bust, the hint gives way")
+            << doubleOut << "S20 S20"
+            << QStringList{"Anna 40 Legs 0 * | Bob 40 Legs 0 | S20  S20 Bust"};
+        QTest::newRow("the game of 301, and play again")
+            << MatchSettings() << "T20 T20 T20 M M M T20 T20 S1"
+            << QStringList{"Anna 0 | Bob 301 | T20  T20  S1 121 | Anna wins the game!",
+                           "Anna 0 | Bob 301 | T20  T20  S1 121 | Anna wins the game!"};
+    }
+    void messagesShowTheGameAfterTheDart()
+    {
+        QFETCH(MatchSettings, settings);
+        QFETCH(QString, script);
+        QFETCH(QStringList, whileOpen);
+        Fixture f;
+        BigBoardWindow* board = f.open();
+        f.play("1=Anna 2=Bob");
+        QVERIFY(f.form.game().newMatch(settings));
+        QStringList seen;
+        f.dialogs.whileOpen = [&](const ScriptedDialogs::Call&) {
+            seen << boardText(*board, 2);
+            // The news is read out as it is shown, and every text is whole.
+            if (spokenName(board->bannerLabel()) != board->bannerLabel()->text())
+                seen << spokenName(board->bannerLabel());
+            seen << illegible(*board);
+        };
+        for (const QString& dart : script.split(u' ')) {
+            f.play(dart);
+            // Once its messages are answered, the board is the main window's.
+            QCOMPARE(board->scoreLabel(1)->text(), f.label("lblScore_1")->text().trimmed());
+            QCOMPARE(board->scoreLabel(2)->text(), f.label("lblScore_2")->text().trimmed());
+            QCOMPARE(board->hintLabel()->isVisible(), f.label("lblCheckoutHint")->isVisible());
+            if (board->hintLabel()->isVisible())
+                QCOMPARE(board->hintLabel()->text(), f.label("lblCheckoutHint")->text());
+            QVERIFY(!board->bannerLabel()->isVisible());
+        }
+        QCOMPARE(seen, whileOpen);
+    }
+
+    // Who won is told to the room in the language Tolvar speaks; run in
+    // English, German and Dutch.
+    void winnerToldInTheLanguage_data()
+    {
+        QTest::addColumn<MatchSettings>("settings");
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<QStringList>("words"); // English, German, Dutch
+
+        MatchSettings legs;
+        legs.startScore = 40;
+        legs.legsToWin = 2;
+        QTest::newRow("leg") << legs << "S20 S20"
+                             << QStringList{"Anna wins the leg", "Anna gewinnt das Leg",
+                                            "Anna wint de leg"};
+        QTest::newRow("match") << legs << "S20 S20 M M M S20 S20"
+                               << QStringList{"Anna wins the match!", "Anna gewinnt das Match!",
+                                              "Anna wint de wedstrijd!"};
+        MatchSettings sets = legs;
+        sets.setsToWin = 2;
+        sets.legsToWin = 1;
+        QTest::newRow("set") << sets << "S20 S20"
+                             << QStringList{"Anna wins the set", "Anna gewinnt den Satz",
+                                            "Anna wint de set"};
+        MatchSettings game;
+        game.startScore = 40;
+        QTest::newRow("game") << game << "S20 S20"
+                              << QStringList{"Anna wins the game!", "Anna gewinnt das Spiel!",
+                                             "Anna wint het spel!"};
+    }
+    void winnerToldInTheLanguage()
+    {
+        QFETCH(MatchSettings, settings);
+        QFETCH(QString, script);
+        QFETCH(QStringList, words);
+        const QString language = Language::chosen();
+        const QString expected = words.at(language == u"de" ? 1 : language == u"nl" ? 2 : 0);
+        Fixture f;
+        BigBoardWindow* board = f.open();
+        f.play("1=Anna");
+        QVERIFY(f.form.game().newMatch(settings));
+        QString last;
+        f.dialogs.whileOpen = [&](const ScriptedDialogs::Call&) {
+            last = board->bannerLabel()->text();
+        };
+        f.play(script);
+        QCOMPARE(last, expected);
     }
 
     // The thrower is told by more than colour: only that place is framed
@@ -398,27 +575,9 @@ private slots:
         board.show();
         QVERIFY(QTest::qWaitForWindowExposed(&board));
         QCOMPARE(board.size(), size);
-        const QImage image = render(&board);
-        const qreal ratio = image.devicePixelRatio();
-        const QRgb paper = background(&board);
-
-        const QList<QLabel*> labels = shownLabels(board);
-        QCOMPARE(labels.size(), 3 * players + 4);
-        for (QLabel* label : labels) {
-            const QString what = label->objectName() + u' ' + label->text();
-            QVERIFY2(board.rect().contains(label->geometry()), qPrintable(what));
-            for (QLabel* other : labels)
-                QVERIFY2(other == label || !label->geometry().intersects(other->geometry()),
-                         qPrintable(what + u'/' + other->objectName()));
-            const QRect place = pixelRect(label, ratio);
-            const QRect ink = inkBounds(image, paper, place);
-            QVERIFY2(!ink.isEmpty(), qPrintable(what));
-            QVERIFY2(place.adjusted(1, 1, -1, -1).contains(ink), qPrintable(what));
-            const int drawn = inkCount(image, paper, place);
-            const int alone = inkAlone(label, label->text(), ratio);
-            QVERIFY2(qAbs(drawn - alone) <= alone / 6 + 4,
-                     qPrintable(what + QStringLiteral(": %1 against %2").arg(drawn).arg(alone)));
-        }
+        QCOMPARE(shownLabels(board).size(), 3 * players + 4);
+        const QStringList faults = illegible(board);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
         // A long name is whole, or cut short rather than made tiny; the
         // screen reader has it whole.
         if (players >= 3) {

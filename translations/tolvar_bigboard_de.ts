@@ -43,5 +43,21 @@
         <source>Turn total: %1</source>
         <translation>Summe der Aufnahme: %1</translation>
     </message>
+    <message>
+        <source>%1 wins the match!</source>
+        <translation>%1 gewinnt das Match!</translation>
+    </message>
+    <message>
+        <source>%1 wins the game!</source>
+        <translation>%1 gewinnt das Spiel!</translation>
+    </message>
+    <message>
+        <source>%1 wins the set</source>
+        <translation>%1 gewinnt den Satz</translation>
+    </message>
+    <message>
+        <source>%1 wins the leg</source>
+        <translation>%1 gewinnt das Leg</translation>
+    </message>
 </context>
 </TS>

@@ -43,5 +43,21 @@
         <source>Turn total: %1</source>
         <translation>Totaal deze beurt: %1</translation>
     </message>
+    <message>
+        <source>%1 wins the match!</source>
+        <translation>%1 wint de wedstrijd!</translation>
+    </message>
+    <message>
+        <source>%1 wins the game!</source>
+        <translation>%1 wint het spel!</translation>
+    </message>
+    <message>
+        <source>%1 wins the set</source>
+        <translation>%1 wint de set</translation>
+    </message>
+    <message>
+        <source>%1 wins the leg</source>
+        <translation>%1 wint de leg</translation>
+    </message>
 </context>
 </TS>
