@@ -51,10 +51,13 @@ void OnDemandHistory::open(QWidget* owner, const QString& server, bool offerResu
     GameRecord unfinished;
     QList<RedoStep> redo;
     if (offerResume && recorder_->unfinishedMatch(unfinished, redo)) {
-        if (!played && game_.offerResume(unfinished, redo))
+        const Game::ResumeAnswer answer =
+            played ? Game::ResumeAnswer::Declined : game_.offerResume(unfinished, redo);
+        if (answer == Game::ResumeAnswer::Resumed)
             recorder_->resumed();
-        else
+        else if (answer == Game::ResumeAnswer::Declined)
             recorder_->declined();
+        // Unanswered, the program is going: the match is left as it is.
     }
     open_ = true;
     save();

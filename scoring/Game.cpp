@@ -110,7 +110,7 @@ void Game::resume(const GameRecord& game, const QList<RedoStep>& redo)
     emit journalChanged();
 }
 
-bool Game::offerResume(const GameRecord& game, const QList<RedoStep>& redo)
+Game::ResumeAnswer Game::offerResume(const GameRecord& game, const QList<RedoStep>& redo)
 {
     const MatchSettings settings = game.settings;
     Match match = Match::start(settings, game.names);
@@ -139,10 +139,15 @@ bool Game::offerResume(const GameRecord& game, const QList<RedoStep>& redo)
     text += match.DartCount() == 0
                 ? tr("%1 to throw.").arg(thrower)
                 : tr("%1 to throw, %2 scored this turn.").arg(thrower).arg(match.TurnScore);
-    if (ask(text, Style::YesNoQuestion) != Reply::Yes)
-        return false;
+    // The box closed by the program as it ends is neither Yes nor No: the
+    // match is asked about again at the next start.
+    const qint16 reply = ask(text, Style::YesNoQuestion);
+    if (reply == Reply::No)
+        return ResumeAnswer::Declined;
+    if (reply != Reply::Yes)
+        return ResumeAnswer::Unanswered;
     resume(game, redo);
-    return true;
+    return ResumeAnswer::Resumed;
 }
 
 void Game::enterDart(DartButton kind, qint16 segment)

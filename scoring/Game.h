@@ -79,9 +79,16 @@ public:
     // again through the rules, its names, and what Redo would put back. It
     // becomes this run's only game, and Undo goes back to its first dart.
     void resume(const GameRecord& game, const QList<RedoStep>& redo);
+    // What came of the question to take up a match left unfinished.
+    enum class ResumeAnswer
+    {
+        Resumed,   // Yes: the match is in play again
+        Declined,  // No: it is left for good
+        Unanswered // the question went with the program, at a logout or a signal
+    };
     // Asks whether to take up a match left unfinished, naming its players
-    // with their scores (and legs); resumes it on Yes. False on No.
-    bool offerResume(const GameRecord& game, const QList<RedoStep>& redo);
+    // with their scores (and legs); resumes it on Yes.
+    ResumeAnswer offerResume(const GameRecord& game, const QList<RedoStep>& redo);
 
     const MatchSettings& settings() const { return settings_; }
     const Match& match() const { return match_; }

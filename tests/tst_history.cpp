@@ -459,7 +459,7 @@ private slots:
 
         GameOnFakeBoard after;
         after.dialogs.replies.enqueue(Reply::Yes);
-        QVERIFY(after.game.offerResume(match->record, match->redo));
+        QCOMPARE(after.game.offerResume(match->record, match->redo), Game::ResumeAnswer::Resumed);
         QVERIFY(after.dialogs.calls.last().text.startsWith("Resume the unfinished match?"));
         QCOMPARE(after.game.match(), before.game.match());
         QCOMPARE(after.game.journal().last(), before.game.journal().last());
@@ -475,7 +475,8 @@ private slots:
 
         GameOnFakeBoard declined;
         declined.dialogs.replies.enqueue(Reply::No);
-        QVERIFY(!declined.game.offerResume(match->record, match->redo));
+        QCOMPARE(declined.game.offerResume(match->record, match->redo),
+                 Game::ResumeAnswer::Declined);
         QCOMPARE(declined.game.journal().size(), 1);
         QVERIFY(declined.game.journal().first().darts.isEmpty());
         QVERIFY(writer.markUnfinished(*match));

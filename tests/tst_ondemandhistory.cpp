@@ -100,23 +100,40 @@ private slots:
                  g.game.journal().last());
     }
 
+    // Yes takes it up, No leaves it unfinished; a question closed by the
+    // program as it ends (a logout) leaves it in play, to be asked again.
     void matchInPlayOffered_data()
     {
-        QTest::addColumn<bool>("yes");
-        QTest::newRow("Yes") << true;
-        QTest::newRow("No") << false;
+        QTest::addColumn<int>("reply");
+        QTest::newRow("Yes") << int(Reply::Yes);
+        QTest::newRow("No") << int(Reply::No);
+        QTest::newRow("closed unanswered") << int(Reply::Ok);
     }
     void matchInPlayOffered()
     {
-        QFETCH(bool, yes);
+        QFETCH(int, reply);
+        const bool yes = reply == Reply::Yes;
         leaveMatchInPlay();
+        const QString question = "Resume the unfinished match? Anna: 301 left; Player: 301 left. "
+                                 "Anna to throw, 65 scored this turn.";
+        if (reply == Reply::Ok) {
+            {
+                HistoryGame ending;
+                ending.dialogs.replies.enqueue(Reply::Ok);
+                ending.history.open(nullptr, QString());
+                QCOMPARE(ending.dialogs.texts(), QStringList{question});
+            }
+            HistoryGame next;
+            next.history.open(nullptr, QString());
+            QCOMPARE(next.dialogs.texts(), QStringList{question});
+            QCOMPARE(next.game.journal().last().darts.size(), 2);
+            return;
+        }
         HistoryGame g;
-        g.dialogs.replies.enqueue(yes ? Reply::Yes : Reply::No);
+        g.dialogs.replies.enqueue(qint16(reply));
         g.history.open(nullptr, QString());
         QCOMPARE(g.dialogs.calls.size(), 1);
-        QVERIFY2(g.dialogs.calls.first().text == "Resume the unfinished match? Anna: 301 left; "
-                                                 "Player: 301 left. Anna to throw, 65 scored "
-                                                 "this turn.",
+        QVERIFY2(g.dialogs.calls.first().text == question,
                  qPrintable(g.dialogs.calls.first().text));
         QCOMPARE(g.dialogs.calls.first().style, Style::YesNoQuestion);
         g.throwDart("D16");

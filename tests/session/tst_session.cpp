@@ -4,8 +4,13 @@
 // The real program against the session it starts in, on a private X server
 // (tst_session.sh): whether it starts or says plainly that it cannot, for
 // each way of naming a platform; and how it goes when the system tells it
-// to, at once and without a question, tidying up after itself.
+// to, at once and without a question, tidying up after itself, and leaving
+// a question it had no answer to for the next start.
 
+#include "GameOnFakeBoard.h"
+#include "HistoryDatabase.h"
+#include "HistoryReader.h"
+#include "HistoryWriter.h"
 #include "XdoTool.h"
 
 #include <QDir>
@@ -13,6 +18,7 @@
 #include <QProcess>
 #include <QScopeGuard>
 #include <QSocketNotifier>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -79,11 +85,13 @@ int makeSocket(const QString& path, bool listening)
 class RunningProgram
 {
 public:
-    RunningProgram(const QProcessEnvironment& env, const QStringList& args = {})
+    // data is the folder of its history; without one, a folder of its own,
+    // so that a match an earlier run left is not offered.
+    RunningProgram(const QProcessEnvironment& env, const QStringList& args = {},
+                   const QString& data = QString())
     {
-        // A history of its own: a match an earlier run left is not offered.
         QProcessEnvironment own = env;
-        own.insert(QStringLiteral("XDG_DATA_HOME"), data_.path());
+        own.insert(QStringLiteral("XDG_DATA_HOME"), data.isEmpty() ? data_.path() : data);
         process_.setProcessEnvironment(own);
         process_.start(program, args);
     }
@@ -438,6 +446,78 @@ private slots:
         QCOMPARE(tolvar.process().exitCode(), 0);
         QCOMPARE(QDir(temp.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
                  QStringList());
+    }
+
+    // Told to go while it asks whether to take up the match an earlier run
+    // left in play: gone at once, and the match is neither taken up nor left
+    // for good, so the next start asks again; and again after that.
+    void endsWhileAskingToResume_data()
+    {
+        QTest::addColumn<int>("signal");
+        QTest::newRow("SIGTERM") << int(SIGTERM);
+        QTest::newRow("SIGHUP") << int(SIGHUP);
+        QTest::newRow("logout") << 0;
+    }
+    void endsWhileAskingToResume()
+    {
+        QFETCH(int, signal);
+        SessionManager manager;
+        QTemporaryDir data;
+        QTemporaryDir config;
+        QVERIFY(data.isValid() && config.isValid());
+        const QString file = data.filePath(QStringLiteral("tolvar/tolvar.sqlite"));
+        const QString host = QSysInfo::machineHostName();
+        QString id;
+        {
+            HistoryDatabase db(QStringLiteral("before"));
+            QVERIFY2(db.open({file, QString()}), qPrintable(db.problem()));
+            HistoryWriter writer(db, host);
+            GameOnFakeBoard before;
+            before.throwDarts("T20 S5");
+            QVERIFY(writer.record(before.game.journal(), before.game.redoSteps()));
+            id = writer.matchId(0);
+        }
+        QProcessEnvironment env = bareEnvironment();
+        env.insert(QStringLiteral("DISPLAY"), qEnvironmentVariable("DISPLAY"));
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        // The history on this file, whatever the test's own settings choose.
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
+        if (signal == 0) {
+            QVERIFY(!manager.address().isEmpty());
+            env.insert(QStringLiteral("SESSION_MANAGER"), manager.address());
+        }
+        for (int start = 1; start <= 2; ++start) {
+            const QByteArray where = "start " + QByteArray::number(start);
+            {
+                RunningProgram tolvar(env, {}, data.path());
+                // The main window and the question.
+                QVERIFY2(tolvar.waitForWindows(2), where);
+                if (signal == 0) {
+                    QVERIFY(QTest::qWaitFor([&] { return manager.registered(); }, 10000));
+                    manager.saveYourself();
+                    QVERIFY(QTest::qWaitFor([&] { return manager.saved() || !manager.connected(); },
+                                            10000));
+                    manager.die();
+                } else {
+                    QCOMPARE(::kill(pid_t(tolvar.process().processId()), signal), 0);
+                }
+                QVERIFY2(tolvar.process().state() == QProcess::NotRunning ||
+                             tolvar.process().waitForFinished(10000),
+                         where);
+                QCOMPARE(tolvar.process().exitStatus(), QProcess::NormalExit);
+                QCOMPARE(tolvar.process().exitCode(), 0);
+            }
+            // The manager takes one program at a time: the next once this
+            // one's connection is closed.
+            QVERIFY(QTest::qWaitFor([&] { return !manager.connected(); }, 10000));
+            HistoryDatabase db(QStringLiteral("after"));
+            QVERIFY(db.open({file, QString()}));
+            QCOMPARE(HistoryReader::resumableMatch(db, host), std::optional<QString>(id));
+            const auto match = HistoryReader::loadMatch(db, id);
+            QVERIFY(match);
+            QCOMPARE(match->summary.state, MatchState::Playing);
+            QCOMPARE(match->record.darts.size(), 2);
+        }
     }
 
     // A checkpoint leaves the program running; a logout (save, then the
