@@ -4,6 +4,7 @@
 #include "Calls.h"
 
 #include "Checkout.h"
+#include "Game.h"
 
 #include <QCoreApplication>
 
@@ -261,7 +262,12 @@ QString callFor(const MatchSettings& settings, const CallerEvent& event)
         return joined({gameShotCall(outcome), firstThrowerCall(outcome.after),
                        requirementCall(outcome.after, settings.finishRule)});
     }
-    const QString score = turnScoreCall(outcome.bust ? 0 : outcome.turnScore);
+    QString score = turnScoreCall(outcome.bust ? 0 : outcome.turnScore);
+    // Outside the program's own game a bust may be for more than too many.
+    if (outcome.bust && !isDefaultGame(settings))
+        //: A bust called with why: %1 is "no score", %2 the reason ("too many").
+        score = QCoreApplication::translate("Calls", "%1: %2")
+                    .arg(score, Game::bustReasonText(outcome.bustReason));
     // The requirement after a corrected turn was called with the turn the
     // first time.
     if (event.kind == CallerEvent::Kind::CorrectedDart)

@@ -194,7 +194,7 @@ void Game::enter(const Dart& dart)
     } else {
         if (outcome.bust) {
             emit busted(outcome.thrower);
-            Busted();
+            Busted(outcome);
         }
         match_ = outcome.after;
         if (outcome.turnOver)
@@ -321,9 +321,35 @@ void Game::showMatchScore(const Match& match)
                              settings_.setsToWin > 1);
 }
 
-void Game::Busted()
+QString Game::bustReasonText(BustReason reason)
 {
-    ask(tr("You must get to 0 exactly, You are BUSTED!"), Style::OkOnly);
+    switch (reason) {
+    case BustReason::NotDouble:
+        return tr("the last dart must be a double");
+    case BustReason::NotDoubleOrTreble:
+        return tr("the last dart must be a double or a treble");
+    case BustReason::OneLeft:
+        return tr("1 cannot be finished");
+    case BustReason::TooMany:
+        return tr("too many");
+    case BustReason::None:
+        break;
+    }
+    return QString();
+}
+
+QString Game::bustText(const MatchSettings& settings, const DartOutcome& outcome)
+{
+    if (isDefaultGame(settings))
+        return tr("You must get to 0 exactly, You are BUSTED!");
+    //: %1 is the player, %2 why: "the last dart must be a double".
+    return tr("%1 busts: %2.")
+        .arg(playerName(outcome.after, outcome.thrower), bustReasonText(outcome.bustReason));
+}
+
+void Game::Busted(const DartOutcome& outcome)
+{
+    ask(bustText(settings_, outcome), Style::OkOnly);
     // The rest of the turn is forfeit and it scores nothing.
     state_.DartCount = 3;
     state_.TurnScore = 0;

@@ -90,6 +90,12 @@ public:
     // with their scores (and legs); resumes it on Yes.
     ResumeAnswer offerResume(const GameRecord& game, const QList<RedoStep>& redo);
 
+    // What a bust says: the program's own message in its own game, else
+    // who busts and why ("Anna busts: the last dart must be a double.").
+    static QString bustText(const MatchSettings& settings, const DartOutcome& outcome);
+    // Why, as a clause: "the last dart must be a double", "too many".
+    static QString bustReasonText(BustReason reason);
+
     const MatchSettings& settings() const { return settings_; }
     const Match& match() const { return match_; }
     const GameState& state() const { return state_; }
@@ -132,7 +138,7 @@ private:
     QString legText(const DartOutcome& outcome) const;
     QString matchText(const Match& result) const;
     void showMatchScore(const Match& match);
-    void Busted();
+    void Busted(const DartOutcome& outcome);
     void ChangePlayer(qint16 thrower);
     void showFrames();
     void showScore(qint16 player);

@@ -47,6 +47,17 @@ qint16 lowestFinish(FinishRule rule)
     return rule == FinishRule::Straight ? 1 : 2;
 }
 
+BustReason bustReason(FinishRule rule, int left, const Dart& last)
+{
+    if (left < 0)
+        return BustReason::TooMany;
+    if (left == 0 && !allowedBy(rule, last))
+        return rule == FinishRule::Master ? BustReason::NotDoubleOrTreble : BustReason::NotDouble;
+    if (left > 0 && left < lowestFinish(rule))
+        return BustReason::OneLeft;
+    return BustReason::None;
+}
+
 bool finishesUnder(FinishRule rule, const Dart& dart)
 {
     return allowedBy(rule, dart);
@@ -116,6 +127,7 @@ DartOutcome throwDart(const MatchSettings& settings, const Match& match, const D
         // Below zero, or a finish the rule does not allow: the whole turn
         // counts for nothing and the darts left in it are forfeit.
         out.bust = true;
+        out.bustReason = bustReason(settings.finishRule, left, dart);
     }
     out.turnOver = out.legWon || out.bust || next.DartCount() == MatchSettings::DartsPerTurn;
     if (!out.turnOver)
@@ -169,6 +181,13 @@ QString newPlayerName()
 bool hasManyLegs(const MatchSettings& settings)
 {
     return settings.legsToWin > 1 || settings.setsToWin > 1;
+}
+
+bool isDefaultGame(const MatchSettings& settings)
+{
+    MatchSettings game = settings;
+    game.firstThrower = MatchSettings().firstThrower;
+    return game == MatchSettings();
 }
 
 QString playerName(const Match& match, qint16 player)

@@ -49,6 +49,16 @@ struct Match
     bool operator==(const Match&) const = default;
 };
 
+// Why a turn busts.
+enum class BustReason
+{
+    None,
+    TooMany,          // below zero
+    OneLeft,          // 1 left, which no double or treble finishes
+    NotDouble,        // zero reached, but not on a double
+    NotDoubleOrTreble // zero reached under master out, on a single
+};
+
 // What one dart did. The rules are this one step: they ask nothing and
 // show nothing, so whoever applies it decides what the players see.
 struct DartOutcome
@@ -60,6 +70,7 @@ struct DartOutcome
     qint16 scoreBefore = 0; // the thrower's remaining score when the turn began
     qint16 turnScore = 0;   // the turn's running total with this dart, a busting one included
     bool bust = false;      // the turn counts for nothing and is over
+    BustReason bustReason = BustReason::None;
     bool legWon = false;
     bool setWon = false;
     bool matchWon = false;
@@ -76,6 +87,9 @@ const QList<Dart>& everyDart();
 bool finishesUnder(FinishRule rule, const Dart& dart);
 // Below this a score that is not yet zero cannot be finished: it busts.
 qint16 lowestFinish(FinishRule rule);
+// Why a turn that leaves this much after its last dart busts; None when it
+// does not.
+BustReason bustReason(FinishRule rule, int left, const Dart& last);
 
 // Whether some darts can win a leg at all: not so for a start score of 3
 // that must open with a double and finish on one.
@@ -83,6 +97,10 @@ bool canBeFinished(const MatchSettings& settings);
 
 // A match of more than one leg, whose legs (and sets) won are shown and told.
 bool hasManyLegs(const MatchSettings& settings);
+
+// The program's own game of 301: two players, straight in and out, one leg,
+// whoever throws first. Its messages are the program's first ones.
+bool isDefaultGame(const MatchSettings& settings);
 
 // The name of a place before its player is named: "Player".
 QString newPlayerName();

@@ -36,11 +36,17 @@ struct Table : ShownMainWindow
 
     // One step: a dart (T20, S5, D25, M), undo, redo, new (New Game, answered
     // Yes), no (the next question is answered No), renameN=NAME (~ for a
-    // blank) or scoreN=TEXT (player N's remaining score, as the label would show it).
+    // blank), scoreN=TEXT (player N's remaining score, as the label would show
+    // it) or double (a new match of 501, double out).
     void step(const QString& step)
     {
         ScoreboardWidget& board = form.board();
-        if (step == QLatin1String("undo")) {
+        if (step == QLatin1String("double")) {
+            MatchSettings doubleOut;
+            doubleOut.startScore = 501;
+            doubleOut.finishRule = FinishRule::Double;
+            form.game().newMatch(doubleOut);
+        } else if (step == QLatin1String("undo")) {
             action(QStringLiteral("mnuEditUndo"))->trigger();
         } else if (step == QLatin1String("redo")) {
             action(QStringLiteral("mnuEditRedo"))->trigger();
@@ -113,6 +119,17 @@ private slots:
                                                "Player 1 has 10; Player 2 to throw"};
         QTest::newRow("a bust on the first dart")
             << "score1=10 T20" << QStringList{none, "Player 1 has 10; Player 2 to throw"};
+        // Outside the program's own game a bust says why, as its message does.
+        QTest::newRow("a bust on a single, double out")
+            << "double score1=40 S20 S20"
+            << QStringList{none, none, "turn 20; Player 1 needs 20; D10",
+                           "Player 1 busts: the last dart must be a double; Player 1 has 40; "
+                           "Player 2 to throw; Player 2 needs 501; no finish with 3 darts"};
+        QTest::newRow("a bust below zero, double out")
+            << "double score1=40 T20"
+            << QStringList{none, none,
+                           "Player 1 busts: too many; Player 1 has 40; Player 2 to throw; "
+                           "Player 2 needs 501; no finish with 3 darts"};
         QTest::newRow("a win, and another game")
             << "score1=40 D20" << QStringList{none, "new game; Player 1 to throw"};
         QTest::newRow("a win, and no more") << "score1=40 no D20" << QStringList{none, none, none};

@@ -341,15 +341,19 @@ void TestCalls::afterEvent_data()
                                   << dartEvent(
                                          thrown(game, standing(game, 301, 301), "Miss Miss Miss"))
                                   << "no score";
-    // A bust ends the turn at once, whatever it would have scored.
+    // A bust ends the turn at once, whatever it would have scored; outside
+    // the program's own game the call says why.
     QTest::newRow("bust below zero")
         << game << dartEvent(thrown(game, standing(game, 40, 301), "T20")) << "no score";
     QTest::newRow("bust on one under double out")
         << doubles << dartEvent(thrown(doubles, standing(doubles, 41, 501), "S20 S20"))
-        << "no score";
+        << "no score: 1 cannot be finished";
     QTest::newRow("bust with darts that counted")
         << doubles << dartEvent(thrown(doubles, standing(doubles, 50, 501), "S20 S20 S20"))
-        << "no score";
+        << "no score: too many";
+    QTest::newRow("bust on zero, not on a double")
+        << doubles << dartEvent(thrown(doubles, standing(doubles, 40, 501), "S20 S20"))
+        << "no score: the last dart must be a double";
 
     // What the player stepping up requires, when three darts finish it.
     QTest::newRow("next on a finish, straight out")
@@ -372,7 +376,7 @@ void TestCalls::afterEvent_data()
                                  << "three";
     QTest::newRow("after a bust, the next still requires")
         << doubles << dartEvent(thrown(doubles, standing(doubles, 32, 40), "T20"))
-        << "no score. Bob, you require 40";
+        << "no score: too many. Bob, you require 40";
     QTest::newRow("corrected turn: its score alone")
         << game << dartEvent(thrown(game, standing(game, 301, 81), "S20 S20 S20"), true) << "sixty";
     QTest::newRow("corrected bust")
@@ -515,6 +519,12 @@ void TestCalls::translated_data()
     QTest::newRow("nl leg") << "nl"
                             << "leg"
                             << "Game shot, en de eerste leg. Bob gooit eerst";
+    QTest::newRow("de bust") << "de"
+                             << "bust"
+                             << "keine Punkte: der letzte Dart muss ein Doppel sein";
+    QTest::newRow("nl bust") << "nl"
+                             << "bust"
+                             << "geen score: de laatste pijl moet een dubbel zijn";
 }
 
 void TestCalls::translated()
@@ -532,6 +542,9 @@ void TestCalls::translated()
         const MatchSettings bestOfThree = legs(2);
         said = callFor(bestOfThree,
                        dartEvent(thrown(bestOfThree, standing(bestOfThree, 40, 81), "D20")));
+    } else if (called == QLatin1String("bust")) {
+        const MatchSettings doubles = legs(1, 1);
+        said = callFor(doubles, dartEvent(thrown(doubles, standing(doubles, 40, 501), "S20 S20")));
     } else {
         said = turnScoreCall(called.toInt());
     }

@@ -9,8 +9,8 @@
 #include "Announcer.h"
 #include "BoardLabel.h"
 #include "FindControl.h"
-#include "Ink.h"
 #include "Form1.h"
+#include "Ink.h"
 #include "RecordingHelpAbout.h"
 #include "ScoreboardWidget.h"
 #include "ScriptedProgram.h"
@@ -116,7 +116,6 @@ struct Window : ScriptedProgram
 };
 
 using namespace Ink;
-
 
 } // namespace
 
@@ -351,11 +350,11 @@ private slots:
             << "turn 0; Anna has 100; Bob to throw; Bob needs 301; no finish with 3 darts"
             << "Bob has 301; Bob to throw; turn 0; no darts thrown; "
                "Bob needs 301; no finish with 3 darts";
-        QTest::newRow("a bust")
-            << true << "Anna=40 T20"
-            << "Anna has 40; Bob to throw; Bob needs 301; no finish with 3 darts"
-            << "Bob has 301; Bob to throw; turn 0; no darts thrown; "
-               "Bob needs 301; no finish with 3 darts";
+        QTest::newRow("a bust") << true << "Anna=40 T20"
+                                << "Anna busts: too many; Anna has 40; Bob to throw; Bob needs "
+                                   "301; no finish with 3 darts"
+                                << "Bob has 301; Bob to throw; turn 0; no darts thrown; "
+                                   "Bob needs 301; no finish with 3 darts";
         QTest::newRow("off") << false << "Anna=100 T20"
                              << "turn 60"
                              << "Bob has 301; Anna to throw; turn 60; 1 dart thrown";

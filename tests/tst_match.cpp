@@ -244,9 +244,11 @@ private slots:
                                        << "Ann"
                                        << "M M M D20"
                                        << "Ann 2 wins the leg. Legs: Ann 1 0, Ann 2 1.";
-        QTest::newRow("a bust says only the bust") << rules(40, 2, 1) << "Anna"
-                                                   << "Bob"
-                                                   << "S20 S20" << GameText::Bust;
+        QTest::newRow("a bust says only the bust, and why")
+            << rules(40, 2, 1) << "Anna"
+            << "Bob"
+            << "S20 S20"
+            << "Anna busts: the last dart must be a double.";
     }
     void messages()
     {

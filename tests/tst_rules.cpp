@@ -4,6 +4,7 @@
 // The rules as one plain step: settings, the match so far and one dart in,
 // the outcome out. No board and no dialog take part.
 
+#include "Game.h"
 #include "Match.h"
 
 #include <QTest>
@@ -75,6 +76,7 @@ MatchSettings settings(qint16 start, FinishRule finish = FinishRule::Straight,
 Q_DECLARE_METATYPE(MatchSettings)
 Q_DECLARE_METATYPE(StartRule)
 Q_DECLARE_METATYPE(FinishRule)
+Q_DECLARE_METATYPE(BustReason)
 
 class TestRules : public QObject
 {
@@ -208,6 +210,88 @@ private slots:
         QTEST(what(played.last), "outcome");
         QTEST(int(played.last.turnScore), "turnScore");
         QTEST(board(played.match), "after");
+    }
+
+    // Why each bust busts, and what its message says: the program's own
+    // text in its own game, who and why in any other.
+    void bustReasons_data()
+    {
+        QTest::addColumn<MatchSettings>("rules");
+        QTest::addColumn<QString>("darts");
+        QTest::addColumn<BustReason>("reason");
+        QTest::addColumn<QString>("message");
+
+        const QString own = QStringLiteral("You must get to 0 exactly, You are BUSTED!");
+        MatchSettings secondFirst;
+        secondFirst.firstThrower = 2;
+        MatchSettings legs;
+        legs.legsToWin = 2;
+        MatchSettings three;
+        three.players = 3;
+        QTest::newRow("own game: too many")
+            << settings(301) << "T20 T20 T20 M M M T20 T20 T20" << BustReason::TooMany << own;
+        QTest::newRow("own game, the other first")
+            << secondFirst << "T20 T20 T20 M M M T20 T20 T20" << BustReason::TooMany << own;
+        QTest::newRow("no bust") << settings(301) << "T20" << BustReason::None << QString();
+        QTest::newRow("straight out, too many")
+            << settings(10) << "S5 T2" << BustReason::TooMany << "Player 1 busts: too many.";
+        QTest::newRow("legs: too many") << legs << "T20 T20 T20 M M M T20 T20 T20"
+                                        << BustReason::TooMany << "Player 1 busts: too many.";
+        QTest::newRow("three players: too many")
+            << three << "T20 T20 T20 M M M M M M T20 T20 T20" << BustReason::TooMany
+            << "Player 1 busts: too many.";
+        QTest::newRow("double out, zero on a single")
+            << settings(40, FinishRule::Double) << "S20 S20" << BustReason::NotDouble
+            << "Player 1 busts: the last dart must be a double.";
+        QTest::newRow("double out, zero on a treble")
+            << settings(60, FinishRule::Double) << "T20" << BustReason::NotDouble
+            << "Player 1 busts: the last dart must be a double.";
+        QTest::newRow("double out, zero on the single bull")
+            << settings(25, FinishRule::Double) << "S25" << BustReason::NotDouble
+            << "Player 1 busts: the last dart must be a double.";
+        QTest::newRow("double out, 1 left")
+            << settings(41, FinishRule::Double) << "D20" << BustReason::OneLeft
+            << "Player 1 busts: 1 cannot be finished.";
+        QTest::newRow("double out, below zero")
+            << settings(41, FinishRule::Double) << "S1 D20 S1" << BustReason::TooMany
+            << "Player 1 busts: too many.";
+        QTest::newRow("master out, zero on a single")
+            << settings(20, FinishRule::Master) << "S20" << BustReason::NotDoubleOrTreble
+            << "Player 1 busts: the last dart must be a double or a treble.";
+        QTest::newRow("master out, 1 left")
+            << settings(3, FinishRule::Master) << "D1" << BustReason::OneLeft
+            << "Player 1 busts: 1 cannot be finished.";
+        QTest::newRow("master out, below zero")
+            << settings(3, FinishRule::Master) << "T2" << BustReason::TooMany
+            << "Player 1 busts: too many.";
+        // A dart before the double in counts for nothing, so it never busts.
+        QTest::newRow("double in and out, zero on a single")
+            << settings(30, FinishRule::Double, StartRule::Double) << "D5 S20"
+            << BustReason::NotDouble << "Player 1 busts: the last dart must be a double.";
+    }
+    void bustReasons()
+    {
+        QFETCH(MatchSettings, rules);
+        QFETCH(QString, darts);
+        QFETCH(BustReason, reason);
+        QFETCH(QString, message);
+        const Played played = play(rules, darts);
+        QCOMPARE(played.last.bustReason, reason);
+        QCOMPARE(played.last.bust, reason != BustReason::None);
+        QCOMPARE(bustReason(rules.finishRule, played.last.scoreBefore - played.last.turnScore,
+                            played.last.dart),
+                 reason);
+        if (played.last.bust)
+            QCOMPARE(Game::bustText(rules, played.last), message);
+    }
+
+    void bustNamesThePlayer()
+    {
+        MatchSettings s = settings(40, FinishRule::Double);
+        const Match m = Match::start(s, {QStringLiteral("Anna"), QStringLiteral("Bob")});
+        const DartOutcome o = throwDart(s, throwDart(s, m, dart("S20")).after, dart("S20"));
+        QCOMPARE(Game::bustText(s, o),
+                 QStringLiteral("Anna busts: the last dart must be a double."));
     }
 
     void outcomeRecordsTheDart()

@@ -361,6 +361,11 @@
         <extracomment>Between two calls said one after the other.</extracomment>
         <translation>. </translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A bust called with why: %1 is &quot;no score&quot;, %2 the reason (&quot;too many&quot;).</extracomment>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>Dart</name>
@@ -494,6 +499,27 @@
     <message>
         <source>%1 to throw, %2 scored this turn.</source>
         <translation>%1 ist am Wurf, %2 in dieser Aufnahme.</translation>
+    </message>
+    <message>
+        <source>the last dart must be a double</source>
+        <translation>der letzte Dart muss ein Doppel sein</translation>
+    </message>
+    <message>
+        <source>the last dart must be a double or a treble</source>
+        <translation>der letzte Dart muss ein Doppel oder ein Triple sein</translation>
+    </message>
+    <message>
+        <source>1 cannot be finished</source>
+        <translation>1 kann nicht ausgeworfen werden</translation>
+    </message>
+    <message>
+        <source>too many</source>
+        <translation>zu viel</translation>
+    </message>
+    <message>
+        <source>%1 busts: %2.</source>
+        <extracomment>%1 is the player, %2 why: &quot;the last dart must be a double&quot;.</extracomment>
+        <translation>%1 hat sich überworfen: %2.</translation>
     </message>
 </context>
 <context>

@@ -361,6 +361,11 @@
         <extracomment>Between two calls said one after the other.</extracomment>
         <translation>. </translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A bust called with why: %1 is &quot;no score&quot;, %2 the reason (&quot;too many&quot;).</extracomment>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>Dart</name>
@@ -494,6 +499,27 @@
     <message>
         <source>%1 to throw, %2 scored this turn.</source>
         <translation>%1 is aan de beurt, %2 gegooid in deze beurt.</translation>
+    </message>
+    <message>
+        <source>the last dart must be a double</source>
+        <translation>de laatste pijl moet een dubbel zijn</translation>
+    </message>
+    <message>
+        <source>the last dart must be a double or a treble</source>
+        <translation>de laatste pijl moet een dubbel of een triple zijn</translation>
+    </message>
+    <message>
+        <source>1 cannot be finished</source>
+        <translation>1 kan niet uitgegooid worden</translation>
+    </message>
+    <message>
+        <source>too many</source>
+        <translation>te veel</translation>
+    </message>
+    <message>
+        <source>%1 busts: %2.</source>
+        <extracomment>%1 is the player, %2 why: &quot;the last dart must be a double&quot;.</extracomment>
+        <translation>%1 is bust: %2.</translation>
     </message>
 </context>
 <context>

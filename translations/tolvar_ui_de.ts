@@ -67,6 +67,10 @@
         <source>%1 %2</source>
         <translation>%1 %2</translation>
     </message>
+    <message>
+        <source>%1 busts: %2; %3</source>
+        <translation>%1 hat sich überworfen: %2; %3</translation>
+    </message>
 </context>
 <context>
     <name>ConnectionString</name>

@@ -157,9 +157,18 @@ QString Announcer::changeText() const
         return QString();
     switch (happened_) {
     case Happened::Dart: {
-        // A bust scores nothing: only the unchanged score and the next thrower matter.
-        if (dart_.bust)
-            return passText(dart_.player);
+        // A bust scores nothing: only the unchanged score and the next thrower
+        // matter, and outside the program's own game why it bust, as its
+        // message says.
+        if (dart_.bust) {
+            const MatchSettings& settings = game_.settings();
+            if (isDefaultGame(settings))
+                return passText(dart_.player);
+            const BustReason reason =
+                bustReason(settings.finishRule, dart_.scoreBefore - dart_.turnScore, dart_.dart);
+            return tr("%1 busts: %2; %3")
+                .arg(nameOf(dart_.player), Game::bustReasonText(reason), passText(dart_.player));
+        }
         if (dart_.legWon && !dart_.win)
             return legText(dart_.player);
         const QString turn = tr("turn %1").arg(dart_.turnScore);
