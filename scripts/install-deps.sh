@@ -39,9 +39,8 @@ RUN=$(grep -v '^#' "$(dirname "$0")/run-packages")
 # and a screen reader, the session-management library a test's own session
 # manager speaks through, the checkers for the installed tree and
 # package, a Chinese face, so a name in characters the window's own
-# faces lack is drawn by a fallback face, as on a player's desktop, the
-# locales the German and Dutch runs are started in, and the PostgreSQL
-# server the history's tests start privately.
+# faces lack is drawn by a fallback face, as on a player's desktop, and the
+# PostgreSQL server the history's tests start privately.
 TEST="
 xvfb
 postgresql
@@ -62,15 +61,17 @@ lintian
 devscripts
 man-db
 fonts-wqy-microhei
-locales
 "
 
-# The locales the tests start Tolvar in.
-TEST_LOCALES="de_DE.UTF-8 nl_NL.UTF-8"
+# The locales Tolvar speaks German and Dutch in, made by locale-gen from
+# the locales package: a player starting it in one, and the tests that do,
+# find it there rather than the C library falling back to plain C.
+LOCALE_TOOLS="locales"
+LOCALES="de_DE.UTF-8 nl_NL.UTF-8"
 
 case "${1:-}" in
-run) WANTED="$BUILD $RUN" ;;
-test) WANTED="$BUILD $RUN $TEST" ;;
+run) WANTED="$BUILD $RUN $LOCALE_TOOLS" ;;
+test) WANTED="$BUILD $RUN $LOCALE_TOOLS $TEST" ;;
 *)
     echo "usage: $0 run|test" >&2
     exit 2
@@ -86,7 +87,7 @@ fi
 # Made only when missing, so a second run changes nothing.
 make_locales() {
     wanted=""
-    for l in $TEST_LOCALES; do
+    for l in $LOCALES; do
         short=$(echo "$l" | sed 's/UTF-8/utf8/')
         if ! locale -a 2>/dev/null | grep -qx "$short"; then
             wanted="$wanted $l"
@@ -116,6 +117,4 @@ if [ -n "$missing" ]; then
     # keyring, mail tools, a second settings program) only slows a first run.
     $SUDO env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends $missing
 fi
-if [ "$1" = test ]; then
-    make_locales
-fi
+make_locales
