@@ -24,6 +24,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QScrollArea>
 #include <QShortcut>
 #include <QStandardPaths>
 #include <QTableView>
@@ -31,6 +32,9 @@
 namespace {
 
 constexpr int kGap = 8; // between the main window and the scoresheet
+// The size the window asks for at first, and the turns it shows at the least.
+constexpr QSize kAskedSize(540, 600);
+constexpr int kLeastTurnRows = 6;
 
 template <typename View = QTableView>
 View* newTable(const QString& name, const QString& accessibleName, QWidget* parent)
@@ -48,6 +52,19 @@ View* newTable(const QString& name, const QString& accessibleName, QWidget* pare
     view->verticalHeader()->setDefaultSectionSize(view->fontMetrics().height() + 6);
     return view;
 }
+
+// Asks for all its contents' height, not the few lines a scroll area asks
+// for, so that where the window has the room nothing scrolls.
+class WholeScrollArea : public QScrollArea
+{
+public:
+    using QScrollArea::QScrollArea;
+    QSize sizeHint() const override
+    {
+        const int frame = 2 * frameWidth();
+        return widget() ? widget()->sizeHint() + QSize(frame, frame) : QScrollArea::sizeHint();
+    }
+};
 
 } // namespace
 
@@ -74,18 +91,36 @@ ScoresheetWindow::ScoresheetWindow(const ScoresheetSource& source, QWidget* pare
     // The widths fit the rows in view, the newest as a rule, rather than a
     // thousand rows measured again after every dart of a long run.
     header->setResizeContentsPrecision(0);
-    layout->addWidget(turnsView_, 3);
+    // However many players the figures hold, some turns stay in view.
+    turnsView_->setMinimumHeight(header->sizeHint().height() +
+                                 kLeastTurnRows *
+                                     turnsView_->verticalHeader()->defaultSectionSize() +
+                                 2 * turnsView_->frameWidth());
+    layout->addWidget(turnsView_, 1);
+
+    // The chooser, the figures and the chart scroll together, sideways and
+    // down, where the screen is too small for all of them: a match of many
+    // players then still leaves the turns their room and the window on the
+    // screen.
+    figuresArea_ = new WholeScrollArea(central);
+    figuresArea_->setObjectName(QStringLiteral("figuresArea"));
+    figuresArea_->setFrameShape(QFrame::NoFrame);
+    figuresArea_->setWidgetResizable(true);
+    auto* figures = new QWidget(figuresArea_);
+    figures->setObjectName(QStringLiteral("figures"));
+    auto* lower = new QVBoxLayout(figures);
+    lower->setContentsMargins(0, 0, 0, 0);
 
     auto* chooserRow = new QHBoxLayout;
-    auto* chooserLabel = new QLabel(tr("Figures and chart for &game:"), central);
-    gameChooser_ = new QComboBox(central);
+    auto* chooserLabel = new QLabel(tr("Figures and chart for &game:"), figures);
+    gameChooser_ = new QComboBox(figures);
     gameChooser_->setObjectName(QStringLiteral("gameChooser"));
     chooserLabel->setBuddy(gameChooser_);
     chooserRow->addWidget(chooserLabel);
     chooserRow->addWidget(gameChooser_);
     // Only a match of more than one leg has legs to choose.
-    legLabel_ = new QLabel(tr("&Leg:"), central);
-    legChooser_ = new QComboBox(central);
+    legLabel_ = new QLabel(tr("&Leg:"), figures);
+    legChooser_ = new QComboBox(figures);
     legChooser_->setObjectName(QStringLiteral("legChooser"));
     legLabel_->setBuddy(legChooser_);
     legLabel_->hide();
@@ -93,11 +128,11 @@ ScoresheetWindow::ScoresheetWindow(const ScoresheetSource& source, QWidget* pare
     chooserRow->addWidget(legLabel_);
     chooserRow->addWidget(legChooser_);
     chooserRow->addStretch();
-    layout->addLayout(chooserRow);
+    lower->addLayout(chooserRow);
 
-    const auto newFigures = [this, central](StatisticsModel* model, const QString& name,
+    const auto newFigures = [this, figures](StatisticsModel* model, const QString& name,
                                             const QString& accessibleName) {
-        QTableView* view = newTable<FiguresView>(name, accessibleName, central);
+        QTableView* view = newTable<FiguresView>(name, accessibleName, figures);
         view->setModel(model);
         // Every figure's heading stays whole; a long name is cut in the
         // row's heading rather than squeezing the figures.
@@ -117,20 +152,22 @@ ScoresheetWindow::ScoresheetWindow(const ScoresheetSource& source, QWidget* pare
     };
     statistics_ = new StatisticsModel(this);
     statisticsView_ = newFigures(statistics_, QStringLiteral("statisticsView"), tr("Statistics"));
-    layout->addWidget(statisticsView_);
+    lower->addWidget(statisticsView_);
 
     matchStatistics_ = new StatisticsModel(this);
-    matchLabel_ = new QLabel(tr("Whole match:"), central);
+    matchLabel_ = new QLabel(tr("Whole match:"), figures);
     matchStatisticsView_ =
         newFigures(matchStatistics_, QStringLiteral("matchStatisticsView"), tr("Match statistics"));
     matchLabel_->setBuddy(matchStatisticsView_);
     matchLabel_->hide();
     matchStatisticsView_->hide();
-    layout->addWidget(matchLabel_);
-    layout->addWidget(matchStatisticsView_);
+    lower->addWidget(matchLabel_);
+    lower->addWidget(matchStatisticsView_);
 
-    chart_ = new RaceChart(central);
-    layout->addWidget(chart_, 2);
+    chart_ = new RaceChart(figures);
+    lower->addWidget(chart_, 1);
+    figuresArea_->setWidget(figures);
+    layout->addWidget(figuresArea_);
 
     setCentralWidget(central);
     createMenus();
@@ -142,7 +179,7 @@ ScoresheetWindow::ScoresheetWindow(const ScoresheetSource& source, QWidget* pare
 
     connect(gameChooser_, &QComboBox::currentIndexChanged, this, &ScoresheetWindow::showChosenGame);
     connect(legChooser_, &QComboBox::currentIndexChanged, this, &ScoresheetWindow::showChosenGame);
-    resize(540, 600);
+    resize(kAskedSize);
     refresh();
 }
 
@@ -277,6 +314,14 @@ void ScoresheetWindow::placeBeside(QWidget* owner)
 void ScoresheetWindow::showBeside(QWidget* owner)
 {
     if (!placed_) {
+        // Taller and wider than asked when the figures of the match need it,
+        // as far as the screen has room (placeBeside keeps it on the screen).
+        const QMargins inside = centralWidget()->layout()->contentsMargins();
+        const QSize figures = figuresArea_->widget()->minimumSizeHint();
+        const int needed = turnsView_->sizeHint().height() + centralWidget()->layout()->spacing() +
+                           figuresArea_->widget()->sizeHint().height();
+        resize(kAskedSize.expandedTo(
+            QSize(figures.width(), needed + menuBar()->sizeHint().height()).grownBy(inside)));
         placeBeside(owner);
         placed_ = true;
     }

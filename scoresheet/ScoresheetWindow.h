@@ -7,6 +7,7 @@
 
 class QComboBox;
 class QLabel;
+class QScrollArea;
 class QTableView;
 class RaceChart;
 class ScoresheetModel;
@@ -70,5 +71,6 @@ private:
     QLabel* matchLabel_ = nullptr;
     QTableView* matchStatisticsView_ = nullptr;
     RaceChart* chart_ = nullptr;
+    QScrollArea* figuresArea_ = nullptr;
     bool placed_ = false;
 };

@@ -25,6 +25,7 @@
 #include "RaceChart.h"
 #include "SavedMatches.h"
 #include "ScoreboardWidget.h"
+#include "ScoresheetModel.h"
 #include "ScoresheetWindow.h"
 #include "ScoresheetWindowHost.h"
 #include "ShownMainWindow.h"
@@ -46,6 +47,8 @@
 #include <QLineSeries>
 #include <QPointer>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -228,6 +231,7 @@ private slots:
               screen->availableGeometry().height(), scale);
     }
 
+
     // Every window the program opens, as it opens them. A window asks for a
     // size of its own, kept where the screen has room for it.
     void fitsTheScreen_data()
@@ -318,6 +322,74 @@ private slots:
             }
             QVERIFY(modal.answered());
         }
+    }
+
+    // A match of many players, of one leg or of legs, opens a scoresheet on
+    // the screen that still shows turns, several of them drawn in full, and
+    // its figures scroll sideways, inside the window, to the last of them.
+    void sheetOfManyPlayersFits_data()
+    {
+        QTest::addColumn<int>("players");
+        QTest::addColumn<bool>("legs");
+        for (int players : {2, 6, 8})
+            for (bool legs : {false, true})
+                QTest::addRow("%d players%s", players, legs ? ", legs" : "") << players << legs;
+    }
+    void sheetOfManyPlayersFits()
+    {
+        QFETCH(int, players);
+        QFETCH(bool, legs);
+        Fixture f;
+        MatchSettings settings;
+        settings.players = qint16(players);
+        settings.legsToWin = legs ? 3 : 1;
+        QStringList names{LongName};
+        for (int p = 2; p <= players; ++p)
+            names << QStringLiteral("Player %1").arg(p);
+        QVERIFY(f.form.game().newMatch(settings, names));
+        for (int round = 0; round < 2; ++round)
+            for (int p = 0; p < players; ++p)
+                f.play("S1 S1 S1");
+        ScoresheetWindow* sheet = f.openSheet();
+        verifyFits(sheet);
+
+        // The turns in full view, each row's text drawn in the window.
+        QTableView* turns = sheet->turnsView();
+        const QImage image = drawn(sheet);
+        const qreal dpr = image.devicePixelRatio();
+        int whole = 0;
+        for (int row = 0; row < sheet->turns()->rowCount(); ++row) {
+            const QRect cell = turns->visualRect(sheet->turns()->index(row, 0));
+            if (!turns->viewport()->rect().contains(cell))
+                continue;
+            const QRect inWindow(turns->viewport()->mapTo(sheet, cell.topLeft()), cell.size());
+            QVERIFY2(!inkColumns(image, scaled(inWindow, dpr)).isEmpty(),
+                     qPrintable(QStringLiteral("row %1 has no ink").arg(row)));
+            ++whole;
+        }
+        QVERIFY2(whole >= qMin(6, sheet->turns()->rowCount()),
+                 qPrintable(QStringLiteral("%1 turns in view").arg(whole)));
+
+        // Scrolled to its end, the last figure's heading is drawn inside the
+        // window.
+        auto* area = sheet->findChild<QScrollArea*>(QStringLiteral("figuresArea"));
+        QVERIFY(area);
+        area->horizontalScrollBar()->setValue(area->horizontalScrollBar()->maximum());
+        auto* view = sheet->findChild<QTableView*>(QStringLiteral("statisticsView"));
+        QHeaderView* header = view->horizontalHeader();
+        const int last = view->model()->columnCount() - 1;
+        const QRect section(header->sectionViewportPosition(last) + 2, 0,
+                            header->sectionSize(last) - 4, header->height());
+        const QPoint at = header->viewport()->mapTo(sheet, section.topLeft());
+        const QRect shown(area->viewport()->mapTo(sheet, QPoint(0, 0)), area->viewport()->size());
+        const QRect inWindow(at, section.size());
+        QVERIFY2(shown.contains(inWindow), qPrintable(QStringLiteral("heading at %1,%2 %3x%4")
+                                                          .arg(inWindow.x())
+                                                          .arg(inWindow.y())
+                                                          .arg(inWindow.width())
+                                                          .arg(inWindow.height())));
+        QTRY_VERIFY(
+            !inkColumns(drawn(sheet), scaled(inWindow, drawn(sheet).devicePixelRatio())).isEmpty());
     }
 
     // Each figure's heading shows whole, however narrow the window, and the
