@@ -231,7 +231,6 @@ private slots:
               screen->availableGeometry().height(), scale);
     }
 
-
     // Every window the program opens, as it opens them. A window asks for a
     // size of its own, kept where the screen has room for it.
     void fitsTheScreen_data()
@@ -353,22 +352,27 @@ private slots:
         ScoresheetWindow* sheet = f.openSheet();
         verifyFits(sheet);
 
-        // The turns in full view, each row's text drawn in the window.
+        // The turns in full view, each row's text drawn in the window, once
+        // the window has settled in its frame.
         QTableView* turns = sheet->turnsView();
-        const QImage image = drawn(sheet);
-        const qreal dpr = image.devicePixelRatio();
-        int whole = 0;
-        for (int row = 0; row < sheet->turns()->rowCount(); ++row) {
-            const QRect cell = turns->visualRect(sheet->turns()->index(row, 0));
-            if (!turns->viewport()->rect().contains(cell))
-                continue;
-            const QRect inWindow(turns->viewport()->mapTo(sheet, cell.topLeft()), cell.size());
-            QVERIFY2(!inkColumns(image, scaled(inWindow, dpr)).isEmpty(),
-                     qPrintable(QStringLiteral("row %1 has no ink").arg(row)));
-            ++whole;
-        }
-        QVERIFY2(whole >= qMin(6, sheet->turns()->rowCount()),
-                 qPrintable(QStringLiteral("%1 turns in view").arg(whole)));
+        const auto turnsFault = [&]() -> QString {
+            const QImage image = drawn(sheet);
+            const qreal dpr = image.devicePixelRatio();
+            int whole = 0;
+            for (int row = 0; row < sheet->turns()->rowCount(); ++row) {
+                const QRect cell = turns->visualRect(sheet->turns()->index(row, 0));
+                if (!turns->viewport()->rect().contains(cell))
+                    continue;
+                const QRect inWindow(turns->viewport()->mapTo(sheet, cell.topLeft()), cell.size());
+                if (inkColumns(image, scaled(inWindow, dpr)).isEmpty())
+                    return QStringLiteral("row %1 has no ink").arg(row);
+                ++whole;
+            }
+            if (whole < qMin(6, sheet->turns()->rowCount()))
+                return QStringLiteral("%1 turns in view").arg(whole);
+            return QString();
+        };
+        QTRY_VERIFY2(turnsFault().isEmpty(), qPrintable(turnsFault()));
 
         // Scrolled to its end, the last figure's heading is drawn inside the
         // window.
