@@ -420,6 +420,7 @@ private slots:
         QTest::newRow("New Match dialog refusing its start score") << "new match refusing";
         QTest::newRow("About form") << "about";
         QTest::newRow("Preferences dialog") << "preferences";
+        QTest::newRow("Preferences dialog refusing a password") << "preferences refusing";
         QTest::newRow("scoresheet") << "scoresheet";
         QTest::newRow("match history") << "match history";
         QTest::newRow("player statistics") << "statistics";
@@ -455,6 +456,12 @@ private slots:
             shown = std::make_unique<frmAboutTolvar>(nullptr);
         } else if (window == u"preferences") {
             shown = std::make_unique<PreferencesDialog>(Preferences());
+        } else if (window == u"preferences refusing") {
+            // The expert's field, and the reason under it.
+            Preferences server;
+            server.useServer = true;
+            server.server = QStringLiteral("postgresql://tolvar:secret@club.example.org/darts");
+            shown = std::make_unique<PreferencesDialog>(server);
         } else if (window == u"scoresheet") {
             source.names = {"Anna", "Bob"};
             source.games = {gameByHand(source.names, "T20 S1 S1 | S1 S1 S1 | S5")};

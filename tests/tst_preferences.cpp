@@ -15,6 +15,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -74,34 +75,66 @@ private slots:
         QVERIFY(ok(&dialog)->isEnabled());
     }
 
-    // Chosen from the keyboard: the server's choice and its name, then OK.
+    // Chosen from the keyboard: the server's choice and its parts, then OK.
     void serverChosenAndTold()
     {
         Program p;
         QSignalSpy told(&p.form, &Form1::historyPlaceChanged);
         NextModal dialog([](QWidget* shown) {
             auto* server = in<QRadioButton>(shown, "historyServer");
-            auto* name = in<QLineEdit>(shown, "historyServerName");
             QVERIFY(!server->accessibleName().isEmpty());
-            QVERIFY(!name->accessibleName().isEmpty());
             QVERIFY(QTest::qWaitForWindowActive(shown));
             QTest::keyClick(shown, Qt::Key_P, Qt::AltModifier);
             QTRY_VERIFY(server->isChecked());
-            // Nothing named yet: OK waits for the server's name.
+            // Nothing named yet: OK waits for the server's address.
             QVERIFY(!ok(shown)->isEnabled());
-            QTest::keyClick(shown, Qt::Key_S, Qt::AltModifier);
-            QTRY_COMPARE(QApplication::focusWidget(), name);
-            QTest::keyClicks(name, QStringLiteral("darts"));
-            QVERIFY(ok(shown)->isEnabled());
-            QTest::keyClick(name, Qt::Key_Return);
+            const QList<std::pair<Qt::Key, QString>> parts{
+                {Qt::Key_A, QStringLiteral("historyServerAddress")},
+                {Qt::Key_D, QStringLiteral("historyDatabaseName")},
+                {Qt::Key_U, QStringLiteral("historyUserName")}};
+            const QStringList typed{QStringLiteral("club.example.org:5433"),
+                                    QStringLiteral("club darts"), QStringLiteral("tolvar")};
+            for (qsizetype i = 0; i < parts.size(); ++i) {
+                auto* field = shown->findChild<QLineEdit*>(parts.at(i).second);
+                QVERIFY(!field->accessibleName().isEmpty());
+                QTest::keyClick(shown, parts.at(i).first, Qt::AltModifier);
+                QTRY_COMPARE(QApplication::focusWidget(), field);
+                QTest::keyClicks(field, typed.at(i));
+                QVERIFY(ok(shown)->isEnabled());
+            }
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         });
         p.entry()->trigger();
         QVERIFY(dialog.answered());
+        const QString kept =
+            QStringLiteral("host=club.example.org port=5433 dbname='club darts' user=tolvar");
         QCOMPARE(told.size(), 1);
-        QCOMPARE(told.first().first().toString(), QStringLiteral("darts"));
+        QCOMPARE(told.first().first().toString(), kept);
         const Preferences saved = Preferences::read(
             QSettings(p.dir.filePath(QStringLiteral("tolvar.conf")), QSettings::IniFormat));
-        QCOMPARE(saved.historyServer(), QStringLiteral("darts"));
+        QCOMPARE(saved.historyServer(), kept);
+
+        // An expert's service instead, starting from the fields' string.
+        NextModal expert([&kept](QWidget* shown) {
+            QVERIFY(QTest::qWaitForWindowActive(shown));
+            QCOMPARE(in<QLineEdit>(shown, "historyServerAddress")->text(),
+                     QStringLiteral("club.example.org:5433"));
+            QTest::keyClick(shown, Qt::Key_G, Qt::AltModifier);
+            QTRY_VERIFY(in<QCheckBox>(shown, "historyExpert")->isChecked());
+            auto* name = in<QLineEdit>(shown, "historyServerName");
+            QVERIFY(name->isVisible());
+            QVERIFY(!in<QLineEdit>(shown, "historyServerAddress")->isVisible());
+            QCOMPARE(name->text(), kept);
+            QTest::keyClick(shown, Qt::Key_S, Qt::AltModifier);
+            QTRY_COMPARE(QApplication::focusWidget(), name);
+            name->clear();
+            QTest::keyClicks(name, QStringLiteral("darts"));
+            QTest::keyClick(name, Qt::Key_Return);
+        });
+        p.entry()->trigger();
+        QVERIFY(expert.answered());
+        QCOMPARE(told.size(), 2);
+        QCOMPARE(told.last().first().toString(), QStringLiteral("darts"));
 
         // Back to this computer: told again, the server's name kept for later.
         NextModal back([](QWidget* shown) {
@@ -112,9 +145,66 @@ private slots:
         });
         p.entry()->trigger();
         QVERIFY(back.answered());
-        QCOMPARE(told.size(), 2);
+        QCOMPARE(told.size(), 3);
         QCOMPARE(told.last().first().toString(), QString());
         QCOMPARE(Preferences::read(*p.options).server, QStringLiteral("darts"));
+    }
+
+    // A name saved before opens in the fields when they say it whole, else
+    // as it was in the expert's field, and OK keeps what libpq reads the same.
+    void savedNameOpensAsItWas_data()
+    {
+        QTest::addColumn<QString>("saved");
+        QTest::addColumn<QStringList>("fields"); // address, database, user; none: the expert's
+        QTest::addColumn<QString>("kept");
+        const QStringList expert;
+        QTest::newRow("service") << "darts" << expert << "darts";
+        QTest::newRow("host and database")
+            << "host=club.example.org dbname=darts" << QStringList{"club.example.org", "darts", ""}
+            << "host=club.example.org dbname=darts";
+        QTest::newRow("in another order, spaced")
+            << " user = tolvar  dbname=darts host=club" << QStringList{"club", "darts", "tolvar"}
+            << "host=club dbname=darts user=tolvar";
+        QTest::newRow("port") << "host=club port=5433 dbname=darts"
+                              << QStringList{"club:5433", "darts", ""}
+                              << "host=club port=5433 dbname=darts";
+        QTest::newRow("IPv6 and port")
+            << "host=::1 port=5433 dbname=darts" << QStringList{"[::1]:5433", "darts", ""}
+            << "host=::1 port=5433 dbname=darts";
+        QTest::newRow("quoted") << "host=club dbname='club\\'s darts'"
+                                << QStringList{"club", "club's darts", ""}
+                                << "host=club dbname='club\\'s darts'";
+        QTest::newRow("socket folder")
+            << "host=/run/postgresql dbname=darts" << QStringList{"/run/postgresql", "darts", ""}
+            << "host=/run/postgresql dbname=darts";
+        QTest::newRow("another keyword") << "host=club dbname=darts sslmode=require" << expert
+                                         << "host=club dbname=darts sslmode=require";
+        QTest::newRow("two hosts") << "host=a,b dbname=darts" << expert << "host=a,b dbname=darts";
+        QTest::newRow("port without a host")
+            << "port=5433 dbname=darts" << expert << "port=5433 dbname=darts";
+    }
+    void savedNameOpensAsItWas()
+    {
+        QFETCH(QString, saved);
+        QFETCH(QStringList, fields);
+        QFETCH(QString, kept);
+        Preferences given;
+        given.useServer = true;
+        given.server = saved;
+        PreferencesDialog dialog(given);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QCOMPARE(in<QCheckBox>(&dialog, "historyExpert")->isChecked(), fields.isEmpty());
+        QCOMPARE(in<QLineEdit>(&dialog, "historyServerName")->isVisible(), fields.isEmpty());
+        if (fields.isEmpty()) {
+            QCOMPARE(in<QLineEdit>(&dialog, "historyServerName")->text(), saved);
+        } else {
+            QCOMPARE(in<QLineEdit>(&dialog, "historyServerAddress")->text(), fields.at(0));
+            QCOMPARE(in<QLineEdit>(&dialog, "historyDatabaseName")->text(), fields.at(1));
+            QCOMPARE(in<QLineEdit>(&dialog, "historyUserName")->text(), fields.at(2));
+        }
+        QVERIFY(ok(&dialog)->isEnabled());
+        QCOMPARE(dialog.preferences().server, kept);
     }
 
     void cancelChangesNothing()

@@ -85,8 +85,10 @@
 %1</translation>
     </message>
     <message>
-        <source>Tolvar keeps no password, as it would be saved as plain text: the password goes in the file .pgpass in your home folder.</source>
-        <translation>Tolvar speichert kein Passwort, da es als Klartext gespeichert würde: Das Passwort gehört in die Datei .pgpass in Ihrem persönlichen Ordner.</translation>
+        <source>Tolvar keeps no password:
+it would be saved as plain text.</source>
+        <translation>Tolvar speichert kein Passwort:
+Es würde als Klartext gespeichert.</translation>
     </message>
 </context>
 <context>
@@ -246,10 +248,6 @@
         <translation>Einstellungen</translation>
     </message>
     <message>
-        <source>History database</source>
-        <translation>Verlaufsdatenbank</translation>
-    </message>
-    <message>
         <source>This &amp;computer</source>
         <translation>Dieser &amp;Computer</translation>
     </message>
@@ -258,28 +256,68 @@
         <translation>Den Verlauf auf diesem Computer speichern</translation>
     </message>
     <message>
-        <source>&amp;PostgreSQL server</source>
-        <translation>&amp;PostgreSQL-Server</translation>
-    </message>
-    <message>
-        <source>Save the history on a PostgreSQL server</source>
-        <translation>Den Verlauf auf einem PostgreSQL-Server speichern</translation>
-    </message>
-    <message>
-        <source>&amp;Service or connection string:</source>
-        <translation>&amp;Dienst oder Verbindungszeichenkette:</translation>
-    </message>
-    <message>
-        <source>PostgreSQL service name or connection string</source>
-        <translation>PostgreSQL-Dienstname oder Verbindungszeichenkette</translation>
-    </message>
-    <message>
-        <source>A service of ~/.pg_service.conf or a libpq connection string; the password goes in ~/.pgpass, never here.</source>
-        <translation>Ein Dienst aus ~/.pg_service.conf oder eine libpq-Verbindung; das Passwort steht in ~/.pgpass, nie hier.</translation>
-    </message>
-    <message>
         <source>Give the server&apos;s service name or connection string.</source>
         <translation>Geben Sie den Dienstnamen oder die Verbindungszeichenkette des Servers an.</translation>
+    </message>
+    <message>
+        <source>Where the history is saved</source>
+        <translation>Wo der Verlauf gespeichert wird</translation>
+    </message>
+    <message>
+        <source>The club&apos;s &amp;PostgreSQL server</source>
+        <translation>Der &amp;PostgreSQL-Server des Vereins</translation>
+    </message>
+    <message>
+        <source>Save the history on the club&apos;s PostgreSQL server</source>
+        <translation>Den Verlauf auf dem PostgreSQL-Server des Vereins speichern</translation>
+    </message>
+    <message>
+        <source>Server &amp;address:</source>
+        <translation>Server&amp;adresse:</translation>
+    </message>
+    <message>
+        <source>Server address</source>
+        <translation>Serveradresse</translation>
+    </message>
+    <message>
+        <source>&amp;Database:</source>
+        <translation>&amp;Datenbank:</translation>
+    </message>
+    <message>
+        <source>Database</source>
+        <translation>Datenbank</translation>
+    </message>
+    <message>
+        <source>&amp;User name:</source>
+        <translation>&amp;Benutzername:</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>Benutzername</translation>
+    </message>
+    <message>
+        <source>&amp;Give a service name or connection string instead</source>
+        <translation>Stattdessen einen Dienstnamen oder eine Verbindungszeichenkette an&amp;geben</translation>
+    </message>
+    <message>
+        <source>Connection &amp;string:</source>
+        <translation>&amp;Verbindungszeichenkette:</translation>
+    </message>
+    <message>
+        <source>Service name or connection string</source>
+        <translation>Dienstname oder Verbindungszeichenkette</translation>
+    </message>
+    <message>
+        <source>Give the server&apos;s address.</source>
+        <translation>Geben Sie die Adresse des Servers an.</translation>
+    </message>
+    <message>
+        <source>Ask whoever keeps the club&apos;s server for these.
+Tolvar keeps no password: the password goes
+in the file .pgpass in your home folder.</source>
+        <translation>Wer den Server des Vereins betreut, nennt Ihnen diese Angaben.
+Tolvar speichert kein Passwort: Es gehört in die Datei
+.pgpass in Ihrem persönlichen Ordner.</translation>
     </message>
 </context>
 <context>

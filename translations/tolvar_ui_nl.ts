@@ -81,12 +81,14 @@
     <message>
         <source>PostgreSQL cannot read this connection string.
 %1</source>
-        <translation>PostgreSQL kan deze verbindingsreeks niet lezen.
+        <translation>PostgreSQL kan deze verbindingstekenreeks niet lezen.
 %1</translation>
     </message>
     <message>
-        <source>Tolvar keeps no password, as it would be saved as plain text: the password goes in the file .pgpass in your home folder.</source>
-        <translation>Tolvar bewaart geen wachtwoord, omdat het als platte tekst zou worden opgeslagen: het wachtwoord hoort in het bestand .pgpass in je persoonlijke map.</translation>
+        <source>Tolvar keeps no password:
+it would be saved as plain text.</source>
+        <translation>Tolvar bewaart geen wachtwoord:
+het zou als platte tekst worden opgeslagen.</translation>
     </message>
 </context>
 <context>
@@ -246,10 +248,6 @@
         <translation>Voorkeuren</translation>
     </message>
     <message>
-        <source>History database</source>
-        <translation>Geschiedenisdatabase</translation>
-    </message>
-    <message>
         <source>This &amp;computer</source>
         <translation>Deze &amp;computer</translation>
     </message>
@@ -258,28 +256,68 @@
         <translation>De geschiedenis op deze computer bewaren</translation>
     </message>
     <message>
-        <source>&amp;PostgreSQL server</source>
-        <translation>&amp;PostgreSQL-server</translation>
-    </message>
-    <message>
-        <source>Save the history on a PostgreSQL server</source>
-        <translation>De geschiedenis op een PostgreSQL-server bewaren</translation>
-    </message>
-    <message>
-        <source>&amp;Service or connection string:</source>
-        <translation>&amp;Dienst of verbindingstekenreeks:</translation>
-    </message>
-    <message>
-        <source>PostgreSQL service name or connection string</source>
-        <translation>PostgreSQL-dienstnaam of verbindingstekenreeks</translation>
-    </message>
-    <message>
-        <source>A service of ~/.pg_service.conf or a libpq connection string; the password goes in ~/.pgpass, never here.</source>
-        <translation>Een dienst uit ~/.pg_service.conf of een libpq-verbindingstekenreeks; het wachtwoord hoort in ~/.pgpass, nooit hier.</translation>
-    </message>
-    <message>
         <source>Give the server&apos;s service name or connection string.</source>
         <translation>Geef de dienstnaam of de verbindingstekenreeks van de server op.</translation>
+    </message>
+    <message>
+        <source>Where the history is saved</source>
+        <translation>Waar de geschiedenis wordt bewaard</translation>
+    </message>
+    <message>
+        <source>The club&apos;s &amp;PostgreSQL server</source>
+        <translation>De &amp;PostgreSQL-server van de club</translation>
+    </message>
+    <message>
+        <source>Save the history on the club&apos;s PostgreSQL server</source>
+        <translation>De geschiedenis op de PostgreSQL-server van de club bewaren</translation>
+    </message>
+    <message>
+        <source>Server &amp;address:</source>
+        <translation>Server&amp;adres:</translation>
+    </message>
+    <message>
+        <source>Server address</source>
+        <translation>Serveradres</translation>
+    </message>
+    <message>
+        <source>&amp;Database:</source>
+        <translation>&amp;Database:</translation>
+    </message>
+    <message>
+        <source>Database</source>
+        <translation>Database</translation>
+    </message>
+    <message>
+        <source>&amp;User name:</source>
+        <translation>&amp;Gebruikersnaam:</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>Gebruikersnaam</translation>
+    </message>
+    <message>
+        <source>&amp;Give a service name or connection string instead</source>
+        <translation>In plaats daarvan een dienstnaam of verbindingstekenreeks &amp;opgeven</translation>
+    </message>
+    <message>
+        <source>Connection &amp;string:</source>
+        <translation>&amp;Verbindingstekenreeks:</translation>
+    </message>
+    <message>
+        <source>Service name or connection string</source>
+        <translation>Dienstnaam of verbindingstekenreeks</translation>
+    </message>
+    <message>
+        <source>Give the server&apos;s address.</source>
+        <translation>Geef het adres van de server op.</translation>
+    </message>
+    <message>
+        <source>Ask whoever keeps the club&apos;s server for these.
+Tolvar keeps no password: the password goes
+in the file .pgpass in your home folder.</source>
+        <translation>Wie de server van de club beheert, geeft je deze gegevens.
+Tolvar bewaart geen wachtwoord: dat hoort in het bestand
+.pgpass in je persoonlijke map.</translation>
     </message>
 </context>
 <context>

@@ -145,8 +145,7 @@ QString problem(const QString& server)
             .arg(reason);
     if (carriesPassword(*options))
         return QCoreApplication::translate(
-            "ConnectionString", "Tolvar keeps no password, as it would be saved as plain text: "
-                                "the password goes in the file .pgpass in your home folder.");
+            "ConnectionString", "Tolvar keeps no password:\nit would be saved as plain text.");
     return QString();
 }
 
