@@ -11,6 +11,8 @@ DatabaseRecorder::DatabaseRecorder(const QString& file, const QString& host)
     : file_(file), host_(host), db_(connectionName()), locks_(QFileInfo(file).absolutePath()),
       writer_(db_, host, &locks_)
 {
+    db_.setSaving(true);
+    db_.setWatchFile(true);
 }
 
 QString DatabaseRecorder::connectionName()

@@ -10,8 +10,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QSqlError>
 #include <QSqlQuery>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -39,6 +42,20 @@ int sqliteCode(const QSqlError& error)
     return ok ? code & 0xff : -1;
 }
 
+// The engine's text on one line: libpq's are several, indented by tabs, and
+// Qt adds the SQLSTATE in brackets, empty when there was none.
+QString plain(QString text)
+{
+    text = text.simplified();
+    text.remove(QStringLiteral("()"));
+    text = text.simplified();
+    for (const QString& severity : {QStringLiteral("ERROR:"), QStringLiteral("FATAL:")}) {
+        if (text.startsWith(severity))
+            text = text.mid(severity.size()).trimmed();
+    }
+    return text;
+}
+
 } // namespace
 
 HistoryDatabase::HistoryDatabase(const QString& connectionName) : name_(connectionName) {}
@@ -52,11 +69,27 @@ void HistoryDatabase::close()
 {
     if (!QSqlDatabase::contains(name_))
         return;
+    const bool wasOpen = isOpen();
     {
         QSqlDatabase db = QSqlDatabase::database(name_, false);
         db.close();
     }
     QSqlDatabase::removeDatabase(name_);
+    // Closing writes the log into the file: its size now is what the next
+    // open compares with.
+    if (wasOpen && lost_.isEmpty())
+        remember();
+}
+
+QString HistoryDatabase::problem() const
+{
+    return reason_.isEmpty() ? problem_ : problem_ + u'\n' + reason_;
+}
+
+void HistoryDatabase::setProblem(const QString& ours, const QString& theirs)
+{
+    problem_ = ours;
+    reason_ = theirs;
 }
 
 bool HistoryDatabase::isOpen() const
@@ -73,14 +106,19 @@ bool HistoryDatabase::open(const HistoryLocation& location)
 {
     close();
     location_ = location;
-    problem_.clear();
-    notice_.clear();
+    setProblem(QString());
+    notice_ = std::exchange(lost_, QString());
     version_ = 0;
+    file_ = Seen();
+    log_ = Seen();
+    if (notice_.isEmpty())
+        notice_ = lostSince();
     const bool opened = location_.isServer() ? openServer() : openSqlite();
     if (!opened || !migrate()) {
         close();
         return false;
     }
+    remember();
     return true;
 }
 
@@ -88,16 +126,17 @@ bool HistoryDatabase::openServer()
 {
     const QString driver = QStringLiteral("QPSQL");
     if (!QSqlDatabase::isDriverAvailable(driver)) {
-        problem_ = tr("The history cannot be saved on %1: Qt's PostgreSQL driver is not "
-                      "installed (Debian's package libqt6sql6-psql).")
-                       .arg(location_.describe());
+        setProblem((saving_ ? tr("The history cannot be saved on %1: Qt's PostgreSQL driver is "
+                                 "not installed (Debian's package libqt6sql6-psql).")
+                            : tr("The history cannot be read from %1: Qt's PostgreSQL driver is "
+                                 "not installed (Debian's package libqt6sql6-psql)."))
+                       .arg(location_.describe()));
         return false;
     }
     QSqlDatabase db = QSqlDatabase::addDatabase(driver, name_);
     db.setConnectOptions(location_.connectOptions());
     if (!db.open()) {
-        problem_ = tr("The history cannot be saved on %1: %2")
-                       .arg(location_.describe(), reason(db.lastError()));
+        fail(db.lastError());
         return false;
     }
     return true;
@@ -108,9 +147,9 @@ bool HistoryDatabase::openSqlite()
     const QString path = location_.file;
     const QString folder = QFileInfo(path).absolutePath();
     if (!QDir().mkpath(folder)) {
-        problem_ = tr("The history cannot be saved in %1: its folder %2 is missing and cannot "
+        setProblem(tr("The history cannot be saved in %1: its folder %2 is missing and cannot "
                       "be made.")
-                       .arg(location_.describe(), QDir::toNativeSeparators(folder));
+                       .arg(location_.describe(), QDir::toNativeSeparators(folder)));
         return false;
     }
     for (int attempt = 0; attempt < 2; ++attempt) {
@@ -132,8 +171,8 @@ bool HistoryDatabase::openSqlite()
         close();
         if (!moveAside())
             return false;
-        notice_ = problem_;
-        problem_.clear();
+        notice_ = notice_.isEmpty() ? problem() : notice_ + u'\n' + problem();
+        setProblem(QString());
     }
     return false;
 }
@@ -145,7 +184,8 @@ HistoryDatabase::Check HistoryDatabase::failedCheck(const QSqlError& error)
         fail(error);
         return Check::Failed;
     }
-    problem_ = tr("The history file %1 is damaged: %2").arg(location_.describe(), reason(error));
+    setProblem(tr("The history file %1 is damaged.").arg(location_.describe()),
+               reason(error).theirs);
     return Check::Damaged;
 }
 
@@ -163,8 +203,8 @@ HistoryDatabase::Check HistoryDatabase::prepareSqlite()
     if (!query.exec(QStringLiteral("PRAGMA quick_check")))
         return failedCheck(query.lastError());
     if (query.next() && query.value(0).toString() != QLatin1String("ok")) {
-        problem_ = tr("The history file %1 is damaged: SQLite's check of it failed.")
-                       .arg(location_.describe());
+        setProblem(tr("The history file %1 is damaged: SQLite's check of it failed.")
+                       .arg(location_.describe()));
         return Check::Damaged;
     }
     return Check::Fine;
@@ -193,9 +233,11 @@ bool HistoryDatabase::moveAside()
     for (int n = 2; QFileInfo::exists(aside); ++n)
         aside = path + QStringLiteral(".corrupt-") + stamp + u'-' + QString::number(n);
     const QString why = problem_;
+    const QString theirs = reason_;
     if (!QFile::rename(path, aside)) {
-        problem_ = tr("%1 It could not be moved aside to %2, so it is left as it is.")
-                       .arg(why, QDir::toNativeSeparators(aside));
+        setProblem(tr("%1 It could not be moved aside to %2, so it is left as it is.")
+                       .arg(why, QDir::toNativeSeparators(aside)),
+                   theirs);
         return false;
     }
     // Its log goes with it, under the same new name.
@@ -203,8 +245,9 @@ bool HistoryDatabase::moveAside()
         if (QFileInfo::exists(path + suffix))
             QFile::rename(path + suffix, aside + suffix);
     }
-    problem_ = tr("%1 It was moved aside as %2, and a new history was started.")
-                   .arg(why, QDir::toNativeSeparators(aside));
+    setProblem(tr("%1 It was moved aside as %2, and a new history was started.")
+                   .arg(why, QDir::toNativeSeparators(aside)),
+               theirs);
     return true;
 }
 
@@ -232,17 +275,17 @@ bool HistoryDatabase::migrate()
             if (!ok)
                 return false;
         } else if (!tables.isEmpty()) {
-            problem_ = tr("%1 holds tables that are not Tolvar's history; it is left untouched.")
-                           .arg(location_.describe());
+            setProblem(tr("%1 holds tables that are not Tolvar's history; it is left untouched.")
+                           .arg(location_.describe()));
             return false;
         }
         version_ = version;
         if (version > HistorySchema::Version) {
-            problem_ = tr("%1 was written by a newer Tolvar (history version %2; this one "
+            setProblem(tr("%1 was written by a newer Tolvar (history version %2; this one "
                           "knows version %3), so it is left untouched.")
                            .arg(location_.describe())
                            .arg(version)
-                           .arg(HistorySchema::Version);
+                           .arg(HistorySchema::Version));
             return false;
         }
         if (!isServer() && !tuneSqlite())
@@ -283,16 +326,20 @@ bool HistoryDatabase::begin()
 
 bool HistoryDatabase::commit()
 {
-    return exec(QStringLiteral("COMMIT"));
+    if (!exec(QStringLiteral("COMMIT")))
+        return false;
+    remember();
+    return true;
 }
 
 void HistoryDatabase::rollback()
 {
     // The reason the transaction failed is what is told, not this.
     const QString problem = problem_;
+    const QString theirs = reason_;
     QSqlQuery query(connection());
     query.exec(QStringLiteral("ROLLBACK"));
-    problem_ = problem;
+    setProblem(problem, theirs);
 }
 
 bool HistoryDatabase::exec(QSqlQuery& query)
@@ -314,33 +361,133 @@ bool HistoryDatabase::exec(const QString& statement)
 
 void HistoryDatabase::fail(const QSqlError& error)
 {
-    if (isServer())
-        problem_ =
-            tr("The history cannot be saved on %1: %2").arg(location_.describe(), reason(error));
-    else
-        problem_ =
-            tr("The history cannot be saved in %1: %2").arg(location_.describe(), reason(error));
+    const Reason why = reason(error);
+    const QString where = location_.describe();
+    if (why.ours.isEmpty()) {
+        setProblem((!saving_     ? tr("The history cannot be read from %1.")
+                    : isServer() ? tr("The history cannot be saved on %1.")
+                                 : tr("The history cannot be saved in %1."))
+                       .arg(where),
+                   why.theirs);
+        return;
+    }
+    setProblem((saving_ ? tr("The history cannot be saved in %1: %2")
+                        : tr("The history cannot be read from %1: %2"))
+                   .arg(where, why.ours),
+               why.theirs);
 }
 
-QString HistoryDatabase::reason(const QSqlError& error) const
+HistoryDatabase::Reason HistoryDatabase::reason(const QSqlError& error) const
 {
-    const QString told = error.databaseText().trimmed().isEmpty() ? error.text().trimmed()
-                                                                  : error.databaseText().trimmed();
+    const QString told =
+        plain(error.databaseText().trimmed().isEmpty() ? error.text() : error.databaseText());
     if (isServer())
-        return told;
+        return {QString(), told};
     switch (sqliteCode(error)) {
     case SqliteCantOpen:
-        return tr("the file cannot be opened or made there (is its folder read-only?).");
+        return {tr("the file cannot be opened or made there (is its folder read-only?)."), {}};
     case SqliteReadOnly:
-        return tr("the file or its folder is read-only.");
+        return {tr("the file or its folder is read-only."), {}};
     case SqliteFull:
-        return tr("the disk is full.");
+        return {tr("the disk is full."), {}};
     case SqliteIoError:
-        return tr("the disk could not be written (%1).").arg(told);
+        return {tr("the disk could not be written."), told};
     case SqliteCorrupt:
     case SqliteNotADatabase:
-        return tr("it is not a readable database (%1).").arg(told);
+        return {tr("it is not a readable database."), told};
     default:
-        return told;
+        return {QString(), told};
     }
+}
+
+HistoryDatabase::Seen HistoryDatabase::seenNow(const QString& path)
+{
+    Seen seen;
+    struct stat st
+    {
+    };
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return seen;
+    seen.device = st.st_dev;
+    seen.inode = st.st_ino;
+    seen.size = st.st_size;
+    return seen;
+}
+
+QString HistoryDatabase::seenFile() const
+{
+    return location_.file + QStringLiteral(".seen");
+}
+
+// What this program last saw of its file, after each write and beside it
+// for the next start; a lost moment costs nothing but a notice not given.
+void HistoryDatabase::remember()
+{
+    if (!watchFile_ || isServer() || location_.file.isEmpty())
+        return;
+    const Seen before = file_;
+    file_ = seenNow(location_.file);
+    log_ = seenNow(location_.file + QStringLiteral("-wal"));
+    if (!file_.exists() ||
+        (before.device == file_.device && before.inode == file_.inode && before.size == file_.size))
+        return;
+    QSaveFile out(seenFile());
+    if (!out.open(QIODevice::WriteOnly))
+        return;
+    out.write(
+        QStringLiteral("%1 %2 %3\n").arg(file_.device).arg(file_.inode).arg(file_.size).toLatin1());
+    out.commit();
+}
+
+// The file as the last program to write it left it, against the file now.
+QString HistoryDatabase::lostSince()
+{
+    if (!watchFile_ || isServer() || location_.file.isEmpty())
+        return QString();
+    QFile in(seenFile());
+    if (!in.open(QIODevice::ReadOnly))
+        return QString();
+    const QList<QByteArray> fields = in.readAll().simplified().split(' ');
+    if (fields.size() != 3)
+        return QString();
+    Seen last;
+    last.device = fields.at(0).toULongLong();
+    last.inode = fields.at(1).toULongLong();
+    last.size = fields.at(2).toLongLong();
+    const Seen now = seenNow(location_.file);
+    const QString where = location_.describe();
+    if (!now.exists())
+        return tr("The history file %1 has been removed since Tolvar last wrote it: the matches "
+                  "saved in it are not there. A new history is started.")
+            .arg(where);
+    if (now.device != last.device || now.inode != last.inode)
+        return tr("The history file %1 has been replaced by another file since Tolvar last "
+                  "wrote it: matches saved in it may be missing.")
+            .arg(where);
+    if (now.size < last.size)
+        return tr("The history file %1 has been emptied or cut short since Tolvar last wrote it "
+                  "(%2 bytes, now %3): the matches saved in it may be missing.")
+            .arg(where)
+            .arg(last.size)
+            .arg(now.size);
+    return QString();
+}
+
+bool HistoryDatabase::fileGone()
+{
+    if (!watchFile_ || isServer() || !file_.exists() || !isOpen())
+        return false;
+    const Seen now = seenNow(location_.file);
+    const Seen log = seenNow(location_.file + QStringLiteral("-wal"));
+    const bool gone = !now.exists() || now.device != file_.device || now.inode != file_.inode ||
+                      now.size < file_.size ||
+                      (log_.exists() && (!log.exists() || log.inode != log_.inode));
+    if (!gone)
+        return false;
+    lost_ = tr("The history file %1 was removed, emptied or replaced by something else while "
+               "Tolvar was writing it. The games still on the board are written to it again; "
+               "matches played before them may be missing.")
+                .arg(location_.describe());
+    close();
+    return true;
 }

@@ -5,6 +5,7 @@
 
 #include "HistoryDatabase.h"
 #include "HistoryFigures.h"
+#include "HistoryReader.h"
 #include "MatchLocks.h"
 #include "Scoresheet.h"
 
@@ -36,6 +37,12 @@ const QVariant NullNumber{QMetaType::fromType<int>()};
 HistoryWriter::HistoryWriter(HistoryDatabase& db, const QString& host, MatchLocks* locks)
     : db_(db), host_(host), locks_(locks)
 {
+    db_.setSaving(true);
+}
+
+QString HistoryWriter::problem() const
+{
+    return db_.problem();
 }
 
 QString HistoryWriter::matchId(qsizetype game) const
@@ -61,6 +68,7 @@ void HistoryWriter::reset()
         locks_->releaseAll();
     stored_.clear();
     upToDate_ = true;
+    unsure_ = false;
 }
 
 void HistoryWriter::adopt(const StoredMatch& match)
@@ -74,6 +82,74 @@ void HistoryWriter::adopt(const StoredMatch& match)
 }
 
 bool HistoryWriter::record(const DartJournal& journal, const QList<RedoStep>& redo)
+{
+    // A server that fails in the middle of a change may only have dropped
+    // the connection (restarted, or its database made again): connected
+    // anew, the change is tried once more at once rather than with the
+    // next dart.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        const bool wasOpen = db_.isOpen();
+        if (!connect())
+            break;
+        if (writeChanges(journal, redo)) {
+            upToDate_ = true;
+            return true;
+        }
+        if (!db_.isServer() || !wasOpen)
+            break;
+    }
+    upToDate_ = false;
+    return false;
+}
+
+bool HistoryWriter::connect()
+{
+    // A server lost since the last change, or a file removed, emptied or
+    // replaced behind the program's back, is opened again; whatever it
+    // holds now is read back before anything is written to it.
+    if (!db_.isOpen() || db_.fileGone()) {
+        if (!db_.reopen())
+            return false;
+        unsure_ = true;
+    }
+    if (unsure_ && !reread()) {
+        if (db_.isServer())
+            db_.close();
+        return false;
+    }
+    unsure_ = false;
+    return true;
+}
+
+bool HistoryWriter::reread()
+{
+    for (Stored& stored : stored_) {
+        if (stored.id.isEmpty())
+            continue;
+        QSqlQuery query(db_.connection());
+        query.prepare(QStringLiteral("SELECT COUNT(*) FROM matches WHERE id = ?"));
+        query.addBindValue(stored.id);
+        if (!db_.exec(query) || !query.next())
+            return false;
+        if (query.value(0).toInt() == 0) {
+            // Gone with the database it was in: written whole again, as
+            // though it had never been.
+            stored.held = false;
+            stored.record = GameRecord();
+            stored.redo.clear();
+            continue;
+        }
+        const std::optional<StoredMatch> held = HistoryReader::loadMatch(db_, stored.id);
+        if (!held)
+            return false;
+        stored.held = true;
+        stored.record = held->record;
+        stored.redo = held->redo;
+    }
+    return true;
+}
+
+bool HistoryWriter::writeChanges(const DartJournal& journal, const QList<RedoStep>& redo)
 {
     // Most changes touch the last game alone; the others compare equal at
     // once, their darts being shared with the journal's.
@@ -92,21 +168,16 @@ bool HistoryWriter::record(const DartJournal& journal, const QList<RedoStep>& re
         const bool wanted = !game.darts.isEmpty() || !toRedo.isEmpty();
         if (!wanted && !exists)
             continue;
-        if (wanted && exists && stored_.at(i).record == game && stored_.at(i).redo == toRedo)
+        if (wanted && exists && stored_.at(i).held && stored_.at(i).record == game &&
+            stored_.at(i).redo == toRedo)
             continue;
         changed << i;
     }
     if (changed.isEmpty()) {
         stored_.resize(journal.size());
-        upToDate_ = true;
         return true;
     }
 
-    // A server lost since the last change is tried again first.
-    if (!db_.isOpen() && !db_.reopen()) {
-        upToDate_ = false;
-        return false;
-    }
     QList<Stored> next = stored_;
     next.resize(games);
     bool written = db_.begin();
@@ -125,12 +196,10 @@ bool HistoryWriter::record(const DartJournal& journal, const QList<RedoStep>& re
         // A server that failed is connected again before the next change.
         if (db_.isServer())
             db_.close();
-        upToDate_ = false;
         return false;
     }
     next.resize(journal.size());
     stored_ = next;
-    upToDate_ = true;
     return true;
 }
 
@@ -138,17 +207,19 @@ bool HistoryWriter::write(Stored& stored, const GameRecord* game, const QList<Re
 {
     const bool wanted = game && (!game->darts.isEmpty() || !redo.isEmpty());
     if (!wanted) {
-        if (!stored.id.isEmpty() && !deleteMatch(stored.id))
+        if (!stored.id.isEmpty() && stored.held && !deleteMatch(stored.id))
             return false;
         stored = Stored();
         if (game)
             stored.record = *game;
         return true;
     }
-    if (stored.id.isEmpty()) {
+    if (stored.id.isEmpty() || !stored.held) {
         Stored fresh;
-        fresh.id = QUuid::createUuid().toString(QUuid::WithoutBraces);
-        fresh.startedAt = now();
+        // One the history lost keeps its id and its start.
+        fresh.id =
+            stored.id.isEmpty() ? QUuid::createUuid().toString(QUuid::WithoutBraces) : stored.id;
+        fresh.startedAt = stored.id.isEmpty() ? now() : stored.startedAt;
         // Held before another Tolvar here can see it in the history.
         if (locks_)
             locks_->hold(fresh.id);
@@ -301,7 +372,7 @@ bool HistoryWriter::deleteMatch(const QString& id)
 
 bool HistoryWriter::markUnfinished(const StoredMatch& match)
 {
-    if (!db_.isOpen() && !db_.reopen())
+    if (!connect())
         return false;
     const QString& id = match.summary.id;
     bool written = db_.begin() &&

@@ -19,7 +19,10 @@ class MatchLocks;
 // dart, or something to put back.
 //
 // What could not be written (a full disk, a server gone) is written with
-// the next change that succeeds: nothing entered is dropped.
+// the next change that succeeds: nothing entered is dropped. After every
+// connection made again, and after the file was found gone or emptied, it
+// reads back what the history really holds of each game before writing, and
+// writes a game the history no longer holds whole, under its own id.
 class HistoryWriter
 {
 public:
@@ -38,6 +41,8 @@ public:
 
     // The id each game of the journal is stored under; empty for one not yet stored.
     QString matchId(qsizetype game) const;
+    // Why the last write failed, as the database says it.
+    QString problem() const;
     // Whether the last record() wrote everything.
     bool isUpToDate() const { return upToDate_; }
 
@@ -48,7 +53,12 @@ private:
         QString startedAt;
         GameRecord record;
         QList<RedoStep> redo;
+        bool held = true; // false when the history was found without it
     };
+
+    bool connect();
+    bool reread();
+    bool writeChanges(const DartJournal& journal, const QList<RedoStep>& redo);
 
     bool write(Stored& stored, const GameRecord* game, const QList<RedoStep>& redo);
     bool insertMatch(const Stored& stored, const GameRecord& game);
@@ -67,4 +77,7 @@ private:
     QList<Stored> stored_; // one a game of the journal
     QString lastTime_;
     bool upToDate_ = true;
+    // Connected again since the last write: what the history holds is not
+    // yet read back.
+    bool unsure_ = false;
 };

@@ -26,6 +26,7 @@
 #include <QTest>
 
 #include <csignal>
+#include <cstdio>
 #include <memory>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -59,13 +60,21 @@ int count(HistoryDatabase& db, const QString& table)
 struct FollowedGame : GameOnFakeBoard
 {
     HistoryWriter& writer;
+    // Whether each write must succeed, and whether the last one did.
+    bool mustWrite = true;
+    bool written = true;
     explicit FollowedGame(HistoryWriter& w) : writer(w)
     {
         QObject::connect(&game, &Game::dartEntered, [this] { save(); });
         QObject::connect(&game, &Game::journalChanged, [this] { save(); });
         save();
     }
-    void save() { QVERIFY(writer.record(game.journal(), game.redoSteps())); }
+    void save()
+    {
+        written = writer.record(game.journal(), game.redoSteps());
+        if (mustWrite)
+            QVERIFY2(written, qPrintable(writer.problem()));
+    }
     void play(const QString& step)
     {
         if (step == QLatin1String("undo")) {
@@ -88,6 +97,10 @@ struct FollowedGame : GameOnFakeBoard
         }
     }
 };
+
+// Darts that win a game of 301 with the last one.
+const QString WinScript = QStringLiteral("T20 T20 T20 S1 S1 S1 T20 T20 T20 S1 S1 S1 T20 T20 T20 "
+                                         "S1 S1 S1 T20 T20 S1");
 
 // The steps one of several programs writing at once plays: darts of its own
 // seed, now and then an Undo, across the games its wins start.
@@ -158,6 +171,42 @@ private:
     {
         return onServer() ? HistoryLocation{QString(), server_->connection()}
                           : HistoryLocation{file(), QString()};
+    }
+    // Removes, empties or replaces the history file as another program or
+    // a player might.
+    void loseFile(const QString& how)
+    {
+        if (how == "log") {
+            QVERIFY(QFile::remove(file() + "-wal"));
+        } else if (how == "removed") {
+            QVERIFY(QFile::remove(file()));
+        } else if (how == "emptied") {
+            QFile emptied(file());
+            QVERIFY(emptied.resize(0));
+        } else if (how == "replaced") {
+            const QString other = dir_.filePath("other.sqlite");
+            {
+                HistoryDatabase made(QStringLiteral("other"));
+                QVERIFY(made.open({other, QString()}));
+                QVERIFY(made.exec("PRAGMA journal_mode = DELETE"));
+            }
+            QVERIFY(::rename(QFile::encodeName(other).constData(),
+                             QFile::encodeName(file()).constData()) == 0);
+        }
+    }
+    // A trigger that refuses every row of one statement on a table, with a
+    // reason over several lines as servers give them.
+    QString refusal(const QString& table, const QString& event) const
+    {
+        if (!onServer())
+            return QStringLiteral("CREATE TRIGGER refusal BEFORE %1 ON %2 BEGIN SELECT "
+                                  "RAISE(ABORT, 'refused by the test\n\ton two lines'); END")
+                .arg(event, table);
+        return QStringLiteral("CREATE OR REPLACE FUNCTION refuse() RETURNS trigger AS $$ BEGIN "
+                              "RAISE EXCEPTION E'refused by the test\\n\\ton two lines'; END "
+                              "$$ LANGUAGE plpgsql; CREATE TRIGGER refusal BEFORE %1 ON %2 FOR "
+                              "EACH ROW EXECUTE FUNCTION refuse()")
+            .arg(event, table);
     }
     // A connection of the test's own, straight to the database.
     QSqlDatabase made()
@@ -404,6 +453,120 @@ private slots:
         }
     }
 
+    // One statement of a change refused by the database (a trigger raises):
+    // nothing of the change is committed, the failure is said with the
+    // database's reason, and the next write puts the whole change in.
+    void oneStatementFails_data()
+    {
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("event");
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("step");
+        QTest::newRow("the first dart") << "darts"
+                                        << "INSERT"
+                                        << ""
+                                        << "T20";
+        QTest::newRow("a dart") << "darts"
+                                << "INSERT"
+                                << "T20 S5"
+                                << "S1";
+        QTest::newRow("a name") << "match_players"
+                                << "INSERT"
+                                << "T20"
+                                << "name2=Bob";
+        QTest::newRow("an undo") << "redo"
+                                 << "INSERT"
+                                 << "T20 S5"
+                                 << "undo";
+        QTest::newRow("the figures of a win") << "match_figures"
+                                              << "INSERT" << WinScript.chopped(3) << "S1";
+        QTest::newRow("the end of a win") << "matches"
+                                          << "UPDATE" << WinScript.chopped(3) << "S1";
+    }
+    void oneStatementFails()
+    {
+        QFETCH(QString, table);
+        QFETCH(QString, event);
+        QFETCH(QString, before);
+        QFETCH(QString, step);
+        HistoryDatabase db(QStringLiteral("test"));
+        QVERIFY(db.open(location()));
+        HistoryWriter writer(db, "board");
+        FollowedGame followed(writer);
+        for (const QString& played : before.split(u' ', Qt::SkipEmptyParts))
+            followed.play(played);
+        const std::optional<StoredMatch> held =
+            before.isEmpty() ? std::nullopt : HistoryReader::loadMatch(db, writer.matchId(0));
+
+        QVERIFY(db.exec(refusal(table, event)));
+        followed.mustWrite = false;
+        followed.play(step);
+        QVERIFY(!followed.written);
+        QVERIFY2(db.problem().contains(location().describe()), qPrintable(db.problem()));
+        QVERIFY2(db.problem().contains("refused by the test"), qPrintable(db.problem()));
+        QVERIFY2(!db.problem().contains(u'\t'), qPrintable(db.problem()));
+
+        // Another connection sees the history as it was before the change.
+        {
+            HistoryDatabase reader(QStringLiteral("reader"));
+            QVERIFY(reader.open(location()));
+            const auto matches = HistoryReader::listMatches(reader);
+            QVERIFY(matches);
+            QCOMPARE(matches->size(), held ? 1 : 0);
+            if (held) {
+                const auto now = HistoryReader::loadMatch(reader, held->summary.id);
+                QVERIFY(now);
+                QCOMPARE(now->record, held->record);
+                QCOMPARE(now->redo, held->redo);
+                QCOMPARE(count(reader, "match_figures"), 0);
+            }
+        }
+
+        {
+            QSqlDatabase made = this->made();
+            QVERIFY(made.open());
+            QSqlQuery query(made);
+            QVERIFY(query.exec(QStringLiteral("DROP TRIGGER refusal") +
+                               (onServer() ? QStringLiteral(" ON ") + table : QString())));
+            made.close();
+        }
+        QSqlDatabase::removeDatabase("made");
+        followed.mustWrite = true;
+        followed.save();
+        HistoryDatabase reader(QStringLiteral("reader"));
+        QVERIFY(reader.open(location()));
+        const auto now = HistoryReader::loadMatch(reader, writer.matchId(0));
+        QVERIFY(now);
+        QCOMPARE(now->record, followed.game.journal().first());
+        QCOMPARE(now->redo, followed.game.redoSteps());
+    }
+
+    // A win's end is stored with its time, taken back by Undo and stored
+    // again by Redo.
+    void endOfAWin()
+    {
+        HistoryDatabase db(QStringLiteral("test"));
+        QVERIFY(db.open(location()));
+        HistoryWriter writer(db, "board");
+        FollowedGame followed(writer);
+        for (const QString& step : WinScript.split(u' '))
+            followed.play(step);
+        const auto ended = [&] {
+            const auto matches = HistoryReader::listMatches(db);
+            return matches && matches->size() == 1 ? matches->first() : MatchSummary();
+        };
+        QCOMPARE(ended().state, MatchState::Won);
+        QVERIFY(ended().endedAt.isValid());
+        QVERIFY(ended().endedAt >= ended().startedAt);
+        QVERIFY(ended().endedAt <= QDateTime::currentDateTimeUtc());
+        followed.play("undo");
+        QCOMPARE(ended().state, MatchState::Playing);
+        QVERIFY(!ended().endedAt.isValid());
+        followed.play("redo");
+        QCOMPARE(ended().state, MatchState::Won);
+        QVERIFY(ended().endedAt.isValid());
+    }
+
     void figuresAreTheScoresheets()
     {
         GameOnFakeBoard played;
@@ -620,6 +783,153 @@ private slots:
         const auto match = HistoryReader::loadMatch(db, writer.matchId(0));
         QVERIFY(match);
         QCOMPARE(match->record, followed.game.journal().last());
+    }
+
+    // The club's database dropped and made again in the middle of a match
+    // (a restore from a backup does the same): once connected again, the
+    // writer finds the match gone and writes it whole, under its own id.
+    void serverMadeAgain_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("tables made again") << "tables";
+        QTest::newRow("connection cut, tables made again") << "cut";
+        QTest::newRow("made again while the server was down") << "down";
+    }
+    void serverMadeAgain()
+    {
+        if (!onServer())
+            QSKIP("a server's fault");
+        QFETCH(QString, how);
+        HistoryDatabase db(QStringLiteral("test"));
+        QVERIFY(db.open(location()));
+        HistoryWriter writer(db, "board");
+        FollowedGame followed(writer);
+        for (const QString& step : {"name1=Anna", "T20", "S5", "S1", "undo"})
+            followed.play(step);
+        const QString id = writer.matchId(0);
+        if (how == "down") {
+            QVERIFY(server_->stop());
+            followed.mustWrite = false;
+            followed.play("T19");
+            QVERIFY(!followed.written);
+            QVERIFY(server_->start());
+            followed.mustWrite = true;
+        }
+        {
+            QSqlDatabase made = this->made();
+            QVERIFY(made.open());
+            QSqlQuery query(made);
+            QVERIFY(query.exec("SET client_min_messages = warning"));
+            if (how == "cut")
+                QVERIFY(query.exec("SELECT pg_terminate_backend(pid) FROM pg_stat_activity "
+                                   "WHERE pid <> pg_backend_pid() AND datname = "
+                                   "current_database()"));
+            QVERIFY(query.exec("DROP SCHEMA public CASCADE"));
+            QVERIFY(query.exec("CREATE SCHEMA public"));
+            made.close();
+        }
+        QSqlDatabase::removeDatabase("made");
+        {
+            HistoryDatabase restored(QStringLiteral("restored"));
+            QVERIFY(restored.open(location()));
+        }
+        followed.play("D16");
+        QCOMPARE(writer.matchId(0), id);
+        HistoryDatabase reader(QStringLiteral("reader"));
+        QVERIFY(reader.open(location()));
+        const auto match = HistoryReader::loadMatch(reader, id);
+        QVERIFY(match);
+        QCOMPARE(match->record, followed.game.journal().last());
+        QCOMPARE(match->redo, followed.game.redoSteps());
+    }
+
+    // The file removed, emptied or replaced behind the program's back while
+    // it writes: said, naming the file, and the games still in the journal
+    // written to the file there now.
+    void fileLostWhileOpen_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("log removed") << "log";
+        QTest::newRow("file removed") << "removed";
+        QTest::newRow("file emptied") << "emptied";
+        QTest::newRow("file replaced") << "replaced";
+    }
+    void fileLostWhileOpen()
+    {
+        if (onServer())
+            QSKIP("a file of this computer only");
+        QFETCH(QString, how);
+        HistoryDatabase db(QStringLiteral("test"));
+        db.setWatchFile(true);
+        QVERIFY(db.open(location()));
+        QVERIFY(db.takeNotice().isEmpty());
+        HistoryWriter writer(db, "board");
+        FollowedGame followed(writer);
+        for (const QString& step : {"T20", "S5", "new", "S1", "T19"})
+            followed.play(step);
+        loseFile(how);
+        followed.play("D16");
+        followed.play("S3");
+        const QString notice = db.takeNotice();
+        QVERIFY2(notice.contains(location().describe()), qPrintable(notice));
+        QVERIFY2(notice.contains("removed, emptied or replaced"), qPrintable(notice));
+        HistoryDatabase reader(QStringLiteral("reader"));
+        QVERIFY(reader.open(location()));
+        for (qsizetype game = 0; game < followed.game.journal().size(); ++game) {
+            const auto match = HistoryReader::loadMatch(reader, writer.matchId(game));
+            QVERIFY(match);
+            QCOMPARE(match->record, followed.game.journal().at(game));
+        }
+        // Said once: the file written again is the one watched from now on.
+        followed.play("S7");
+        QVERIFY(db.takeNotice().isEmpty());
+    }
+
+    // The same while the program is closed: the next start says so plainly,
+    // and says nothing of a file left as it was.
+    void fileLostWhileClosed_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("untouched") << ""
+                                   << "";
+        QTest::newRow("file removed") << "removed"
+                                      << "has been removed";
+        QTest::newRow("file emptied") << "emptied"
+                                      << "emptied or cut short";
+        QTest::newRow("file replaced") << "replaced"
+                                       << "replaced by another file";
+    }
+    void fileLostWhileClosed()
+    {
+        if (onServer())
+            QSKIP("a file of this computer only");
+        QFETCH(QString, how);
+        QFETCH(QString, said);
+        {
+            HistoryDatabase db(QStringLiteral("test"));
+            db.setWatchFile(true);
+            QVERIFY(db.open(location()));
+            HistoryWriter writer(db, "board");
+            FollowedGame followed(writer);
+            followed.play("T20");
+            followed.play("S5");
+        }
+        loseFile(how);
+        HistoryDatabase db(QStringLiteral("test"));
+        db.setWatchFile(true);
+        QVERIFY2(db.open(location()), qPrintable(db.problem()));
+        const QString notice = db.takeNotice();
+        if (said.isEmpty()) {
+            QVERIFY2(notice.isEmpty(), qPrintable(notice));
+            return;
+        }
+        QVERIFY2(notice.contains(said), qPrintable(notice));
+        QVERIFY2(notice.contains(location().describe()), qPrintable(notice));
+        // Once: the file now there is the one the next start compares with.
+        db.close();
+        QVERIFY(db.open(location()));
+        QVERIFY2(db.takeNotice().isEmpty(), qPrintable(db.notice()));
     }
 
     void serverRefuses_data()

@@ -8,16 +8,8 @@
         <translation>Der Verlauf kann nicht auf %1 gespeichert werden: Der PostgreSQL-Treiber von Qt ist nicht installiert (Debian-Paket libqt6sql6-psql).</translation>
     </message>
     <message>
-        <source>The history cannot be saved on %1: %2</source>
-        <translation>Der Verlauf kann nicht auf %1 gespeichert werden: %2</translation>
-    </message>
-    <message>
         <source>The history cannot be saved in %1: its folder %2 is missing and cannot be made.</source>
         <translation>Der Verlauf kann nicht in %1 gespeichert werden: Sein Ordner %2 fehlt und kann nicht angelegt werden.</translation>
-    </message>
-    <message>
-        <source>The history file %1 is damaged: %2</source>
-        <translation>Die Verlaufsdatei %1 ist beschädigt: %2</translation>
     </message>
     <message>
         <source>The history file %1 is damaged: SQLite&apos;s check of it failed.</source>
@@ -56,12 +48,52 @@
         <translation>Der Datenträger ist voll.</translation>
     </message>
     <message>
-        <source>the disk could not be written (%1).</source>
-        <translation>Auf den Datenträger konnte nicht geschrieben werden (%1).</translation>
+        <source>The history cannot be read from %1: Qt&apos;s PostgreSQL driver is not installed (Debian&apos;s package libqt6sql6-psql).</source>
+        <translation>Der Verlauf kann nicht von %1 gelesen werden: Der PostgreSQL-Treiber von Qt ist nicht installiert (Debian-Paket libqt6sql6-psql).</translation>
     </message>
     <message>
-        <source>it is not a readable database (%1).</source>
-        <translation>Sie ist keine lesbare Datenbank (%1).</translation>
+        <source>The history file %1 is damaged.</source>
+        <translation>Die Verlaufsdatei %1 ist beschädigt.</translation>
+    </message>
+    <message>
+        <source>The history cannot be read from %1.</source>
+        <translation>Der Verlauf kann nicht von %1 gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The history cannot be saved on %1.</source>
+        <translation>Der Verlauf kann nicht auf %1 gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>The history cannot be saved in %1.</source>
+        <translation>Der Verlauf kann nicht in %1 gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>The history cannot be read from %1: %2</source>
+        <translation>Der Verlauf kann nicht von %1 gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>the disk could not be written.</source>
+        <translation>Auf den Datenträger konnte nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>it is not a readable database.</source>
+        <translation>Sie ist keine lesbare Datenbank.</translation>
+    </message>
+    <message>
+        <source>The history file %1 has been removed since Tolvar last wrote it: the matches saved in it are not there. A new history is started.</source>
+        <translation>Die Verlaufsdatei %1 wurde entfernt, seit Tolvar zuletzt in sie geschrieben hat: Die darin gespeicherten Matches sind nicht mehr da. Ein neuer Verlauf wird begonnen.</translation>
+    </message>
+    <message>
+        <source>The history file %1 has been replaced by another file since Tolvar last wrote it: matches saved in it may be missing.</source>
+        <translation>Die Verlaufsdatei %1 wurde durch eine andere Datei ersetzt, seit Tolvar zuletzt in sie geschrieben hat: Darin gespeicherte Matches können fehlen.</translation>
+    </message>
+    <message>
+        <source>The history file %1 has been emptied or cut short since Tolvar last wrote it (%2 bytes, now %3): the matches saved in it may be missing.</source>
+        <translation>Die Verlaufsdatei %1 wurde geleert oder gekürzt, seit Tolvar zuletzt in sie geschrieben hat (%2 Bytes, jetzt %3): Darin gespeicherte Matches können fehlen.</translation>
+    </message>
+    <message>
+        <source>The history file %1 was removed, emptied or replaced by something else while Tolvar was writing it. The games still on the board are written to it again; matches played before them may be missing.</source>
+        <translation>Die Verlaufsdatei %1 wurde entfernt, geleert oder durch etwas anderes ersetzt, während Tolvar in sie schrieb. Die Spiele, die noch auf der Tafel sind, werden erneut hineingeschrieben; davor gespielte Matches können fehlen.</translation>
     </message>
 </context>
 <context>

@@ -8,16 +8,8 @@
         <translation>De geschiedenis kan niet op %1 worden bewaard: het PostgreSQL-stuurprogramma van Qt is niet geïnstalleerd (Debian-pakket libqt6sql6-psql).</translation>
     </message>
     <message>
-        <source>The history cannot be saved on %1: %2</source>
-        <translation>De geschiedenis kan niet op %1 worden bewaard: %2</translation>
-    </message>
-    <message>
         <source>The history cannot be saved in %1: its folder %2 is missing and cannot be made.</source>
         <translation>De geschiedenis kan niet in %1 worden bewaard: de map %2 ontbreekt en kan niet worden gemaakt.</translation>
-    </message>
-    <message>
-        <source>The history file %1 is damaged: %2</source>
-        <translation>Het geschiedenisbestand %1 is beschadigd: %2</translation>
     </message>
     <message>
         <source>The history file %1 is damaged: SQLite&apos;s check of it failed.</source>
@@ -56,12 +48,52 @@
         <translation>de schijf is vol.</translation>
     </message>
     <message>
-        <source>the disk could not be written (%1).</source>
-        <translation>er kon niet naar de schijf worden geschreven (%1).</translation>
+        <source>The history cannot be read from %1: Qt&apos;s PostgreSQL driver is not installed (Debian&apos;s package libqt6sql6-psql).</source>
+        <translation>De geschiedenis kan niet van %1 worden gelezen: het PostgreSQL-stuurprogramma van Qt is niet geïnstalleerd (Debian-pakket libqt6sql6-psql).</translation>
     </message>
     <message>
-        <source>it is not a readable database (%1).</source>
-        <translation>het is geen leesbare database (%1).</translation>
+        <source>The history file %1 is damaged.</source>
+        <translation>Het geschiedenisbestand %1 is beschadigd.</translation>
+    </message>
+    <message>
+        <source>The history cannot be read from %1.</source>
+        <translation>De geschiedenis kan niet van %1 worden gelezen.</translation>
+    </message>
+    <message>
+        <source>The history cannot be saved on %1.</source>
+        <translation>De geschiedenis kan niet op %1 worden bewaard.</translation>
+    </message>
+    <message>
+        <source>The history cannot be saved in %1.</source>
+        <translation>De geschiedenis kan niet in %1 worden bewaard.</translation>
+    </message>
+    <message>
+        <source>The history cannot be read from %1: %2</source>
+        <translation>De geschiedenis kan niet van %1 worden gelezen: %2</translation>
+    </message>
+    <message>
+        <source>the disk could not be written.</source>
+        <translation>er kon niet naar de schijf worden geschreven.</translation>
+    </message>
+    <message>
+        <source>it is not a readable database.</source>
+        <translation>het is geen leesbare database.</translation>
+    </message>
+    <message>
+        <source>The history file %1 has been removed since Tolvar last wrote it: the matches saved in it are not there. A new history is started.</source>
+        <translation>Het geschiedenisbestand %1 is verwijderd sinds Tolvar er het laatst in schreef: de wedstrijden die erin waren opgeslagen, zijn er niet meer. Er wordt een nieuwe geschiedenis begonnen.</translation>
+    </message>
+    <message>
+        <source>The history file %1 has been replaced by another file since Tolvar last wrote it: matches saved in it may be missing.</source>
+        <translation>Het geschiedenisbestand %1 is vervangen door een ander bestand sinds Tolvar er het laatst in schreef: wedstrijden die erin waren opgeslagen, kunnen ontbreken.</translation>
+    </message>
+    <message>
+        <source>The history file %1 has been emptied or cut short since Tolvar last wrote it (%2 bytes, now %3): the matches saved in it may be missing.</source>
+        <translation>Het geschiedenisbestand %1 is leeggemaakt of ingekort sinds Tolvar er het laatst in schreef (%2 bytes, nu %3): wedstrijden die erin waren opgeslagen, kunnen ontbreken.</translation>
+    </message>
+    <message>
+        <source>The history file %1 was removed, emptied or replaced by something else while Tolvar was writing it. The games still on the board are written to it again; matches played before them may be missing.</source>
+        <translation>Het geschiedenisbestand %1 is verwijderd, leeggemaakt of door iets anders vervangen terwijl Tolvar erin schreef. De spellen die nog op het bord staan, worden er opnieuw in geschreven; wedstrijden die daarvoor zijn gespeeld, kunnen ontbreken.</translation>
     </message>
 </context>
 <context>
