@@ -42,6 +42,7 @@ bool DatabaseRecorder::unfinishedMatch(GameRecord& game, QList<RedoStep>& redo)
     if (!id || id->isEmpty()) {
         if (!looked.isEmpty())
             locks_.release(looked);
+        locks_.removeStale();
         return false;
     }
     unfinished_ = HistoryReader::loadMatch(db_, *id);
@@ -59,6 +60,8 @@ void DatabaseRecorder::resumed()
     if (unfinished_)
         writer_.adopt(*unfinished_);
     unfinished_.reset();
+    // The other games of a killed run left their locks too.
+    locks_.removeStale();
 }
 
 bool DatabaseRecorder::declined()
@@ -68,6 +71,7 @@ bool DatabaseRecorder::declined()
     const bool marked = writer_.markUnfinished(*unfinished_);
     locks_.release(unfinished_->summary.id);
     unfinished_.reset();
+    locks_.removeStale();
     return marked;
 }
 

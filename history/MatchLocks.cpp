@@ -5,6 +5,15 @@
 
 #include <QDir>
 
+namespace {
+
+QString lockName(const QString& id)
+{
+    return QStringLiteral("tolvar-match-%1.lock").arg(id);
+}
+
+} // namespace
+
 MatchLocks::MatchLocks(const QString& folder) : folder_(folder) {}
 
 MatchLocks::~MatchLocks() = default;
@@ -14,8 +23,7 @@ bool MatchLocks::hold(const QString& id)
     if (held_.contains(id))
         return true;
     QDir().mkpath(folder_);
-    auto lock = std::make_shared<QLockFile>(
-        QDir(folder_).filePath(QStringLiteral("tolvar-match-%1.lock").arg(id)));
+    auto lock = std::make_shared<QLockFile>(QDir(folder_).filePath(lockName(id)));
     // A lock is never old enough to take over by its age: a match may be
     // played for hours. Only a dead owner frees it.
     lock->setStaleLockTime(0);
@@ -36,4 +44,23 @@ void MatchLocks::release(const QString& id)
 void MatchLocks::releaseAll()
 {
     held_.clear();
+}
+
+void MatchLocks::removeStale()
+{
+    QStringList own;
+    for (auto it = held_.cbegin(); it != held_.cend(); ++it)
+        own << lockName(it.key());
+    const QDir folder(folder_);
+    for (const QString& name :
+         folder.entryList({lockName(QStringLiteral("*"))}, QDir::Files | QDir::Hidden)) {
+        if (own.contains(name))
+            continue;
+        // Taken only from a dead owner (never by age, as in hold()), and
+        // let go at once, which removes the file.
+        QLockFile lock(folder.filePath(name));
+        lock.setStaleLockTime(0);
+        if (lock.tryLock(0))
+            lock.unlock();
+    }
 }

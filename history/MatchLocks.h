@@ -23,6 +23,10 @@ public:
     bool hold(const QString& id);
     void release(const QString& id);
     void releaseAll();
+    // Removes the lock files left by processes that died holding them (a
+    // kill leaves one for every match it was writing), those of live
+    // processes left alone.
+    void removeStale();
 
 private:
     QString folder_;

@@ -15,13 +15,17 @@
 #include "OnDemandHistory.h"
 #include "PrivatePostgres.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QSqlQuery>
 #include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <cstdio>
 
 namespace {
 
@@ -49,6 +53,34 @@ struct HistoryGame : GameOnFakeBoard
         return said;
     }
 };
+
+QStringList lockFiles()
+{
+    return QDir(QFileInfo(HistoryLocation::defaultFile()).absolutePath())
+        .entryList({QStringLiteral("tolvar-match-*.lock")}, QDir::Files);
+}
+
+// A run of the program's writer in a process of its own: a game, New Game
+// and a dart of the next, then it waits to be killed.
+int playUntilKilled()
+{
+    HistoryDatabase db(QStringLiteral("killed"));
+    if (!db.open({HistoryLocation::defaultFile(), QString()}))
+        return 1;
+    MatchLocks locks(QFileInfo(HistoryLocation::defaultFile()).absolutePath());
+    HistoryWriter writer(db, QSysInfo::machineHostName(), &locks);
+    GameOnFakeBoard played;
+    played.throwDarts("T20 S5");
+    played.dialogs.replies.enqueue(Reply::Yes);
+    played.game.newGame();
+    played.throwDarts("S1");
+    if (!writer.record(played.game.journal(), played.game.redoSteps()))
+        return 1;
+    std::printf("written\n");
+    std::fflush(stdout);
+    std::getchar();
+    return 0;
+}
 
 } // namespace
 
@@ -217,6 +249,44 @@ private slots:
         QCOMPARE(matches->at(1).state, MatchState::Playing);
         QCOMPARE(HistoryReader::loadMatch(db, other.matchId(0))->record,
                  otherGame.game.journal().last());
+        QVERIFY(lockFiles().contains("tolvar-match-" + other.matchId(0) + ".lock"));
+    }
+
+    // A run killed after a New Game leaves a lock for each of its games:
+    // the next start, taking up the last or leaving it, removes those of
+    // the dead process.
+    void staleLocksRemoved_data()
+    {
+        QTest::addColumn<bool>("yes");
+        QTest::newRow("resumed") << true;
+        QTest::newRow("given up") << false;
+    }
+    void staleLocksRemoved()
+    {
+        QFETCH(bool, yes);
+        QProcess killed;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("TOLVAR_TEST_PLAY_UNTIL_KILLED", "1");
+        killed.setProcessEnvironment(env);
+        killed.start(QCoreApplication::applicationFilePath(), QStringList());
+        while (!killed.readAllStandardOutput().contains("written"))
+            QVERIFY(killed.waitForReadyRead());
+        killed.kill();
+        QVERIFY(killed.waitForFinished());
+        QCOMPARE(lockFiles().size(), 2);
+
+        HistoryGame g;
+        g.dialogs.replies.enqueue(yes ? Reply::Yes : Reply::No);
+        g.history.open(nullptr, QString());
+        QCOMPARE(g.dialogs.calls.size(), 1);
+        HistoryDatabase db(QStringLiteral("check"));
+        QVERIFY(db.open({file(), QString()}));
+        const auto matches = HistoryReader::listMatches(db);
+        QVERIFY(matches && matches->size() == 2);
+        if (yes)
+            QCOMPARE(lockFiles(), QStringList("tolvar-match-" + matches->first().id + ".lock"));
+        else
+            QCOMPARE(lockFiles(), QStringList());
     }
 
     void cannotOpenSaidOnce_data()
@@ -286,5 +356,15 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestOnDemandHistory)
+int main(int argc, char* argv[])
+{
+    if (qEnvironmentVariableIsSet("TOLVAR_TEST_PLAY_UNTIL_KILLED")) {
+        QCoreApplication app(argc, argv);
+        return playUntilKilled();
+    }
+    QApplication app(argc, argv);
+    TestOnDemandHistory test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_ondemandhistory.moc"
