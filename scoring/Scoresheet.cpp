@@ -41,7 +41,7 @@ QList<SheetTurn> sheetTurns(const GameRecord& game)
         // is the previous dart's.
         const int left =
             turn.scoreBefore - (turn.darts.isEmpty() ? 0 : turn.darts.last().turnScore);
-        if (finishableInOneDart(left, game.settings.finishRule))
+        if (countsAtDouble(left, dart, game.settings.finishRule))
             ++turn.dartsAtDouble;
         turn.darts.append(dart);
         turn.bust = dart.bust;
@@ -61,6 +61,17 @@ bool finishableInOneDart(int score, FinishRule rule)
     return std::any_of(darts.cbegin(), darts.cend(), [&](const Dart& dart) {
         return dart.value() == score && finishesUnder(rule, dart);
     });
+}
+
+bool countsAtDouble(int left, const DartRecord& dart, FinishRule rule)
+{
+    if (!finishableInOneDart(left, rule))
+        return false;
+    // A single that leaves another one-dart finish was thrown to set one up
+    // (S10 from 50 for D20), not at the finish the player stood on.
+    const bool single = !dart.dart.miss && dart.dart.kind == DartButton::Single;
+    const int after = left - dart.points;
+    return !(single && after > 0 && finishableInOneDart(after, rule));
 }
 
 QList<SheetTurn> legTurns(const QList<SheetTurn>& turns, qint16 set, qint16 leg)

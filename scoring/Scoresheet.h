@@ -25,8 +25,7 @@ struct SheetTurn
     bool legWon = false;   // its last dart finished the leg, the match's last leg too
     qint16 set = 1;        // the set and the leg, within its set, it was thrown in
     qint16 leg = 1;
-    // Its darts thrown with a score left that one dart could finish under
-    // the game's finish rule: a checkout's chances.
+    // Its darts at a double, a checkout's chances (countsAtDouble).
     qint16 dartsAtDouble = 0;
 
     // The thrower's remaining score once the turn is over; a bust leaves it
@@ -77,6 +76,11 @@ QList<SheetTurn> sheetTurns(const GameRecord& game);
 // Whether one dart the finish rule allows can score exactly score: under
 // straight out 1-20, the doubles, the trebles, 25 and 50.
 bool finishableInOneDart(int score, FinishRule rule);
+
+// Whether a dart thrown with this much left was a dart at a double: left
+// is a one-dart finish under the rule, and the dart is not a single that
+// leaves another one (a set-up, as S18 from 50 to leave D16).
+bool countsAtDouble(int left, const DartRecord& dart, FinishRule rule);
 
 // The turns of one leg, in order.
 QList<SheetTurn> legTurns(const QList<SheetTurn>& turns, qint16 set, qint16 leg);

@@ -76,7 +76,7 @@ struct Evenings
 
     Evenings()
     {
-        // Anna wins, 3 darts at a double, the last one out from 20.
+        // Anna wins, 1 dart at a double: S20 at 40 and S10 at 20 set up D5.
         first =
             saved.add(gameByHand({"Anna", "Ben"}, "T20 S1 S20|S20 S20 S20|S10 D5", doubleOut(101)),
                       utc("2026-03-05T19:00:00.000Z"));
@@ -567,8 +567,8 @@ private slots:
         const QDate start(2026, 3, 1);
         const QDate end(2026, 3, 31);
         QTest::newRow("Anna, all")
-            << "Anna" << start << end << QStringList{"4",     "2",  "1", "2", "1", "88.41", "88.41",
-                                                     "50.00", "40", "5", "0", "0", "1"};
+            << "Anna" << start << end << QStringList{"4",      "2",  "1", "2", "1", "88.41", "88.41",
+                                                     "100.00", "40", "5", "0", "0", "1"};
         QTest::newRow("Ben, all") << "Ben" << start << end
                                   << QStringList{"3", "0", "2", "0", "2", "22.00", "22.00",
                                                  "-", "-", "-", "0", "0", "0"};
@@ -579,8 +579,8 @@ private slots:
         // The 5th and 6th: the match begun at 00:30 on the 7th is not in.
         QTest::newRow("Anna, 5th-6th")
             << "Anna" << QDate(2026, 3, 5) << QDate(2026, 3, 6)
-            << QStringList{"2",     "1",  "1", "1", "1", "60.00", "60.00",
-                           "33.33", "20", "5", "0", "0", "0"};
+            << QStringList{"2",      "1",  "1", "1", "1", "60.00", "60.00",
+                           "100.00", "20", "5", "0", "0", "0"};
         // The 7th alone: it is.
         QTest::newRow("Anna, 7th") << "Anna" << QDate(2026, 3, 7) << QDate(2026, 3, 7)
                                    << QStringList{"1",      "1",  "0", "1", "0", "129.00", "129.00",

@@ -283,6 +283,64 @@ private slots:
         QCOMPARE(::finishableInOneDart(score, rule), finishable);
     }
 
+    // Which darts thrown on a one-dart finish were at a double, and which
+    // set one up.
+    void countsAtDouble_data()
+    {
+        QTest::addColumn<int>("left");
+        QTest::addColumn<QString>("dart");
+        QTest::addColumn<FinishRule>("rule");
+        QTest::addColumn<bool>("atDouble");
+        const auto row = [](int left, const char* dart, FinishRule rule, bool atDouble) {
+            QTest::addRow("%d, %s, %s", left, dart,
+                          rule == FinishRule::Double   ? "double out"
+                          : rule == FinishRule::Master ? "master out"
+                                                       : "straight out")
+                << left << QString::fromLatin1(dart) << rule << atDouble;
+        };
+        const FinishRule dbl = FinishRule::Double;
+        // Set-ups: a single leaving another one-dart finish.
+        row(50, "S18", dbl, false); // leaves D16
+        row(50, "S10", dbl, false); // leaves D20
+        row(40, "S8", dbl, false);  // leaves D16
+        row(32, "S16", dbl, false); // leaves D8
+        row(40, "S20", dbl, false); // leaves D10
+        // At the double: the finish itself, a miss, a single leaving no
+        // one-dart finish, a double or treble whatever it leaves, a bust.
+        row(50, "Bull", dbl, true);
+        row(50, "Miss", dbl, true);
+        row(50, "S25", dbl, true); // 25 is no finish under double out
+        row(50, "S19", dbl, true); // leaves 31
+        row(32, "D16", dbl, true);
+        row(32, "D8", dbl, true);
+        row(40, "T4", dbl, true);
+        row(2, "S1", dbl, true);   // leaves 1: bust
+        row(40, "T20", dbl, true); // bust
+        row(16, "S16", dbl, true); // zero on a single: bust
+        // Not on a finish at all.
+        row(41, "S1", dbl, false);
+        row(60, "Miss", dbl, false);
+        // Master out: a treble is a finish too.
+        row(50, "S20", FinishRule::Master, false); // leaves D15 or T10
+        row(50, "S19", FinishRule::Master, true);  // leaves 31
+        row(60, "T20", FinishRule::Master, true);
+        // Straight out: any dart finishes 1 to 20, so most singles set up.
+        row(20, "S10", FinishRule::Straight, false);
+        row(20, "S20", FinishRule::Straight, true); // the finish
+        row(30, "S5", FinishRule::Straight, false); // leaves 25
+        row(44, "S1", FinishRule::Straight, false); // leaves 43: no finish, but 44 is none either
+    }
+    void countsAtDouble()
+    {
+        QFETCH(int, left);
+        QFETCH(QString, dart);
+        QFETCH(FinishRule, rule);
+        DartRecord record;
+        record.dart = *Dart::fromCode(dart);
+        record.points = record.dart.value();
+        QTEST(::countsAtDouble(left, record, rule), "atDouble");
+    }
+
     // A match's figures for each leg and for the whole, on hand-counted legs.
     void matchStatistics_data()
     {
@@ -318,24 +376,26 @@ private slots:
                                         << "14|124|26.57|26.57|5|0.00|0|0|61|0|0|0";
 
         // 50, master out, first to two sets of one leg: Ann throws first in
-        // sets 1 and 3, Bob in set 2. 50 is a Double Bullseye away, so
-        // every dart at it is at a double; leaving 1 busts.
+        // sets 1 and 3, Bob in set 2. 50 is a Double Bullseye away, so a
+        // dart at it is at a double, unless it is a single that leaves
+        // another finish (S17 for T11, S20 for D15 or T10, S10 for D20);
+        // leaving 1 busts.
         MatchSettings sets;
         sets.startScore = 50;
         sets.finishRule = FinishRule::Master;
         sets.setsToWin = 2;
         const QString threeSets = "T20 | S20 S10 T5 | S17 T11 | D25 | S10 S20 S19 | S20 S10 D10";
         QTest::newRow("Ann, set 1") << sets << threeSets << qint16(1) << qint16(1) << qint16(1)
-                                    << "3|50|50.00|50.00|3|33.33|50|3|50|0|0|0";
+                                    << "3|50|50.00|50.00|2|50.00|50|3|50|0|0|0";
         QTest::newRow("Ann, set 3, bust on 1") << sets << threeSets << qint16(1) << qint16(3)
-                                               << qint16(1) << "3|0|0.00|0.00|3|0.00|0|0|0|0|0|0";
+                                               << qint16(1) << "3|0|0.00|0.00|1|0.00|0|0|0|0|0|0";
         QTest::newRow("Bob, set 2, in one dart")
             << sets << threeSets << qint16(2) << qint16(2) << qint16(1)
             << "1|50|150.00|150.00|1|100.00|50|1|50|0|0|0";
         QTest::newRow("Ann, the match") << sets << threeSets << qint16(1) << qint16(0) << qint16(0)
-                                        << "6|50|25.00|25.00|6|16.67|50|3|50|0|0|0";
+                                        << "6|50|25.00|25.00|3|33.33|50|3|50|0|0|0";
         QTest::newRow("Bob, the match") << sets << threeSets << qint16(2) << qint16(0) << qint16(0)
-                                        << "7|145|62.14|62.14|7|28.57|50|1|50|0|0|0";
+                                        << "7|145|62.14|62.14|3|66.67|50|1|50|0|0|0";
 
         // The program's own game: under straight out only the darts at 1
         // are at a finish, 61 is not; a 180 is in its own band.
