@@ -6,6 +6,8 @@
 #include "BigBoardSource.h"
 #include "DartJournal.h"
 #include "HelpContext.h"
+#include "Language.h"
+#include "LiveFigures.h"
 #include "Match.h"
 #include "WindowPlacement.h"
 
@@ -18,6 +20,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -37,6 +40,7 @@ constexpr double kTurnLine = 0.15;
 constexpr double kHintLine = 0.09;
 constexpr double kNameRow = 0.34;
 constexpr double kLegsRow = 0.3;
+constexpr double kFiguresRow = 0.17; // each of the two lines of figures
 // Below this share of its full size a long name is cut short instead.
 constexpr double kNameShrink = 0.6;
 
@@ -155,6 +159,14 @@ QLabel* BigBoardWindow::legsLabel(int player) const
 {
     return players_.at(player - 1).legs;
 }
+QLabel* BigBoardWindow::averagesLabel(int player) const
+{
+    return players_.at(player - 1).averages;
+}
+QLabel* BigBoardWindow::thrownLabel(int player) const
+{
+    return players_.at(player - 1).thrown;
+}
 QLabel* BigBoardWindow::markerLabel(int player) const
 {
     return players_.at(player - 1).marker;
@@ -164,6 +176,7 @@ void BigBoardWindow::refresh()
 {
     const Match& match = source_.match();
     showPlayers(match, match.over ? -1 : match.CurrentPlayer - 1);
+    showFigures(match.set, match.leg);
     QStringList codes;
     for (const Dart& dart : match.turnDarts)
         codes << dart.code();
@@ -185,11 +198,12 @@ void BigBoardWindow::showPlayers(const Match& match, int thrower)
         labels.name = newLabel(QStringLiteral("lblBigName%1").arg(n));
         labels.score = newLabel(QStringLiteral("lblBigScore%1").arg(n));
         labels.legs = newLabel(QStringLiteral("lblBigLegs%1").arg(n));
+        labels.averages = newLabel(QStringLiteral("lblBigAverages%1").arg(n));
+        labels.thrown = newLabel(QStringLiteral("lblBigThrown%1").arg(n));
         players_.append(labels);
     }
     for (int i = count; i < players_.size(); ++i) {
-        for (QLabel* label :
-             {players_[i].marker, players_[i].name, players_[i].score, players_[i].legs})
+        for (QLabel* label : players_[i].all())
             label->hide();
     }
 
@@ -220,9 +234,58 @@ void BigBoardWindow::showPlayers(const Match& match, int thrower)
                     : tr("Legs won by %1: %2").arg(name).arg(player.legs));
         }
         labels.legs->setVisible(manyLegs);
-        for (QLabel* label : {labels.marker, labels.name, labels.score, labels.legs})
+        for (QLabel* label : labels.all())
             setColour(label, throwing ? kThrower : kText);
     }
+}
+
+void BigBoardWindow::showFigures(qint16 set, qint16 leg)
+{
+    const Match& match = source_.match();
+    const int count = std::min<int>(match.players.size(), players_.size());
+    const DartJournal& journal = source_.journal();
+    const QList<LiveFigures> figures =
+        journal.isEmpty() ? QList<LiveFigures>(count)
+                          : liveFigures(journal.last(), static_cast<qint16>(count), set, leg);
+    const bool manyLegs = hasManyLegs(source_.matchSettings());
+    for (int i = 0; i < count && i < figures.size(); ++i) {
+        const LiveFigures& f = figures.at(i);
+        const QString name = playerName(match, static_cast<qint16>(i + 1));
+        PlayerLabels& labels = players_[i];
+        const QString legAverage = Language::decimal(f.legAverage);
+        const QString matchAverage = Language::decimal(f.matchAverage);
+        labels.averages->setText(manyLegs ? averagesText(legAverage, matchAverage)
+                                          : tr("Average %1").arg(matchAverage));
+        labels.averages->setAccessibleName(manyLegs
+                                               ? tr("Averages of %1: %2 this leg, %3 this match")
+                                                     .arg(name, legAverage, matchAverage)
+                                               : tr("Average of %1: %2").arg(name, matchAverage));
+        labels.thrown->setText(thrownText(f.legDarts, f.lastTurn, f.lastTurnBust));
+        labels.thrown->setAccessibleName(
+            f.lastTurnBust
+                ? tr("Darts thrown by %1 this leg: %2, last turn: bust").arg(name).arg(f.legDarts)
+            : f.lastTurn ? tr("Darts thrown by %1 this leg: %2, last turn: %3")
+                               .arg(name)
+                               .arg(f.legDarts)
+                               .arg(*f.lastTurn)
+                         : tr("Darts thrown by %1 this leg: %2").arg(name).arg(f.legDarts));
+        labels.averages->show();
+        labels.thrown->show();
+    }
+}
+
+QString BigBoardWindow::averagesText(const QString& leg, const QString& match) const
+{
+    return tr("Leg avg %1  Match avg %2").arg(leg, match);
+}
+
+QString BigBoardWindow::thrownText(int darts, std::optional<int> lastTurn, bool bust) const
+{
+    if (bust)
+        return tr("Darts %1  Last bust").arg(darts);
+    if (lastTurn)
+        return tr("Darts %1  Last %2").arg(darts).arg(*lastTurn);
+    return tr("Darts %1").arg(darts);
 }
 
 void BigBoardWindow::showHint(const QString& hint)
@@ -279,6 +342,8 @@ void BigBoardWindow::showMessageDart(const DartRecord& dart)
     // A bust's thrower is still on the board while it is told; nobody is
     // to throw while a win is.
     showPlayers(shown, outcome.bust ? outcome.thrower - 1 : -1);
+    // The figures of the leg this dart was thrown in, the one just won too.
+    showFigures(dart.set, dart.leg);
 
     QStringList codes;
     for (const Dart& earlier : match.turnDarts)
@@ -360,7 +425,7 @@ void BigBoardWindow::layOut()
     const QFont bold = sized(base, 1, true);
     // A player's place: its frame, and inside it the name over the score
     // over the legs, each line a share of the score's height.
-    const double lines = 1 + kNameRow + (manyLegs ? kLegsRow : 0);
+    const double lines = 1 + kNameRow + (manyLegs ? kLegsRow : 0) + 2 * kFiguresRow;
     const auto frameFor = [](const QSize& cell) {
         return std::max(2, int(std::lround(std::min(cell.width(), cell.height()) * 0.025)));
     };
@@ -415,9 +480,11 @@ void BigBoardWindow::layOut()
     const int scoreHeight = QFontMetrics(scoreFont).height() + 2;
     const int nameHeight = int(scoreHeight * kNameRow);
     const int legsHeight = manyLegs ? int(scoreHeight * kLegsRow) : 0;
+    const int figuresHeight = int(scoreHeight * kFiguresRow);
     const auto blockOf = [&](const QRect& cell) {
         const QRect inner = innerOf(cell, frameWidth_);
-        const int height = std::min(inner.height(), nameHeight + scoreHeight + legsHeight);
+        const int height =
+            std::min(inner.height(), nameHeight + scoreHeight + legsHeight + 2 * figuresHeight);
         return QRect(inner.left(), inner.top() + (inner.height() - height) / 2, inner.width(),
                      height);
     };
@@ -430,6 +497,18 @@ void BigBoardWindow::layOut()
     // short. The legs take one size, that of the longest.
     QList<int> namePixels;
     int legsPixels = 0;
+    // The figures of every player take one size, that of the widest their
+    // texts can be, so that it does not change with each dart. Every place
+    // is as wide as the first.
+    const QString widestAverage = Language::decimal(180.0);
+    const QStringList figureSamples = {
+        hasManyLegs(source_.matchSettings()) ? averagesText(widestAverage, widestAverage)
+                                             : tr("Average %1").arg(widestAverage),
+        thrownText(99, 180, false), thrownText(99, std::nullopt, true)};
+    const QSize figuresBox(cells_.isEmpty() ? 0 : blockOf(cells_.first()).width(), figuresHeight);
+    int figuresPixels = std::numeric_limits<int>::max();
+    for (const QString& sample : figureSamples)
+        figuresPixels = std::min(figuresPixels, fittingPixelSize(bold, sample, figuresBox));
     for (int i = 0; i < cells_.size(); ++i) {
         const QRect block = blockOf(cells_[i]);
         const QSize nameBox(block.width() - 2 * markerWidth(block), nameHeight);
@@ -441,6 +520,11 @@ void BigBoardWindow::layOut()
         const int legsHere =
             fittingPixelSize(bold, players_[i].legs->text(), QSize(block.width(), legsHeight));
         legsPixels = i == 0 ? legsHere : std::min(legsPixels, legsHere);
+        // A leg of more darts than the samples have.
+        for (const QLabel* figures : {players_[i].averages, players_[i].thrown})
+            if (!fitsAt(bold, figuresPixels, figures->text(), figuresBox))
+                figuresPixels =
+                    std::min(figuresPixels, fittingPixelSize(bold, figures->text(), figuresBox));
     }
     for (int i = 0; i < cells_.size(); ++i) {
         PlayerLabels& labels = players_[i];
@@ -468,6 +552,12 @@ void BigBoardWindow::layOut()
         labels.legs->setGeometry(block.left(), block.top() + nameHeight + scoreHeight,
                                  block.width(), legsHeight);
         labels.legs->setFont(sized(base, legsPixels, throwing));
+        const int figuresTop = block.top() + nameHeight + scoreHeight + legsHeight;
+        labels.averages->setGeometry(block.left(), figuresTop, block.width(), figuresHeight);
+        labels.thrown->setGeometry(block.left(), figuresTop + figuresHeight, block.width(),
+                                   figuresHeight);
+        for (QLabel* figures : {labels.averages, labels.thrown})
+            figures->setFont(sized(base, figuresPixels, throwing));
     }
 
     const QRect turn(inside.left(), inside.bottom() + 1 - hintHeight - turnHeight, inside.width(),

@@ -7,13 +7,16 @@
 #include <QMainWindow>
 #include <QRect>
 
+#include <optional>
+
 class BigBoardSource;
 class QLabel;
 struct DartRecord;
 struct Match;
 
 // The scoreboard for the room: each player's name, remaining score and
-// legs (and sets) won, who is to throw, this turn's darts and total, and the
+// legs (and sets) won, their averages, the leg's darts and their last turn,
+// who is to throw, this turn's darts and total, and the
 // checkout hint, in light text on a dark ground that grows with the window.
 // It takes no input but F11 (full screen), Escape (back from it), F1 and
 // closing; closing only hides it and never asks. A main window of its
@@ -42,6 +45,9 @@ public:
     QLabel* scoreLabel(int player) const;
     QLabel* legsLabel(int player) const;
     QLabel* markerLabel(int player) const;
+    // The averages of the leg and match, and the leg's darts and last turn.
+    QLabel* averagesLabel(int player) const;
+    QLabel* thrownLabel(int player) const;
     QLabel* dartsLabel() const { return darts_; }
     QLabel* totalLabel() const { return total_; }
     QLabel* hintLabel() const { return hint_; }
@@ -59,12 +65,20 @@ private:
         QLabel* name = nullptr;
         QLabel* score = nullptr;
         QLabel* legs = nullptr;
+        QLabel* averages = nullptr;
+        QLabel* thrown = nullptr;
+
+        QList<QLabel*> all() const { return {marker, name, score, legs, averages, thrown}; }
     };
 
     QLabel* newLabel(const QString& objectName);
     // Every player's place as this match has it; thrower is an index into
     // players_, or -1 for nobody.
     void showPlayers(const Match& match, int thrower);
+    // Each player's live figures, of this leg for the leg's.
+    void showFigures(qint16 set, qint16 leg);
+    QString averagesText(const QString& leg, const QString& match) const;
+    QString thrownText(int darts, std::optional<int> lastTurn, bool bust) const;
     void showHint(const QString& hint);
     void showBanner(const QString& news);
     // A dart with a message (a bust, a leg, a set, the match): the board

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "DartJournal.h"
 #include "Match.h"
 #include "MatchSettings.h"
 
@@ -12,7 +13,8 @@
 class QWidget;
 
 // What the big scoreboard reads: the match in play and its settings, which
-// hold every number it shows, and the hint line as the main window shows
+// hold the numbers it shows, the journal the players' figures are read
+// from, and the hint line as the main window shows
 // it. Help is asked for through it too.
 class BigBoardSource
 {
@@ -21,6 +23,8 @@ public:
 
     virtual const MatchSettings& matchSettings() const = 0;
     virtual const Match& match() const = 0;
+    // Every game of the run, the one in play last: the players' figures.
+    virtual const DartJournal& journal() const = 0;
     // The main window's checkout hint line; empty while hints are off.
     virtual QString checkoutHintLine() const = 0;
     // F1 in window: the topic of that help context number. A source with no

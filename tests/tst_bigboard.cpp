@@ -33,9 +33,11 @@ struct HandSource : BigBoardSource
     MatchSettings settings;
     Match game;
     QString hint;
+    DartJournal games;
 
     const MatchSettings& matchSettings() const override { return settings; }
     const Match& match() const override { return game; }
+    const DartJournal& journal() const override { return games; }
     QString checkoutHintLine() const override { return hint; }
 };
 
@@ -354,34 +356,135 @@ private slots:
         QCOMPARE(seen, whileOpen);
     }
 
-    // Who won is told to the room in the language Tolvar speaks; run in
-    // English, German and Dutch.
+    // Each player's figures as the game goes, Undo included, and those of
+    // the leg just won while its message is up; a screen reader has them
+    // in words.
+    void figures_data()
+    {
+        QTest::addColumn<MatchSettings>("settings");
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<QStringList>("atEnd"); // each player's two lines
+        QTest::addColumn<QStringList>("whileOpen");
+
+        const MatchSettings game;
+        QTest::newRow("start") << game << ""
+                               << QStringList{"Average 0.00", "Darts 0", "Average 0.00", "Darts 0"}
+                               << QStringList();
+        QTest::newRow("a turn") << game << "T20 T20 T20"
+                                << QStringList{"Average 180.00", "Darts 3  Last 180",
+                                               "Average 0.00", "Darts 0"}
+                                << QStringList();
+        QTest::newRow("the last turn goes once its player throws again")
+            << game << "T20 T20 T20 S1 S1 S1 S5"
+            << QStringList{"Average 138.75", "Darts 4", "Average 3.00", "Darts 3  Last 3"}
+            << QStringList();
+        QTest::newRow("undo") << game << "T20 T20 T20 U"
+                              << QStringList{"Average 180.00", "Darts 2", "Average 0.00", "Darts 0"}
+                              << QStringList();
+        MatchSettings legs;
+        legs.startScore = 40;
+        legs.legsToWin = 2;
+        legs.finishRule = FinishRule::Double;
+        QTest::newRow("bust") << legs << "S20 S20"
+                              << QStringList{"Leg avg 0.00  Match avg 0.00", "Darts 2  Last bust",
+                                             "Leg avg 0.00  Match avg 0.00", "Darts 0"}
+                              << QStringList{"Leg avg 0.00  Match avg 0.00", "Darts 2  Last bust",
+                                             "Leg avg 0.00  Match avg 0.00", "Darts 0"};
+        QTest::newRow("a leg won, and the next begun")
+            << legs << "S20 D10 M"
+            << QStringList{"Leg avg 0.00  Match avg 60.00", "Darts 0  Last 40",
+                           "Leg avg 0.00  Match avg 0.00", "Darts 1"}
+            << QStringList{"Leg avg 60.00  Match avg 60.00", "Darts 2  Last 40",
+                           "Leg avg 0.00  Match avg 0.00", "Darts 0"};
+    }
+    void figures()
+    {
+        QFETCH(MatchSettings, settings);
+        QFETCH(QString, script);
+        QFETCH(QStringList, atEnd);
+        QFETCH(QStringList, whileOpen);
+        Fixture f;
+        BigBoardWindow* board = f.open();
+        f.play("1=Anna");
+        QVERIFY(f.form.game().newMatch(settings));
+        const auto figures = [board] {
+            QStringList lines;
+            for (int p = 1; p <= 2; ++p)
+                lines << board->averagesLabel(p)->text() << board->thrownLabel(p)->text();
+            return lines;
+        };
+        QStringList seen;
+        f.dialogs.whileOpen = [&](const ScriptedDialogs::Call&) { seen = figures(); };
+        f.play(script);
+        QCOMPARE(figures(), atEnd);
+        QCOMPARE(seen, whileOpen);
+    }
+
+    void figuresSpoken()
+    {
+        Fixture f;
+        BigBoardWindow* board = f.open();
+        MatchSettings legs;
+        legs.legsToWin = 2;
+        QVERIFY(f.form.game().newMatch(legs));
+        f.play("1=Anna T20 T20 T20 S1 S1 S1 S1 M");
+        QCOMPARE(spokenName(board->averagesLabel(1)),
+                 QStringLiteral("Averages of Anna: 108.60 this leg, 108.60 this match"));
+        QCOMPARE(spokenName(board->thrownLabel(1)),
+                 QStringLiteral("Darts thrown by Anna this leg: 5"));
+        QCOMPARE(spokenName(board->thrownLabel(2)),
+                 QStringLiteral("Darts thrown by Player this leg: 3, last turn: 3"));
+        QVERIFY(f.form.game().newMatch(MatchSettings()));
+        f.play("T20 T20 T20");
+        QCOMPARE(spokenName(board->averagesLabel(1)), QStringLiteral("Average of Anna: 180.00"));
+        QCOMPARE(spokenName(board->thrownLabel(1)),
+                 QStringLiteral("Darts thrown by Anna this leg: 3, last turn: 180"));
+    }
+
+    // Who won, and the figures, are told to the room in the language Tolvar
+    // speaks; run in English, German and Dutch.
     void winnerToldInTheLanguage_data()
     {
         QTest::addColumn<MatchSettings>("settings");
         QTest::addColumn<QString>("script");
         QTest::addColumn<QStringList>("words"); // English, German, Dutch
 
+        // The winner's figures, in the language's numbers too.
+        const QStringList legFigures = {
+            " | Leg avg 60.00  Match avg 60.00 | Darts 2  Last 40",
+            " | Leg-Schnitt 60,00  Match-Schnitt 60,00 | Darts 2  Zuletzt 40",
+            " | Leg-gem. 60,00  Wedstrijd-gem. 60,00 | Pijlen 2  Laatste 40"};
+        const auto with = [](QStringList words, const QStringList& figures) {
+            for (int i = 0; i < words.size(); ++i)
+                words[i] += figures.at(i);
+            return words;
+        };
         MatchSettings legs;
         legs.startScore = 40;
         legs.legsToWin = 2;
         QTest::newRow("leg") << legs << "S20 S20"
-                             << QStringList{"Anna wins the leg", "Anna gewinnt das Leg",
-                                            "Anna wint de leg"};
+                             << with({"Anna wins the leg", "Anna gewinnt das Leg",
+                                      "Anna wint de leg"},
+                                     legFigures);
         QTest::newRow("match") << legs << "S20 S20 M M M S20 S20"
-                               << QStringList{"Anna wins the match!", "Anna gewinnt das Match!",
-                                              "Anna wint de wedstrijd!"};
+                               << with({"Anna wins the match!", "Anna gewinnt das Match!",
+                                        "Anna wint de wedstrijd!"},
+                                       legFigures);
         MatchSettings sets = legs;
         sets.setsToWin = 2;
         sets.legsToWin = 1;
         QTest::newRow("set") << sets << "S20 S20"
-                             << QStringList{"Anna wins the set", "Anna gewinnt den Satz",
-                                            "Anna wint de set"};
+                             << with({"Anna wins the set", "Anna gewinnt den Satz",
+                                      "Anna wint de set"},
+                                     legFigures);
         MatchSettings game;
         game.startScore = 40;
         QTest::newRow("game") << game << "S20 S20"
-                              << QStringList{"Anna wins the game!", "Anna gewinnt das Spiel!",
-                                             "Anna wint het spel!"};
+                              << with({"Anna wins the game!", "Anna gewinnt das Spiel!",
+                                       "Anna wint het spel!"},
+                                      {" | Average 60.00 | Darts 2  Last 40",
+                                       " | Schnitt 60,00 | Darts 2  Zuletzt 40",
+                                       " | Gemiddelde 60,00 | Pijlen 2  Laatste 40"});
     }
     void winnerToldInTheLanguage()
     {
@@ -396,7 +499,9 @@ private slots:
         QVERIFY(f.form.game().newMatch(settings));
         QString last;
         f.dialogs.whileOpen = [&](const ScriptedDialogs::Call&) {
-            last = board->bannerLabel()->text();
+            last = board->bannerLabel()->text() + QStringLiteral(" | ") +
+                   board->averagesLabel(1)->text() + QStringLiteral(" | ") +
+                   board->thrownLabel(1)->text();
         };
         f.play(script);
         QCOMPARE(last, expected);
@@ -504,8 +609,9 @@ private slots:
 
         QVERIFY(f.form.game().newMatch(MatchSettings()));
         QCOMPARE(board->cells().size(), 2);
-        // Two names and scores, the marker and the turn total.
-        QCOMPARE(shownLabels(*board).size(), 2 * 2 + 1 + 1);
+        // Two names, scores and lines of figures each, the marker and the
+        // turn total.
+        QCOMPARE(shownLabels(*board).size(), 2 * 4 + 1 + 1);
     }
 
     // Open and following the game, the board keeps no timer of its own:
@@ -569,13 +675,30 @@ private slots:
                                  *Dart::fromCode(u"Bull")};
         source.game.TurnScore = 167;
         source.hint = QStringLiteral("Player %1 needs 334: no finish with 0 darts").arg(players);
+        // A turn of 180 each, so that every line of figures is as long as
+        // a leg's can be.
+        GameRecord played;
+        played.settings = source.settings;
+        for (qint16 p = 1; p <= players; ++p) {
+            for (qint16 d = 1; d <= 3; ++d) {
+                DartRecord dart;
+                dart.dart = *Dart::fromCode(u"T20");
+                dart.points = 60;
+                dart.player = p;
+                dart.dartInTurn = d;
+                dart.scoreBefore = 501;
+                dart.turnScore = qint16(60 * d);
+                played.darts << dart;
+            }
+        }
+        source.games = {played};
 
         BigBoardWindow board(source);
         board.resize(size);
         board.show();
         QVERIFY(QTest::qWaitForWindowExposed(&board));
         QCOMPARE(board.size(), size);
-        QCOMPARE(shownLabels(board).size(), 3 * players + 4);
+        QCOMPARE(shownLabels(board).size(), 5 * players + 4);
         const QStringList faults = illegible(board);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
         // A long name is whole, or cut short rather than made tiny; the

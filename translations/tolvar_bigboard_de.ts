@@ -59,5 +59,45 @@
         <source>%1 wins the leg</source>
         <translation>%1 gewinnt das Leg</translation>
     </message>
+    <message>
+        <source>Average %1</source>
+        <translation>Schnitt %1</translation>
+    </message>
+    <message>
+        <source>Averages of %1: %2 this leg, %3 this match</source>
+        <translation>Durchschnitte von %1: %2 in diesem Leg, %3 in diesem Match</translation>
+    </message>
+    <message>
+        <source>Average of %1: %2</source>
+        <translation>Durchschnitt von %1: %2</translation>
+    </message>
+    <message>
+        <source>Darts thrown by %1 this leg: %2, last turn: bust</source>
+        <translation>Von %1 in diesem Leg geworfene Darts: %2, letzte Aufnahme: überworfen</translation>
+    </message>
+    <message>
+        <source>Darts thrown by %1 this leg: %2, last turn: %3</source>
+        <translation>Von %1 in diesem Leg geworfene Darts: %2, letzte Aufnahme: %3</translation>
+    </message>
+    <message>
+        <source>Darts thrown by %1 this leg: %2</source>
+        <translation>Von %1 in diesem Leg geworfene Darts: %2</translation>
+    </message>
+    <message>
+        <source>Leg avg %1  Match avg %2</source>
+        <translation>Leg-Schnitt %1  Match-Schnitt %2</translation>
+    </message>
+    <message>
+        <source>Darts %1  Last bust</source>
+        <translation>Darts %1  Zuletzt überworfen</translation>
+    </message>
+    <message>
+        <source>Darts %1  Last %2</source>
+        <translation>Darts %1  Zuletzt %2</translation>
+    </message>
+    <message>
+        <source>Darts %1</source>
+        <translation>Darts %1</translation>
+    </message>
 </context>
 </TS>

@@ -59,5 +59,45 @@
         <source>%1 wins the leg</source>
         <translation>%1 wint de leg</translation>
     </message>
+    <message>
+        <source>Average %1</source>
+        <translation>Gemiddelde %1</translation>
+    </message>
+    <message>
+        <source>Averages of %1: %2 this leg, %3 this match</source>
+        <translation>Gemiddelden van %1: %2 in deze leg, %3 in deze wedstrijd</translation>
+    </message>
+    <message>
+        <source>Average of %1: %2</source>
+        <translation>Gemiddelde van %1: %2</translation>
+    </message>
+    <message>
+        <source>Darts thrown by %1 this leg: %2, last turn: bust</source>
+        <translation>Pijlen gegooid door %1 in deze leg: %2, laatste beurt: bust</translation>
+    </message>
+    <message>
+        <source>Darts thrown by %1 this leg: %2, last turn: %3</source>
+        <translation>Pijlen gegooid door %1 in deze leg: %2, laatste beurt: %3</translation>
+    </message>
+    <message>
+        <source>Darts thrown by %1 this leg: %2</source>
+        <translation>Pijlen gegooid door %1 in deze leg: %2</translation>
+    </message>
+    <message>
+        <source>Leg avg %1  Match avg %2</source>
+        <translation>Leg-gem. %1  Wedstrijd-gem. %2</translation>
+    </message>
+    <message>
+        <source>Darts %1  Last bust</source>
+        <translation>Pijlen %1  Laatste bust</translation>
+    </message>
+    <message>
+        <source>Darts %1  Last %2</source>
+        <translation>Pijlen %1  Laatste %2</translation>
+    </message>
+    <message>
+        <source>Darts %1</source>
+        <translation>Pijlen %1</translation>
+    </message>
 </context>
 </TS>

@@ -132,7 +132,8 @@ private:
     qint16 playerCount() const override;
     QString playerName(qint16 player) const override;
     void showContextHelp(QWidget* window, qint32 context) const override;
-    // BigBoardSource: the match, its settings and the hint line as shown.
+    // BigBoardSource: the match, its settings and the hint line as shown,
+    // and the journal above.
     const MatchSettings& matchSettings() const override;
     const Match& match() const override;
     QString checkoutHintLine() const override;

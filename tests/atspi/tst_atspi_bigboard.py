@@ -79,15 +79,17 @@ def main():
         box, shown = wait_for("the board's texts laid out", laid_out,
                               context=lambda: ": " + str(problems(*read())))
         for name in ("Player 1", "Player 2", "Score of Player 1: 301", "Score of Player 2: 301",
-                     "Player 1 to throw", "Turn total: 0"):
+                     "Player 1 to throw", "Turn total: 0", "Average of Player 1: 0.00",
+                     "Darts thrown by Player 2 this leg: 0"):
             assert name in shown, (name, sorted(shown))
 
         # A dart pressed in the main window shows on the big scoreboard.
         press(button(app, "Triple  20"))
-        wait_for("the dart on the big scoreboard", lambda: "Darts this turn: T20" in labels(
-            board_frame(app)) and "Turn total: 60" in labels(board_frame(app)))
+        wait_for("the dart on the big scoreboard", lambda: {
+            "Darts this turn: T20", "Turn total: 60", "Average of Player 1: 180.00",
+            "Darts thrown by Player 1 this leg: 1"} <= set(labels(board_frame(app))))
         print("AT-SPI: the big scoreboard's labels read, placed apart and large, and "
-              "following a dart")
+              "following a dart, figures included")
     finally:
         WATCHED.clear()
         proc.kill()
