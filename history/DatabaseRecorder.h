@@ -23,7 +23,8 @@ public:
 
     bool open(const QString& server) override;
     QString problem() const override { return db_.problem(); }
-    QString notice() const override { return db_.notice(); }
+    bool problemLasts() const override { return db_.problemLasts(); }
+    QString takeNotice() override { return db_.takeNotice(); }
     bool unfinishedMatch(GameRecord& game, QList<RedoStep>& redo) override;
     void resumed() override;
     bool declined() override;

@@ -90,6 +90,7 @@ void HistoryDatabase::setProblem(const QString& ours, const QString& theirs)
 {
     problem_ = ours;
     reason_ = theirs;
+    lasting_ = false;
 }
 
 bool HistoryDatabase::isOpen() const
@@ -131,6 +132,7 @@ bool HistoryDatabase::openServer()
                             : tr("The history cannot be read from %1: Qt's PostgreSQL driver is "
                                  "not installed (Debian's package libqt6sql6-psql)."))
                        .arg(location_.describe()));
+        lasting_ = true;
         return false;
     }
     QSqlDatabase db = QSqlDatabase::addDatabase(driver, name_);
@@ -150,6 +152,7 @@ bool HistoryDatabase::openSqlite()
         setProblem(tr("The history cannot be saved in %1: its folder %2 is missing and cannot "
                       "be made.")
                        .arg(location_.describe(), QDir::toNativeSeparators(folder)));
+        lasting_ = true;
         return false;
     }
     for (int attempt = 0; attempt < 2; ++attempt) {
@@ -238,6 +241,7 @@ bool HistoryDatabase::moveAside()
         setProblem(tr("%1 It could not be moved aside to %2, so it is left as it is.")
                        .arg(why, QDir::toNativeSeparators(aside)),
                    theirs);
+        lasting_ = true;
         return false;
     }
     // Its log goes with it, under the same new name.
@@ -277,6 +281,7 @@ bool HistoryDatabase::migrate()
         } else if (!tables.isEmpty()) {
             setProblem(tr("%1 holds tables that are not Tolvar's history; it is left untouched.")
                            .arg(location_.describe()));
+            lasting_ = true;
             return false;
         }
         version_ = version;
@@ -286,6 +291,7 @@ bool HistoryDatabase::migrate()
                            .arg(location_.describe())
                            .arg(version)
                            .arg(HistorySchema::Version));
+            lasting_ = true;
             return false;
         }
         if (!isServer() && !tuneSqlite())

@@ -67,6 +67,9 @@ public:
     QString notice() const { return notice_; }
     // The same, once: cleared as it is taken.
     QString takeNotice() { return std::exchange(notice_, QString()); }
+    // Whether the last problem stays until someone changes something: a
+    // newer version, tables not ours, no driver, no folder.
+    bool problemLasts() const { return lasting_; }
     // The version of the database as last read; 0 before it is known.
     int version() const { return version_; }
 
@@ -128,6 +131,7 @@ private:
     bool pageCheck_ = true;
     bool saving_ = false;
     bool watchFile_ = false;
+    bool lasting_ = false;
     Seen file_;
     Seen log_;
 };

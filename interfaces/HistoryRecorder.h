@@ -9,7 +9,8 @@
 #include <QString>
 
 // The history as the program hands it the game: the database behind it
-// lives in the history's plugin, loaded once the window first shows.
+// lives in the history's plugin, loaded once the window first shows. The
+// program calls it from one thread of its own, never the window's.
 class HistoryRecorder
 {
 public:
@@ -19,9 +20,15 @@ public:
     // (a libpq service or connection string); false with problem() saying
     // why, naming the file or the server.
     virtual bool open(const QString& server) = 0;
+    // Our sentence, then the engine's reason (if any) on a line of its own.
     virtual QString problem() const = 0;
-    // What the player should know though it opened: a damaged file moved aside.
-    virtual QString notice() const = 0;
+    // Whether the last failure stays until someone changes something (a
+    // newer Tolvar's history, tables not ours, no driver): trying again at
+    // the next dart cannot help.
+    virtual bool problemLasts() const = 0;
+    // What the player should know though all went on, once: a damaged file
+    // moved aside, the file found removed or emptied. Cleared as it is taken.
+    virtual QString takeNotice() = 0;
 
     // The match this computer left in play, with what Redo would put back;
     // false when there is none.

@@ -15,71 +15,170 @@ OnDemandHistory::OnDemandHistory(const ApplicationInfo& info, const QString& plu
     : dialogs_(dialogs), game_(game),
       plugin_(info, pluginFile, QCoreApplication::translate("OnDemandHistory", "The history"))
 {
-    // Written as soon as the board shows the dart, before any message about
-    // it; everything else once the game has settled.
+    // Handed to the history as soon as the board shows the dart, before
+    // any message about it; everything else once the game has settled.
     connect(&game_, &Game::dartEntered, this, &OnDemandHistory::save);
     connect(&game_, &Game::journalChanged, this, &OnDemandHistory::save);
+    thread_.setObjectName(QStringLiteral("tolvar-history"));
 }
 
-OnDemandHistory::~OnDemandHistory() = default;
+OnDemandHistory::~OnDemandHistory()
+{
+    if (thread_.isRunning()) {
+        // After every write handed over, and on the thread it was used on,
+        // the recorder closes its connection.
+        QMetaObject::invokeMethod(
+            worker_, [this] { recorder_.reset(); }, Qt::BlockingQueuedConnection);
+        thread_.quit();
+        thread_.wait();
+    }
+    delete worker_;
+    recorder_.reset();
+}
+
+template <class Task> void OnDemandHistory::onThread(Task&& task)
+{
+    if (!worker_) {
+        worker_ = new QObject;
+        worker_->moveToThread(&thread_);
+        thread_.start();
+    }
+    ++pending_;
+    QMetaObject::invokeMethod(worker_, std::forward<Task>(task), Qt::QueuedConnection);
+}
+
+void OnDemandHistory::done()
+{
+    if (--pending_ == 0)
+        emit idle();
+}
 
 void OnDemandHistory::open(QWidget* owner, const QString& server, bool offerResume)
 {
     owner_ = owner;
-    open_ = false;
-    failed_ = false;
+    server_ = server;
+    offerResume_ = offerResume;
+    state_ = State::Closed;
+    failing_ = false;
+    told_.clear();
     if (!recorder_) {
         auto* factory = plugin_.load<HistoryRecorderFactory>(owner);
         if (!factory)
             return;
         recorder_ = factory->makeRecorder();
     }
-    if (!recorder_->open(server)) {
-        failed_ = true;
-        tell(recorder_->problem() + u' ' +
-             tr("The game goes on, but this evening's darts are not being saved."));
-        return;
-    }
-    if (!recorder_->notice().isEmpty())
-        tell(recorder_->notice());
+    startOpening();
+}
 
-    // Taken up only before a dart of this run: darts already thrown are
-    // a match of their own.
-    bool played = false;
-    for (const GameRecord& game : game_.journal())
-        played = played || !game.darts.isEmpty();
-    GameRecord unfinished;
-    QList<RedoStep> redo;
-    if (offerResume && recorder_->unfinishedMatch(unfinished, redo)) {
-        const Game::ResumeAnswer answer =
-            played ? Game::ResumeAnswer::Declined : game_.offerResume(unfinished, redo);
-        if (answer == Game::ResumeAnswer::Resumed)
-            recorder_->resumed();
-        else if (answer == Game::ResumeAnswer::Declined)
-            recorder_->declined();
-        // Unanswered, the program is going: the match is left as it is.
+void OnDemandHistory::startOpening()
+{
+    state_ = State::Opening;
+    const quint64 generation = ++generation_;
+    HistoryRecorder* recorder = recorder_.get();
+    onThread([this, recorder, generation, server = server_, offer = offerResume_] {
+        Opened result;
+        result.ok = recorder->open(server);
+        if (!result.ok) {
+            result.problem = recorder->problem();
+            result.lasting = recorder->problemLasts();
+        }
+        result.notice = recorder->takeNotice();
+        if (result.ok && offer)
+            result.unfinished = recorder->unfinishedMatch(result.game, result.redo);
+        QMetaObject::invokeMethod(
+            this, [this, generation, result] { opened(generation, result); }, Qt::QueuedConnection);
+    });
+}
+
+void OnDemandHistory::opened(quint64 generation, const Opened& result)
+{
+    // A later open asked for meanwhile has the last word.
+    if (generation != generation_)
+        return done();
+    if (!result.ok) {
+        state_ = result.lasting ? State::Refused : State::Failed;
+        failed(result.problem,
+               result.lasting
+                   ? tr("The game goes on, but this evening's darts are not being saved.")
+                   : tr("The game goes on and its darts are kept: they are written as soon as "
+                        "the history can be opened, tried again at each dart."));
+        return done();
     }
-    open_ = true;
-    save();
+    told_.clear();
+    if (!result.notice.isEmpty())
+        tell(result.notice);
+    if (result.unfinished) {
+        // Taken up only before a dart of this run: darts already thrown are
+        // a match of their own.
+        bool played = false;
+        for (const GameRecord& game : game_.journal())
+            played = played || !game.darts.isEmpty();
+        const Game::ResumeAnswer answer =
+            played ? Game::ResumeAnswer::Declined : game_.offerResume(result.game, result.redo);
+        // Unanswered, the program is going: the match is left as it is.
+        if (answer != Game::ResumeAnswer::Unanswered && generation == generation_) {
+            HistoryRecorder* recorder = recorder_.get();
+            const bool resumed = answer == Game::ResumeAnswer::Resumed;
+            onThread([this, recorder, resumed] {
+                if (resumed)
+                    recorder->resumed();
+                else
+                    recorder->declined();
+                QMetaObject::invokeMethod(
+                    this, [this] { done(); }, Qt::QueuedConnection);
+            });
+        }
+    }
+    if (generation == generation_) {
+        state_ = State::Open;
+        save();
+    }
+    done();
 }
 
 void OnDemandHistory::save()
 {
-    if (!open_)
+    // A history that could not be opened is tried again with each change:
+    // a disk with room again, a server back.
+    if (state_ == State::Failed)
+        return startOpening();
+    if (state_ != State::Open)
         return;
-    if (recorder_->record(game_.journal(), game_.redoSteps())) {
-        failed_ = false;
+    HistoryRecorder* recorder = recorder_.get();
+    onThread([this, recorder, journal = game_.journal(), redo = game_.redoSteps()] {
+        const bool ok = recorder->record(journal, redo);
+        const QString problem = ok ? QString() : recorder->problem();
+        const QString notice = recorder->takeNotice();
+        QMetaObject::invokeMethod(
+            this, [this, ok, problem, notice] { written(ok, problem, notice); },
+            Qt::QueuedConnection);
+    });
+}
+
+void OnDemandHistory::written(bool ok, const QString& problem, const QString& notice)
+{
+    if (!notice.isEmpty())
+        tell(notice);
+    failing_ = !ok;
+    if (ok)
+        told_.clear();
+    else
+        failed(problem,
+               tr("The darts are kept, and written as soon as the history can be saved again."));
+    done();
+}
+
+void OnDemandHistory::failed(const QString& problem, const QString& whatNow)
+{
+    // Each kind once, until the history takes darts again: a server that
+    // went away and now refuses the login is news, the same refusal at
+    // each dart is not.
+    if (told_.contains(problem))
         return;
-    }
-    if (failed_)
-        return;
-    failed_ = true;
-    // Told once the game has finished with this step, not in the middle of it.
-    const QString text =
-        recorder_->problem() + u' ' +
-        tr("The darts are kept, and written as soon as the history can be saved again.");
-    QMetaObject::invokeMethod(
-        this, [this, text] { tell(text); }, Qt::QueuedConnection);
+    told_.insert(problem);
+    const qsizetype line = problem.indexOf(u'\n');
+    tell(line < 0 ? problem + u' ' + whatNow
+                  : problem.left(line) + u' ' + whatNow + problem.mid(line));
 }
 
 void OnDemandHistory::tell(const QString& text)

@@ -20,6 +20,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QSignalSpy>
 #include <QSqlQuery>
 #include <QSysInfo>
 #include <QTemporaryDir>
@@ -42,6 +43,16 @@ struct HistoryGame : GameOnFakeBoard
         static ApplicationInfo info{QStringLiteral(TOLVAR_PLUGIN_DIR), QStringLiteral("Tolvar"),
                                     QString()};
         return info;
+    }
+    // Waits until everything handed to the history's thread has come back.
+    bool settled()
+    {
+        while (!history.isIdle()) {
+            QSignalSpy idle(&history, &OnDemandHistory::idle);
+            if (!idle.wait(30000))
+                return false;
+        }
+        return true;
     }
     QStringList messages() const
     {
@@ -120,8 +131,10 @@ private slots:
     {
         HistoryGame g;
         g.history.open(nullptr, QString());
+        QVERIFY(g.settled());
         QVERIFY(g.history.isSaving());
         g.throwDarts("T20 S5");
+        QVERIFY(g.settled());
         QCOMPARE(g.dialogs.calls.size(), 0);
         HistoryDatabase db(QStringLiteral("check"));
         QVERIFY(db.open({file(), QString()}));
@@ -153,10 +166,12 @@ private slots:
                 HistoryGame ending;
                 ending.dialogs.replies.enqueue(Reply::Ok);
                 ending.history.open(nullptr, QString());
+                QVERIFY(ending.settled());
                 QCOMPARE(ending.dialogs.texts(), QStringList{question});
             }
             HistoryGame next;
             next.history.open(nullptr, QString());
+            QVERIFY(next.settled());
             QCOMPARE(next.dialogs.texts(), QStringList{question});
             QCOMPARE(next.game.journal().last().darts.size(), 2);
             return;
@@ -164,11 +179,13 @@ private slots:
         HistoryGame g;
         g.dialogs.replies.enqueue(qint16(reply));
         g.history.open(nullptr, QString());
+        QVERIFY(g.settled());
         QCOMPARE(g.dialogs.calls.size(), 1);
         QVERIFY2(g.dialogs.calls.first().text == question,
                  qPrintable(g.dialogs.calls.first().text));
         QCOMPARE(g.dialogs.calls.first().style, Style::YesNoQuestion);
         g.throwDart("D16");
+        QVERIFY(g.settled());
 
         HistoryDatabase db(QStringLiteral("check"));
         QVERIFY(db.open({file(), QString()}));
@@ -198,6 +215,7 @@ private slots:
         HistoryGame g;
         g.throwDarts("S20 S19");
         g.history.open(nullptr, QString());
+        QVERIFY(g.settled());
         QCOMPARE(g.dialogs.calls.size(), 0);
         HistoryDatabase db(QStringLiteral("check"));
         QVERIFY(db.open({file(), QString()}));
@@ -232,8 +250,10 @@ private slots:
         if (dartsFirst)
             g.throwDarts("S20");
         g.history.open(nullptr, QString());
+        QVERIFY(g.settled());
         if (!dartsFirst)
             g.throwDarts("S20");
+        QVERIFY(g.settled());
         QCOMPARE(g.dialogs.calls.size(), 0);
         otherGame.throwDarts("D16");
         QVERIFY(other.record(otherGame.game.journal(), otherGame.game.redoSteps()));
@@ -278,6 +298,7 @@ private slots:
         HistoryGame g;
         g.dialogs.replies.enqueue(yes ? Reply::Yes : Reply::No);
         g.history.open(nullptr, QString());
+        QVERIFY(g.settled());
         QCOMPARE(g.dialogs.calls.size(), 1);
         HistoryDatabase db(QStringLiteral("check"));
         QVERIFY(db.open({file(), QString()}));
@@ -287,6 +308,133 @@ private slots:
             QCOMPARE(lockFiles(), QStringList("tolvar-match-" + matches->first().id + ".lock"));
         else
             QCOMPARE(lockFiles(), QStringList());
+    }
+
+    // The window goes on while the file is held by another program: the
+    // dart waits on the history's thread, and is written once it is free,
+    // with nothing said.
+    void lockedFileDoesNotStallTheGame()
+    {
+        HistoryGame g;
+        g.history.open(nullptr, QString());
+        QVERIFY(g.settled());
+        g.throwDart("T20");
+        QVERIFY(g.settled());
+        {
+            QSqlDatabase other = QSqlDatabase::addDatabase("QSQLITE", "other");
+            other.setDatabaseName(file());
+            QVERIFY(other.open());
+            QSqlQuery query(other);
+            QVERIFY(query.exec("BEGIN EXCLUSIVE"));
+            QVERIFY(query.exec("CREATE TABLE held (x INTEGER)"));
+            g.throwDarts("S5 S1");
+            QCOMPARE(g.game.journal().last().darts.size(), 3);
+            QVERIFY(!g.history.isIdle());
+            QVERIFY(query.exec("ROLLBACK"));
+            other.close();
+        }
+        QSqlDatabase::removeDatabase("other");
+        QVERIFY(g.settled());
+        QCOMPARE(g.messages(), QStringList());
+        HistoryDatabase db(QStringLiteral("check"));
+        QVERIFY(db.open({file(), QString()}));
+        const auto matches = HistoryReader::listMatches(db);
+        QVERIFY(matches && matches->size() == 1);
+        QCOMPARE(HistoryReader::loadMatch(db, matches->first().id)->record,
+                 g.game.journal().last());
+    }
+
+    // Each new kind of failure is said once, our sentence first and the
+    // database's reason on a line of its own, plain; the same failure again
+    // is not, until the history has taken darts again.
+    void eachNewFailureSaidOnce()
+    {
+        HistoryGame g;
+        g.history.open(nullptr, QString());
+        QVERIFY(g.settled());
+        g.throwDart("T20");
+        QVERIFY(g.settled());
+        const auto refuse = [this](const QString& reason) {
+            QSqlDatabase other = QSqlDatabase::addDatabase("QSQLITE", "other");
+            other.setDatabaseName(file());
+            QVERIFY(other.open());
+            QSqlQuery query(other);
+            QVERIFY(query.exec("DROP TRIGGER IF EXISTS refusal"));
+            if (!reason.isEmpty())
+                QVERIFY(query.exec("CREATE TRIGGER refusal BEFORE INSERT ON darts BEGIN SELECT "
+                                   "RAISE(ABORT, '" +
+                                   reason + "'); END"));
+            other.close();
+        };
+        const auto reasons = [&g] {
+            QStringList said;
+            for (const QString& message : g.messages()) {
+                const QStringList lines = message.split(u'\n');
+                if (lines.size() != 2 || !lines.first().contains(QDir::toNativeSeparators(
+                                             HistoryLocation::defaultFile())))
+                    return QStringList{message};
+                said << lines.last();
+            }
+            return said;
+        };
+        const auto play = [&g](const QString& darts) {
+            g.throwDarts(darts);
+            QVERIFY(g.settled());
+        };
+        refuse("first reason\n\tover two lines");
+        QSqlDatabase::removeDatabase("other");
+        play("S5 S1");
+        QCOMPARE(reasons(), QStringList{"first reason over two lines"});
+        QVERIFY(g.messages().first().contains("The darts are kept"));
+        refuse("second reason");
+        QSqlDatabase::removeDatabase("other");
+        play("T19");
+        refuse("first reason\n\tover two lines");
+        QSqlDatabase::removeDatabase("other");
+        play("S3");
+        QCOMPARE(reasons(), QStringList({"first reason over two lines", "second reason"}));
+        QVERIFY(!g.history.isSaving());
+        refuse(QString());
+        QSqlDatabase::removeDatabase("other");
+        play("S7");
+        QVERIFY(g.history.isSaving());
+        refuse("second reason");
+        QSqlDatabase::removeDatabase("other");
+        play("S9");
+        QCOMPARE(reasons(),
+                 QStringList({"first reason over two lines", "second reason", "second reason"}));
+        refuse(QString());
+        QSqlDatabase::removeDatabase("other");
+        play("S11");
+        HistoryDatabase db(QStringLiteral("check"));
+        QVERIFY(db.open({file(), QString()}));
+        const auto matches = HistoryReader::listMatches(db);
+        QVERIFY(matches && matches->size() == 1);
+        QCOMPARE(HistoryReader::loadMatch(db, matches->first().id)->record,
+                 g.game.journal().last());
+    }
+
+    // The history file removed while the program runs: said, naming it,
+    // and the match on the board written to the file there now.
+    void fileRemovedSaid()
+    {
+        HistoryGame g;
+        g.history.open(nullptr, QString());
+        QVERIFY(g.settled());
+        g.throwDarts("T20 S5");
+        QVERIFY(g.settled());
+        QVERIFY(QFile::remove(file()));
+        g.throwDart("S1");
+        QVERIFY(g.settled());
+        QCOMPARE(g.messages().size(), 1);
+        QVERIFY2(g.messages().first().contains(QDir::toNativeSeparators(file())),
+                 qPrintable(g.messages().first()));
+        HistoryDatabase db(QStringLiteral("check"));
+        QVERIFY(db.open({file(), QString()}));
+        const auto matches = HistoryReader::listMatches(db);
+        QVERIFY(matches && matches->size() == 1);
+        QCOMPARE(HistoryReader::loadMatch(db, matches->first().id)->record,
+                 g.game.journal().last());
     }
 
     void cannotOpenSaidOnce_data()
@@ -309,9 +457,10 @@ private slots:
         }
         HistoryGame g;
         g.history.open(nullptr, QString());
+        QVERIFY(g.settled());
         QVERIFY(!g.history.isSaving());
         g.throwDarts("T20 S5 S1 T19 T19");
-        QCoreApplication::processEvents();
+        QVERIFY(g.settled());
         const QStringList said = g.messages();
         QCOMPARE(said.size(), 1);
         QVERIFY2(said.first().contains(QDir::toNativeSeparators(file())), qPrintable(said.first()));
@@ -332,18 +481,21 @@ private slots:
             QSKIP(qPrintable(server.problem()));
         HistoryGame g;
         g.history.open(nullptr, server.connection());
+        QVERIFY(g.settled());
         QVERIFY(g.history.isSaving());
         g.throwDarts("T20 S5");
+        QVERIFY(g.settled());
         QVERIFY(server.stop());
         g.throwDarts("S1 T19 T19");
-        QTRY_COMPARE(g.messages().size(), 1);
+        QVERIFY(g.settled());
+        QCOMPARE(g.messages().size(), 1);
         QVERIFY2(g.messages().first().contains(server.connection()),
                  qPrintable(g.messages().first()));
         QVERIFY(!g.history.isSaving());
         QVERIFY(server.start());
         g.throwDarts("D16");
+        QVERIFY(g.settled());
         QVERIFY(g.history.isSaving());
-        QCoreApplication::processEvents();
         QCOMPARE(g.messages().size(), 1);
 
         HistoryDatabase db(QStringLiteral("check"));
@@ -351,6 +503,42 @@ private slots:
         const auto matches = HistoryReader::listMatches(db);
         QVERIFY(matches);
         QCOMPARE(matches->size(), 1);
+        QCOMPARE(HistoryReader::loadMatch(db, matches->first().id)->record,
+                 g.game.journal().last());
+    }
+
+    // A server down at the start is said once and tried again at each
+    // dart: once it answers, every dart of the evening is written.
+    void serverDownAtStartTriedAgain()
+    {
+        if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QPSQL")))
+            QSKIP("without Qt's PostgreSQL driver (libqt6sql6-psql)");
+        PrivatePostgres server;
+        if (!server.isValid())
+            QSKIP(qPrintable(server.problem()));
+        QVERIFY(server.stop());
+        HistoryGame g;
+        g.history.open(nullptr, server.connection());
+        QVERIFY(g.settled());
+        QVERIFY(!g.history.isSaving());
+        g.throwDarts("T20 S5");
+        QVERIFY(g.settled());
+        QCOMPARE(g.messages().size(), 1);
+        const QStringList lines = g.messages().first().split(u'\n');
+        QCOMPARE(lines.size(), 2);
+        QVERIFY2(lines.first().contains(server.connection()), qPrintable(lines.first()));
+        QVERIFY2(lines.first().contains("tried again at each dart"), qPrintable(lines.first()));
+        QVERIFY2(!lines.last().contains(u'\t') && !lines.last().contains("()"),
+                 qPrintable(lines.last()));
+        QVERIFY(server.start());
+        g.throwDart("S1");
+        QVERIFY(g.settled());
+        QVERIFY(g.history.isSaving());
+        QCOMPARE(g.messages().size(), 1);
+        HistoryDatabase db(QStringLiteral("check"));
+        QVERIFY(db.open({QString(), server.connection()}));
+        const auto matches = HistoryReader::listMatches(db);
+        QVERIFY(matches && matches->size() == 1);
         QCOMPARE(HistoryReader::loadMatch(db, matches->first().id)->record,
                  g.game.journal().last());
     }

@@ -44,6 +44,10 @@
         <source>The darts are kept, and written as soon as the history can be saved again.</source>
         <translation>Die Darts bleiben erhalten und werden gespeichert, sobald der Verlauf wieder gespeichert werden kann.</translation>
     </message>
+    <message>
+        <source>The game goes on and its darts are kept: they are written as soon as the history can be opened, tried again at each dart.</source>
+        <translation>Das Spiel geht weiter, und seine Darts bleiben erhalten: Sie werden gespeichert, sobald der Verlauf geöffnet werden kann, was bei jedem Dart erneut versucht wird.</translation>
+    </message>
 </context>
 <context>
     <name>OnDemandHistoryView</name>

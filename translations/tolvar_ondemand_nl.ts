@@ -44,6 +44,10 @@
         <source>The darts are kept, and written as soon as the history can be saved again.</source>
         <translation>De pijlen blijven bewaard en worden weggeschreven zodra de geschiedenis weer kan worden bewaard.</translation>
     </message>
+    <message>
+        <source>The game goes on and its darts are kept: they are written as soon as the history can be opened, tried again at each dart.</source>
+        <translation>Het spel gaat door en de pijlen blijven bewaard: ze worden weggeschreven zodra de geschiedenis kan worden geopend, wat bij elke pijl opnieuw wordt geprobeerd.</translation>
+    </message>
 </context>
 <context>
     <name>OnDemandHistoryView</name>
