@@ -9,15 +9,15 @@
 
 QString CheckoutHint::lineText() const
 {
-    if (needs.isEmpty())
-        return QString();
+    if (needs.isEmpty() || finish.isEmpty())
+        return needs;
     return QCoreApplication::translate("CheckoutHint", "%1: %2").arg(needs, finish);
 }
 
 QString CheckoutHint::spokenText() const
 {
-    if (needs.isEmpty())
-        return QString();
+    if (needs.isEmpty() || finish.isEmpty())
+        return needs;
     return needs + QStringLiteral("; ") + finish;
 }
 
@@ -34,6 +34,8 @@ CheckoutHint checkoutHint(const Match& match, FinishRule rule)
                      .arg(left);
     if (const std::optional<QList<Dart>> route = suggestCheckout(left, darts, rule))
         hint.finish = checkoutText(*route);
+    else if (left > highestCheckout(rule))
+        ; // no turn finishes it, which is no news: 501 at the start of a leg
     else if (darts == 1)
         hint.finish = QCoreApplication::translate("CheckoutHint", "no finish with 1 dart");
     else

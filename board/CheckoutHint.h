@@ -13,7 +13,7 @@
 struct CheckoutHint
 {
     QString needs;  // "Anna needs 81"; empty once the match is won
-    QString finish; // "T19 D12", or "no finish with 2 darts"
+    QString finish; // "T19 D12", "no finish with 2 darts", or empty above any finish
 
     // The line under the board: "Anna needs 81: T19 D12".
     QString lineText() const;

@@ -5,12 +5,15 @@
 // three-dart double-out route, taken from the board's own rule so the help
 // never disagrees with it. Run by the build: CheckoutTable TEMPLATE OUTPUT.
 // The marker may carry the table's words in the topic's language, as
-// <!-- checkout table "Rest" "Wurf" "kein Finish" -->: the two headings and
-// what a score no three darts finish shows; without them they are English.
+// <!-- checkout table "Rest" "Wurf" "kein Finish" "Warum" -->: the headings,
+// what a score no three darts finish shows and the heading of the notes;
+// without them they are English. A note on a route, <!-- checkout note 110:
+// why -->, anywhere in the topic, is taken out and shown in its row.
 
 #include "Checkout.h"
 
 #include <QFile>
+#include <QMap>
 #include <QRegularExpression>
 #include <QTextStream>
 
@@ -26,8 +29,19 @@ int main(int argc, char* argv[])
         return 1;
     }
     QString topic = QString::fromUtf8(in.readAll());
-    static const QRegularExpression marker(
-        QStringLiteral(R"re(<!-- checkout table(?: "([^"]*)" "([^"]*)" "([^"]*)")? -->)re"));
+    // The notes first, so that none is left in the page.
+    static const QRegularExpression noteComment(
+        QStringLiteral(R"re(<!-- checkout note (\d+):\s*(.*?)\s*-->\n?)re"),
+        QRegularExpression::DotMatchesEverythingOption);
+    QMap<int, QString> notes;
+    for (auto it = noteComment.globalMatch(topic); it.hasNext();) {
+        const QRegularExpressionMatch note = it.next();
+        notes.insert(note.captured(1).toInt(), note.captured(2).simplified());
+    }
+    topic.remove(noteComment);
+
+    static const QRegularExpression marker(QStringLiteral(
+        R"re(<!-- checkout table(?: "([^"]*)" "([^"]*)" "([^"]*)"(?: "([^"]*)")?)? -->)re"));
     const QRegularExpressionMatch found = marker.match(topic);
     if (!found.hasMatch()) {
         QTextStream(stderr) << in.fileName() << " has no <!-- checkout table -->\n";
@@ -37,15 +51,22 @@ int main(int argc, char* argv[])
     const QString scoreLeft = worded ? found.captured(1) : QStringLiteral("Score left");
     const QString toThrow = worded ? found.captured(2) : QStringLiteral("Throw");
     const QString noFinish = worded ? found.captured(3) : QStringLiteral("no finish");
+    const QString why = found.hasCaptured(4) ? found.captured(4) : QStringLiteral("Why");
 
     QString table = QStringLiteral("<table border=\"1\" cellpadding=\"4\" cellspacing=\"0\">\n"
-                                   "<tr><th>%1</th><th>%2</th></tr>\n")
+                                   "<tr><th>%1</th><th>%2</th>")
                         .arg(scoreLeft, toThrow);
+    if (!notes.isEmpty())
+        table += QStringLiteral("<th>%1</th>").arg(why);
+    table += QStringLiteral("</tr>\n");
     for (int score = 170; score >= 2; --score) {
         const std::optional<QList<Dart>> route = suggestCheckout(score, 3, FinishRule::Double);
-        table += QStringLiteral("<tr><td>%1</td><td>%2</td></tr>\n")
+        table += QStringLiteral("<tr><td>%1</td><td>%2</td>")
                      .arg(score)
                      .arg(route ? checkoutText(*route) : noFinish);
+        if (!notes.isEmpty())
+            table += QStringLiteral("<td>%1</td>").arg(notes.value(score));
+        table += QStringLiteral("</tr>\n");
     }
     table += QStringLiteral("</table>");
     topic.replace(found.capturedStart(), found.capturedLength(), table);

@@ -16,18 +16,6 @@ namespace {
 constexpr int maxDarts = 3; // a turn
 constexpr int maxScore = 180;
 
-// How often a double's number halves before it turns odd: a miss inside
-// D16 leaves D8, then D4, D2 and D1; a miss inside D15 leaves an odd score.
-int halvings(int number)
-{
-    int count = 0;
-    while (number % 2 == 0) {
-        number /= 2;
-        ++count;
-    }
-    return count;
-}
-
 // A route of one to three darts.
 struct Route
 {
@@ -37,41 +25,77 @@ struct Route
 
 using MinDarts = std::array<int, maxScore + 1>; // 0 where no finish
 
-// What a route costs, lower being better; only routes of the fewest darts
-// are compared. A bull costs more than anything else, so it is chosen only
-// where nothing else finishes as fast. A set-up treble costs more the lower
-// its number, and much more when its single would leave no finish in the
-// darts after it (121: T20 T11 D14, as S11 leaves the bull). The finishing
-// double costs more the fewer times it halves (D16 halves into D8, D4, D2;
-// D15 into nothing) and the lower it is; the weights let a big treble with
-// a fair double beat a small treble with the best one (77: T19 D10 over
-// T15 D16).
+// The doubles darts players go for, the favourite first: D20 and, all but
+// as good, D16 (which halves into D8, D4, D2 after a miss inside it), then
+// D8, D18, D12, D10 and the rest, the even before the odd, D1 last of the
+// ring. The bull is costed apart.
+int doubleCost(int number)
+{
+    static constexpr std::array<int, 20> preferred{20, 16, 8,  18, 12, 10, 4, 14, 6, 2,
+                                                   19, 17, 15, 13, 11, 9,  7, 5,  3, 1};
+    const auto at = std::find(preferred.begin(), preferred.end(), number);
+    const int rank = static_cast<int>(at - preferred.begin());
+    return rank == 0 ? 0 : rank == 1 ? 2 : 10 * rank;
+}
+
+// The trebles players set up with: the big ones around the top of the board,
+// then T10 (on the right, as reliable as T13), T11 and, well behind, T12
+// and the small ones.
+int trebleCost(int number)
+{
+    static constexpr std::array<int, 21> cost{
+        0,                                  //
+        140,                                // T1
+        130, 125, 120, 115, 110, 105,       // T2-T7
+        100, 90,                            // T8, T9
+        32,  36,  60,                       // T10-T12
+        28,  24,  20,  16,  12,  8,   4, 0, // T13-T20
+    };
+    return cost[number];
+}
+
+// What a route costs, lower being better. A dart more than the score needs
+// costs more than any choice of target, and the bull, hard to hit and with
+// no double to fall back on, costs more than a dart more: with a dart to
+// spare a route ends on a double of the ring rather than the bull (101: T20
+// S9 D16 or the like, not T17 Bull). A set-up treble costs as players
+// favour it, and more when a miss into its single leaves no finish in the
+// darts after it; a set-up single costs a little, less for the big numbers
+// at the top; the finishing double costs by the players' favourites.
 int routeCost(const Route& route, int dartsLeft, FinishRule rule, const MinDarts& minDarts)
 {
-    int cost = 0;
+    constexpr int bull = 1000;
+    constexpr int extraDart = 300;
     int left = 0;
     for (int i = 0; i < route.count; ++i)
         left += route.darts[i].value();
+    int cost = extraDart * (route.count - minDarts[left]);
     for (int i = 0; i < route.count; ++i) {
         const Dart& dart = route.darts[i];
         if (dart.segment == 25)
-            cost += 1000;
+            cost += bull;
         const bool last = i == route.count - 1;
         if (!last) {
             switch (dart.kind) {
             case DartButton::Triple: {
-                cost += 12 * (20 - dart.segment);
+                cost += trebleCost(dart.segment);
                 // The usual miss lands in the single of the same number:
-                // it should still leave a finish with the darts after it.
+                // with two darts after it, that should still leave a finish.
+                // With one, it seldom can, and the bull it may leave is no
+                // help.
                 const int dropped = left - dart.segment;
                 const int after = dartsLeft - i - 1;
-                if (dropped < 0 || dropped > maxScore || minDarts[dropped] == 0 ||
-                    minDarts[dropped] > after)
+                if (after >= 2 && (dropped < 0 || dropped > maxScore || minDarts[dropped] == 0 ||
+                                   minDarts[dropped] > after))
                     cost += 100;
                 break;
             }
             case DartButton::Single:
-                cost += 12; // a single needs no aim at its number
+                cost += dart.segment == 25 ? 0 : (20 - dart.segment) / 2;
+                // The treble is thrown first, while a miss can still be
+                // made good.
+                if (route.darts[i + 1].isTriple())
+                    cost += 200;
                 break;
             case DartButton::Double:
                 cost += 300; // a thin target whose miss may leave the board
@@ -81,10 +105,9 @@ int routeCost(const Route& route, int dartsLeft, FinishRule rule, const MinDarts
             // Any dart finishes; the single is the widest target.
             cost += dart.kind == DartButton::Single ? 0 : 4;
         } else if (dart.isDouble()) {
-            const int h = halvings(dart.segment);
-            cost += (h == 0 ? 100 : 8 * (4 - std::min(h, 4))) + 3 * (20 - dart.segment);
+            cost += dart.segment == 25 ? 0 : doubleCost(dart.segment);
         } else {
-            cost += 100 + 3 * (20 - dart.segment); // a treble under master out
+            cost += 100 + trebleCost(dart.segment); // a treble under master out
         }
         left -= dart.value();
     }
@@ -127,8 +150,8 @@ Table buildTable(FinishRule rule, int dartsLeft)
     std::array<int, maxScore + 1> bestCost{};
     std::array<int, maxScore + 1> bestCount{};
     Route route;
-    // Shorter routes first, so a longer one never displaces them; a set-up
-    // dart must leave a score that can still be finished.
+    // Shorter routes first, so a longer one displaces them only by costing
+    // less; a set-up dart must leave a score that can still be finished.
     for (int count = 1; count <= dartsLeft; ++count) {
         const std::function<void(int, int)> walk = [&](int depth, int total) {
             for (const Dart& dart : darts) {
@@ -141,7 +164,7 @@ Table buildTable(FinishRule rule, int dartsLeft)
                     walk(depth + 1, sum);
                     continue;
                 }
-                if (!finishesUnder(rule, dart) || (bestCount[sum] != 0 && bestCount[sum] < count))
+                if (!finishesUnder(rule, dart))
                     continue;
                 // Each set-up dart must leave at least the lowest score.
                 bool valid = true;
@@ -196,6 +219,15 @@ std::optional<QList<Dart>> suggestCheckout(int score, int dartsLeft, FinishRule 
     return dartsLeft == 1   ? cached<FinishRule::Straight, 1>(score)
            : dartsLeft == 2 ? cached<FinishRule::Straight, 2>(score)
                             : cached<FinishRule::Straight, 3>(score);
+}
+
+int highestCheckout(FinishRule rule)
+{
+    for (int score = maxScore; score > 0; --score) {
+        if (suggestCheckout(score, maxDarts, rule))
+            return score;
+    }
+    return 0;
 }
 
 QString checkoutText(const QList<Dart>& route)

@@ -124,12 +124,12 @@ private slots:
             << "double score1=40 S20 S20"
             << QStringList{none, none, "turn 20; Player 1 needs 20; D10",
                            "Player 1 busts: the last dart must be a double; Player 1 has 40; "
-                           "Player 2 to throw; Player 2 needs 501; no finish with 3 darts"};
+                           "Player 2 to throw; Player 2 needs 501"};
         QTest::newRow("a bust below zero, double out")
             << "double score1=40 T20"
             << QStringList{none, none,
                            "Player 1 busts: too many; Player 1 has 40; Player 2 to throw; "
-                           "Player 2 needs 501; no finish with 3 darts"};
+                           "Player 2 needs 501"};
         QTest::newRow("a win, and another game")
             << "score1=40 D20" << QStringList{none, "new game; Player 1 to throw"};
         QTest::newRow("a win, and no more") << "score1=40 no D20" << QStringList{none, none, none};

@@ -583,8 +583,7 @@ private slots:
         QVERIFY(board->hintLabel()->isVisible());
         f.play("T20");
         QCOMPARE(board->hintLabel()->text(), f.label("lblCheckoutHint")->text());
-        QCOMPARE(board->hintLabel()->text(),
-                 QStringLiteral("Player 1 needs 241: no finish with 2 darts"));
+        QCOMPARE(board->hintLabel()->text(), QStringLiteral("Player 1 needs 241"));
         f.action("mnuViewCheckoutHints")->trigger();
         QVERIFY(!board->hintLabel()->isVisible());
 

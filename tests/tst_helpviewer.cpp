@@ -395,7 +395,8 @@ private slots:
         QVERIFY(engine.setupData());
         const QString topic = QString::fromUtf8(engine.fileData(
             QUrl(QStringLiteral("qthelp://org.example.tolvar.help/tolvar/checkouts.html"))));
-        const QRegularExpression row(QStringLiteral("<tr><td>(\\d+)</td><td>([^<]*)</td></tr>"));
+        const QRegularExpression row(
+            QStringLiteral("<tr><td>(\\d+)</td><td>([^<]*)</td>(?:<td>[^<]*</td>)?</tr>"));
         int expected = 170;
         for (QRegularExpressionMatchIterator it = row.globalMatch(topic); it.hasNext();) {
             const QRegularExpressionMatch match = it.next();

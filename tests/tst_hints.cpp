@@ -181,7 +181,7 @@ private slots:
         QTest::addColumn<QString>("line");
         const int dbl = int(FinishRule::Double);
         QTest::newRow("start") << dbl << 1 << ""
-                               << "Anna needs 301: no finish with 3 darts";
+                               << "Anna needs 301";
         QTest::newRow("one dart finishes") << dbl << 1 << "Anna=40"
                                            << "Anna needs 40: D20";
         QTest::newRow("after a dart") << dbl << 1 << "Anna=60 S20"
@@ -194,12 +194,27 @@ private slots:
                                              << "Anna needs 159: no finish with 2 darts";
         QTest::newRow("none with three darts") << dbl << 1 << "Anna=169"
                                                << "Anna needs 169: no finish with 3 darts";
+        // Above what any turn finishes, that no darts finish it is no news.
+        QTest::newRow("170 finishes") << dbl << 1 << "Anna=170"
+                                      << "Anna needs 170: T20 T20 Bull";
+        QTest::newRow("above 170, double out") << dbl << 1 << "Anna=171"
+                                               << "Anna needs 171";
+        QTest::newRow("above 170, two darts left") << dbl << 1 << "Anna=231 T20"
+                                                   << "Anna needs 171";
+        const int master = int(FinishRule::Master);
+        QTest::newRow("180, master out") << master << 1 << "Anna=180"
+                                         << "Anna needs 180: T20 T20 T20";
+        QTest::newRow("above 180, master out") << master << 1 << "Anna=181"
+                                               << "Anna needs 181";
+        QTest::newRow("178, master out, two darts left")
+            << master << 1 << "Anna=179 S1"
+            << "Anna needs 178: no finish with 2 darts";
         QTest::newRow("the turn passes") << dbl << 1 << "Anna=100 M M M Bob=40"
                                          << "Bob needs 40: D20";
         QTest::newRow("the next thrower") << dbl << 1 << "M M M"
-                                          << "Bob needs 301: no finish with 3 darts";
+                                          << "Bob needs 301";
         QTest::newRow("a bust") << dbl << 1 << "Anna=40 T20"
-                                << "Bob needs 301: no finish with 3 darts";
+                                << "Bob needs 301";
         QTest::newRow("undo") << dbl << 1 << "Anna=40 S8 undo"
                               << "Anna needs 40: D20";
         QTest::newRow("redo") << dbl << 1 << "Anna=40 S8 undo redo"
@@ -207,7 +222,7 @@ private slots:
         QTest::newRow("undo a bust") << dbl << 1 << "Anna=40 T20 undo"
                                      << "Anna needs 40: D20";
         QTest::newRow("a leg won") << dbl << 2 << "Anna=40 D20"
-                                   << "Bob needs 301: no finish with 3 darts";
+                                   << "Bob needs 301";
         QTest::newRow("a leg won, undone") << dbl << 2 << "Anna=40 S8 D16 undo"
                                            << "Anna needs 32: D16";
         QTest::newRow("master out on a treble") << int(FinishRule::Master) << 1 << "Anna=5 S1 S1"
@@ -345,16 +360,15 @@ private slots:
                                 << "turn 60; Anna needs 40; D20"
                                 << "Bob has 301; Anna to throw; turn 60; 1 dart thrown; "
                                    "Anna needs 40; D20";
-        QTest::newRow("the turn passes")
-            << true << "Anna=100 M M M"
-            << "turn 0; Anna has 100; Bob to throw; Bob needs 301; no finish with 3 darts"
-            << "Bob has 301; Bob to throw; turn 0; no darts thrown; "
-               "Bob needs 301; no finish with 3 darts";
+        QTest::newRow("the turn passes") << true << "Anna=100 M M M"
+                                         << "turn 0; Anna has 100; Bob to throw; Bob needs 301"
+                                         << "Bob has 301; Bob to throw; turn 0; no darts thrown; "
+                                            "Bob needs 301";
         QTest::newRow("a bust") << true << "Anna=40 T20"
                                 << "Anna busts: too many; Anna has 40; Bob to throw; Bob needs "
-                                   "301; no finish with 3 darts"
+                                   "301"
                                 << "Bob has 301; Bob to throw; turn 0; no darts thrown; "
-                                   "Bob needs 301; no finish with 3 darts";
+                                   "Bob needs 301";
         QTest::newRow("off") << false << "Anna=100 T20"
                              << "turn 60"
                              << "Bob has 301; Anna to throw; turn 60; 1 dart thrown";

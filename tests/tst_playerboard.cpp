@@ -468,9 +468,9 @@ private slots:
         QVERIFY(w.form.game().newMatch(doubleOut, {"Anna", "Bob", "Cleo"}));
         BoardLabel* hint = findControl<BoardLabel>(w.board(), QStringLiteral("lblCheckoutHint"));
         QVERIFY(hint->isVisible());
-        QCOMPARE(hint->text(), QStringLiteral("Anna needs 101: T17 Bull"));
+        QCOMPARE(hint->text(), QStringLiteral("Anna needs 101: T20 S9 D16"));
         w.darts(QStringLiteral("S1 S1 S1 S1 S1 S1"));
-        QCOMPARE(hint->text(), QStringLiteral("Cleo needs 101: T17 Bull"));
+        QCOMPARE(hint->text(), QStringLiteral("Cleo needs 101: T20 S9 D16"));
         w.darts(QStringLiteral("S20 S20 S20"));
         QCOMPARE(hint->text(), QStringLiteral("Anna needs 98: T20 D19"));
         QVERIFY(w.board().rect().contains(hint->geometry()));
