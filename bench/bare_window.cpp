@@ -3,6 +3,11 @@
 
 // A plain Qt window with the same controls, captions, fonts and menus as
 // Tolvar's main window and nothing behind them: the benchmark's baseline.
+//
+// Built with TOLVAR_BARE_SQLITE it is the baseline of a program that saves:
+// once the window has first painted, it opens an SQLite file through Qt SQL
+// (the file given, else tolvar.sqlite in the data folder, made if missing)
+// and reads it once, as little as a history kept there needs.
 
 #include <QApplication>
 #include <QLabel>
@@ -11,6 +16,15 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QWidget>
+
+#ifdef TOLVAR_BARE_SQLITE
+#include <QDir>
+#include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QStandardPaths>
+#include <QTimer>
+#endif
 
 namespace {
 
@@ -47,6 +61,45 @@ void addButton(QWidget* parent, const QString& caption, const QRect& geometry)
     font.setPointSize(8);
     button->setFont(font);
 }
+
+#ifdef TOLVAR_BARE_SQLITE
+// On the first paint of what it watches, opens the file once the paint is done.
+class OpenOnFirstPaint : public QObject
+{
+public:
+    explicit OpenOnFirstPaint(QString file, QObject* parent)
+        : QObject(parent), file_(std::move(file))
+    {
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && !done_) {
+            done_ = true;
+            QTimer::singleShot(0, this, [this] { open(); });
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void open()
+    {
+        QDir().mkpath(QFileInfo(file_).absolutePath());
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"));
+        db.setDatabaseName(file_);
+        if (!db.open())
+            qFatal("cannot open %s", qPrintable(file_));
+        QSqlQuery query(db);
+        query.exec(QStringLiteral("PRAGMA journal_mode=WAL"));
+        query.exec(QStringLiteral("SELECT count(*) FROM sqlite_master"));
+        query.next();
+    }
+
+    QString file_;
+    bool done_ = false;
+};
+#endif
 
 } // namespace
 
@@ -103,6 +156,13 @@ int main(int argc, char* argv[])
     help->addAction(QStringLiteral("&About Me"));
 
     window.move(twips(1515), twips(1770));
+#ifdef TOLVAR_BARE_SQLITE
+    const QString history =
+        argc > 1 ? QString::fromLocal8Bit(argv[1])
+                 : QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+                       QStringLiteral("/tolvar/tolvar.sqlite");
+    client->installEventFilter(new OpenOnFirstPaint(history, &window));
+#endif
     window.show();
     return app.exec();
 }

@@ -4,9 +4,11 @@
 # A dart's save to the history (save_bench.cpp): DARTS darts of a game, each
 # written as the program writes it, to an SQLite file on the build folder's
 # disk and to a PostgreSQL server this script starts on a Unix socket of
-# its own (as the postgres user when run as root) and stops again. Prints
-# the median and the 99th percentile in milliseconds, and the 99th
-# percentile against a frame at 60 Hz (16.7 ms).
+# its own (as the postgres user when run as root) and stops again. The
+# floor, in the same run on the same disk: a page written and fsync'ed as
+# many times. Prints the median, the 99th percentile and the longest in
+# milliseconds, each with its ratio to the floor's, and the 99th percentile
+# against a frame at 60 Hz (16.7 ms).
 #
 #   bench/save.sh [DARTS]    (build in build-bench/, or $TOLVAR_BENCH_BUILD_DIR)
 set -eu
@@ -38,10 +40,19 @@ stop() {
 }
 trap stop EXIT INT TERM
 
-printf '%-12s %10s %10s %10s\n' "" "median ms" "p99 ms" "p99/frame"
-"$BIN/tolvar_save_bench" SQLite "$WORK/tolvar.sqlite" "$DARTS"
+"$BIN/tolvar_save_bench" "write+fsync" --fsync "$WORK/floor" "$DARTS" >"$WORK/figures"
+"$BIN/tolvar_save_bench" SQLite "$WORK/tolvar.sqlite" "$DARTS" >>"$WORK/figures"
+
+# Each figure against the floor's of the same run.
+table() {
+    awk 'NR == 1 { m = $2; p = $3; x = $4 }
+         { printf "%-12s %8.3f %6.2fx %8.3f %6.2fx %8.3f %6.2fx %9.2f\n",
+                  $1, $2, $2 / m, $3, $3 / p, $4, $4 / x, $3 / (1000 / 60) }' "$WORK/figures"
+}
+printf '%-12s %16s %16s %16s %9s\n' "" "median ms" "p99 ms" "max ms" "p99/frame"
 
 if [ -z "$PG_BIN" ]; then
+    table
     echo "PostgreSQL: no server installed (Debian's postgresql)" >&2
     exit 0
 fi
@@ -50,4 +61,6 @@ USER_NAME=$($AS id -un)
 $AS "$PG_BIN/initdb" -D "$WORK/pg/data" -U "$USER_NAME" --auth=trust >/dev/null
 $AS "$PG_BIN/pg_ctl" -D "$WORK/pg/data" -w -l "$WORK/pg/log" \
     -o "-k $WORK/pg -c listen_addresses=" start >/dev/null
-"$BIN/tolvar_save_bench" PostgreSQL -s "host=$WORK/pg dbname=postgres user=$USER_NAME" "$DARTS"
+"$BIN/tolvar_save_bench" PostgreSQL -s "host=$WORK/pg dbname=postgres user=$USER_NAME" "$DARTS" \
+    >>"$WORK/figures"
+table

@@ -4,10 +4,14 @@
 // How long saving one dart takes: a game is played through its rules step
 // and, after each dart, the history writer brings the database up to the
 // journal, one transaction, as the program does before it shows the dart's
-// message. Prints the median and the 99th percentile of one dart's save
-// in milliseconds, and the 99th percentile as a share of a frame at 60 Hz.
+// message. Prints the median, the 99th percentile and the longest of one
+// dart's save in milliseconds.
+//
+// With --fsync it times the disk's floor instead: a page written to FILE
+// and made durable with fsync, as often, each write timed on its own.
 //
 //   tolvar_save_bench NAME FILE|-s SERVER [DARTS]      (default 3000)
+//   tolvar_save_bench NAME --fsync FILE [WRITES]
 
 #include "ApplicationInfo.h"
 #include "Dialogs.h"
@@ -18,9 +22,12 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
 
 #include <algorithm>
 #include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -47,11 +54,48 @@ public:
     QString TextPrompt(const QString&) override { return QString(); }
 };
 
+// NAME, then the median, the 99th percentile and the longest of times.
+void printFigures(const QString& name, std::vector<double> times)
+{
+    std::sort(times.begin(), times.end());
+    const double median = times[times.size() / 2];
+    const double p99 = times[std::min(times.size() - 1, times.size() * 99 / 100)];
+    std::printf("%-12s %10.3f %10.3f %10.3f\n", qPrintable(name), median, p99, times.back());
+}
+
+// A page appended to the file and synced, count times, each one timed.
+int fsyncFloor(const QString& name, const QString& file, int count)
+{
+    const int fd = ::open(QFile::encodeName(file).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    if (fd < 0) {
+        std::perror(qPrintable(file));
+        return 1;
+    }
+    const std::vector<char> page(4096, 'x');
+    std::vector<double> times;
+    times.reserve(count);
+    QElapsedTimer clock;
+    for (int i = 0; i < count; ++i) {
+        clock.start();
+        if (::write(fd, page.data(), page.size()) != ssize_t(page.size()) || ::fsync(fd) != 0) {
+            std::perror(qPrintable(file));
+            return 1;
+        }
+        times.push_back(clock.nsecsElapsed() / 1e6);
+    }
+    ::close(fd);
+    printFigures(name, times);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
+    if (argc > 3 && QByteArray(argv[2]) == "--fsync")
+        return fsyncFloor(QString::fromLocal8Bit(argv[1]), QString::fromLocal8Bit(argv[3]),
+                          argc > 4 ? std::atoi(argv[4]) : 3000);
     const bool server = argc > 2 && QByteArray(argv[2]) == "-s";
     const int first = server ? 3 : 2; // the file or the server
     if (argc <= first) {
@@ -87,10 +131,6 @@ int main(int argc, char* argv[])
         }
         times.push_back(clock.nsecsElapsed() / 1e6);
     }
-    std::sort(times.begin(), times.end());
-    const double median = times[times.size() / 2];
-    const double p99 = times[std::min(times.size() - 1, times.size() * 99 / 100)];
-    const double frame = 1000.0 / 60.0;
-    std::printf("%-12s %10.3f %10.3f %10.3f\n", qPrintable(name), median, p99, p99 / frame);
+    printFigures(name, times);
     return 0;
 }

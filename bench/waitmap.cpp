@@ -4,18 +4,28 @@
 // Starts a program and reports, on one line, the milliseconds from the
 // start to its first top-level window being mapped, and its peak resident
 // memory in KiB. The program is then ended with SIGTERM, so no closing
-// question can hold it. Usage: tolvar_waitmap [--press KEY] PROGRAM [ARGS...]
+// question can hold it.
+// Usage: tolvar_waitmap [--press KEY] [--hold MS [--ping]] PROGRAM [ARGS...]
 //
 // With --press, once the first window is mapped the key (an X keysym name,
 // such as F1) is pressed in it, and a third number follows: the
 // milliseconds from the press to the program's next top-level window being
 // mapped. The memory is then the peak with that window open.
+//
+// With --hold MS the program is ended only MS milliseconds after its start,
+// so the memory is its peak over that time. With --ping too, the window is
+// pinged all that while (_NET_WM_PING, which Qt answers on its GUI thread)
+// and two numbers follow: the milliseconds from the start to idle, the end
+// of the last answer that took over 16 ms, a frame (or the map, when none
+// did), and
+// the longest any answer took, the GUI thread's longest stall.
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <initializer_list>
@@ -91,18 +101,85 @@ Window waitForMap(Display* display, pid_t child)
     }
 }
 
+// What pinging the window found.
+struct Pings
+{
+    double idle = 0;    // when the last slow answer came
+    double longest = 0; // the longest wait for an answer
+};
+
+// Pings window until the time until (on nowMs's clock), one ping at a time;
+// an answer is a slow one when it took over slowMs.
+Pings pingUntil(Display* display, Window window, double until, double mapped, double slowMs)
+{
+    const Atom protocols = XInternAtom(display, "WM_PROTOCOLS", False);
+    const Atom ping = XInternAtom(display, "_NET_WM_PING", False);
+    Pings found;
+    found.idle = mapped;
+    long serial = 0;
+    while (nowMs() < until) {
+        XEvent event{};
+        event.xclient.type = ClientMessage;
+        event.xclient.window = window;
+        event.xclient.message_type = protocols;
+        event.xclient.format = 32;
+        event.xclient.data.l[0] = static_cast<long>(ping);
+        event.xclient.data.l[1] = ++serial;
+        event.xclient.data.l[2] = static_cast<long>(window);
+        const double sent = nowMs();
+        XSendEvent(display, window, False, NoEventMask, &event);
+        XFlush(display);
+        bool answered = false;
+        while (!answered) {
+            while (XPending(display) == 0) {
+                const double left = until - nowMs();
+                if (left <= 0)
+                    break;
+                pollfd connection{ConnectionNumber(display), POLLIN, 0};
+                poll(&connection, 1, left < 100 ? int(left) + 1 : 100);
+            }
+            if (XPending(display) == 0)
+                break;
+            XNextEvent(display, &event);
+            answered = event.type == ClientMessage && event.xclient.message_type == protocols &&
+                       Atom(event.xclient.data.l[0]) == ping && event.xclient.data.l[1] == serial;
+        }
+        const double back = nowMs();
+        const double took = back - sent;
+        found.longest = took > found.longest ? took : found.longest;
+        if (took > slowMs)
+            found.idle = back;
+        // A breath between pings, so that the pinging is not itself the load.
+        usleep(2000);
+    }
+    return found;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
     const char* pressName = nullptr;
+    double holdMs = 0;
+    bool pinging = false;
     int first = 1;
-    if (argc > 2 && std::strcmp(argv[1], "--press") == 0) {
-        pressName = argv[2];
-        first = 3;
+    for (;;) {
+        if (argc > first + 1 && std::strcmp(argv[first], "--press") == 0) {
+            pressName = argv[first + 1];
+            first += 2;
+        } else if (argc > first + 1 && std::strcmp(argv[first], "--hold") == 0) {
+            holdMs = std::atof(argv[first + 1]);
+            first += 2;
+        } else if (argc > first && std::strcmp(argv[first], "--ping") == 0) {
+            pinging = true;
+            ++first;
+        } else {
+            break;
+        }
     }
-    if (argc <= first) {
-        std::fprintf(stderr, "usage: %s [--press KEY] PROGRAM [ARGS...]\n", argv[0]);
+    if (argc <= first || (pinging && holdMs <= 0)) {
+        std::fprintf(stderr, "usage: %s [--press KEY] [--hold MS [--ping]] PROGRAM [ARGS...]\n",
+                     argv[0]);
         return 2;
     }
     const KeySym press = pressName ? XStringToKeysym(pressName) : NoSymbol;
@@ -116,8 +193,9 @@ int main(int argc, char* argv[])
         return 2;
     }
     const Window root = DefaultRootWindow(display);
-    // Top-level windows are the root's children: their maps are reported here.
-    XSelectInput(display, root, SubstructureNotifyMask);
+    // Top-level windows are the root's children: their maps are reported
+    // here; the answers to pings are sent to the root too.
+    XSelectInput(display, root, SubstructureNotifyMask | StructureNotifyMask);
     XSync(display, False);
 
     const double start = nowMs();
@@ -148,14 +226,25 @@ int main(int argc, char* argv[])
         opened = nowMs() - pressed;
     }
 
+    Pings pings;
+    if (pinging) {
+        pings = pingUntil(display, window, start + holdMs, mapped, 16.0);
+    } else if (holdMs > 0) {
+        const double left = start + holdMs - nowMs();
+        if (left > 0)
+            usleep(useconds_t(left * 1000));
+    }
+
     kill(child, SIGTERM);
     int status = 0;
     rusage usage{};
     wait4(child, &status, 0, &usage);
+    std::printf("%.1f %ld", mapped - start, usage.ru_maxrss);
     if (pressName)
-        std::printf("%.1f %ld %.1f\n", mapped - start, usage.ru_maxrss, opened);
-    else
-        std::printf("%.1f %ld\n", mapped - start, usage.ru_maxrss);
+        std::printf(" %.1f", opened);
+    if (pinging)
+        std::printf(" %.1f %.1f", pings.idle - start, pings.longest);
+    std::printf("\n");
     XCloseDisplay(display);
     return 0;
 }

@@ -8,6 +8,7 @@
 #include <QAccessible>
 #include <QCoreApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QMetaObject>
 #include <QWidget>
 
@@ -21,10 +22,14 @@ OnDemandCaller::~OnDemandCaller() = default;
 
 QString OnDemandCaller::missingEngine()
 {
+    // Told by the name's end, not by a name filter: a filter is a pattern
+    // compiled (and its compiler paged in) at every start.
     for (const QString& folder : QCoreApplication::libraryPaths()) {
-        const QDir engines(QDir(folder).filePath(QStringLiteral("texttospeech")));
-        if (!engines.entryList({QStringLiteral("*.so")}, QDir::Files).isEmpty())
-            return QString();
+        QDirIterator engines(QDir(folder).filePath(QStringLiteral("texttospeech")), QDir::Files);
+        while (engines.hasNext()) {
+            if (engines.next().endsWith(QLatin1String(".so")))
+                return QString();
+        }
     }
     return QCoreApplication::translate("OnDemandCaller",
                                        "No speech engine is installed for Qt to speak with.");
