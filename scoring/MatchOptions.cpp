@@ -3,6 +3,8 @@
 
 #include "MatchOptions.h"
 
+#include "Match.h"
+
 #include <QSettings>
 #include <QString>
 
@@ -84,10 +86,29 @@ const QList<MatchOption>& matchOptions()
          QT_TRANSLATE_NOOP("MatchOptions", "First to &throw:"),
          Kind::Player,
          1,
-         MatchSettings::MostPlayers,
-         {},
-         [](const MatchSettings& s) { return s.firstThrower; },
-         [](MatchSettings& s, qint16 v) { s.firstThrower = v; }},
+         MatchSettings::MostPlayers + 2,
+         {QT_TRANSLATE_NOOP("MatchOptions", "Bull-off"),
+          QT_TRANSLATE_NOOP("MatchOptions", "Random")},
+         [](const MatchSettings& s) {
+             switch (s.firstThrow) {
+             case FirstThrow::BullOff:
+                 return qint16(MatchSettings::MostPlayers + 1);
+             case FirstThrow::Random:
+                 return qint16(MatchSettings::MostPlayers + 2);
+             case FirstThrow::Player:
+                 break;
+             }
+             return s.firstThrower;
+         },
+         [](MatchSettings& s, qint16 v) {
+             if (v > MatchSettings::MostPlayers) {
+                 s.firstThrow =
+                     v == MatchSettings::MostPlayers + 1 ? FirstThrow::BullOff : FirstThrow::Random;
+             } else {
+                 s.firstThrow = FirstThrow::Player;
+                 s.firstThrower = v;
+             }
+         }},
     };
     return options;
 }
@@ -111,4 +132,47 @@ void writeMatchSettings(QSettings& store, const MatchSettings& settings)
 {
     for (const MatchOption& option : matchOptions())
         store.setValue(keyOf(option), option.read(settings));
+}
+
+namespace {
+const QString NamesKey = QStringLiteral("match/names");
+} // namespace
+
+QStringList readMatchNames(const QSettings& store)
+{
+    QStringList names;
+    const QVariant saved = store.value(NamesKey);
+    // A list as written, or a lone name, as QSettings reads a list of one.
+    const QStringList read = saved.typeId() == QMetaType::QStringList ? saved.toStringList()
+                             : saved.canConvert<QString>() ? QStringList{saved.toString()}
+                                                           : QStringList();
+    for (const QString& name : read) {
+        if (names.size() == MatchSettings::MostPlayers)
+            break;
+        names << name;
+    }
+    return names;
+}
+
+void writeMatchNames(QSettings& store, const QStringList& names)
+{
+    store.setValue(NamesKey, names.mid(0, MatchSettings::MostPlayers));
+}
+
+QStringList offeredNames(const QStringList& board, const QStringList& saved)
+{
+    QStringList out;
+    for (qsizetype p = 0; p < MatchSettings::MostPlayers; ++p) {
+        const QString shown = board.value(p);
+        const QString last = saved.value(p);
+        if (!shown.isEmpty() && shown != newPlayerName())
+            out << shown;
+        else if (!last.isEmpty())
+            out << last;
+        else if (p < board.size())
+            out << shown;
+        else
+            break;
+    }
+    return out;
 }

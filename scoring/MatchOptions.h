@@ -6,13 +6,16 @@
 #include "MatchSettings.h"
 
 #include <QList>
+#include <QStringList>
 #include <QtGlobal>
 
 class QSettings;
 
 // One option of a match, declared once: the New Match dialog builds its
 // control from it and the saved options are read and written through it.
-// Every value is a whole number; a rule is the index of its choice.
+// Every value is a whole number; a rule is the index of its choice, a
+// player their number, and a Player option's choices come after the last
+// place a match can have (MostPlayers + 1 for the first).
 struct MatchOption
 {
     enum class Kind
@@ -28,7 +31,7 @@ struct MatchOption
     Kind kind;
     qint16 minimum;
     qint16 maximum;
-    QList<const char*> choices; // for a Choice, translated in "MatchOptions"
+    QList<const char*> choices; // for a Choice, or after a Player's players; in "MatchOptions"
     qint16 (*read)(const MatchSettings&);
     void (*write)(MatchSettings&, qint16);
 
@@ -43,3 +46,11 @@ const QList<MatchOption>& matchOptions();
 // out of range keeps its default.
 MatchSettings readMatchSettings(const QSettings& store);
 void writeMatchSettings(QSettings& store, const MatchSettings& settings);
+
+// The names the last match was set up with, one a place, kept with the
+// options so the next night's New Match offers them again.
+QStringList readMatchNames(const QSettings& store);
+void writeMatchNames(QSettings& store, const QStringList& names);
+// The names New Match offers for each place: the board's, where a player
+// has one of their own, else the last match's.
+QStringList offeredNames(const QStringList& board, const QStringList& saved);

@@ -8,6 +8,7 @@
 // on its control's pixels.
 
 #include "Announcer.h"
+#include "BullOffDialog.h"
 #include "FindControl.h"
 #include "Form1.h"
 #include "GameByHand.h"
@@ -225,8 +226,8 @@ private slots:
     void accessKeysUnique_data()
     {
         QTest::addColumn<QString>("window");
-        for (const char* window :
-             {"main", "scoresheet", "new match", "preferences", "match history", "statistics"})
+        for (const char* window : {"main", "scoresheet", "new match", "bull-off", "preferences",
+                                   "match history", "statistics"})
             QTest::newRow(window) << QString::fromLatin1(window);
     }
     void accessKeysUnique()
@@ -252,6 +253,8 @@ private slots:
             shown = std::make_unique<ScoresheetWindow>(source);
         else if (window == u"new match")
             shown = std::make_unique<NewMatchDialog>(MatchSettings(), source.names);
+        else if (window == u"bull-off")
+            shown = std::make_unique<BullOffDialog>(QStringList{"Anna", "Bob", "Cleo"});
         else
             shown = std::make_unique<PreferencesDialog>(Preferences());
         QStringList keys;
@@ -420,6 +423,7 @@ private slots:
         QTest::newRow("New Match dialog refusing its start score") << "new match refusing";
         QTest::newRow("About form") << "about";
         QTest::newRow("Preferences dialog") << "preferences";
+        QTest::newRow("bull-off question") << "bull-off";
         QTest::newRow("Preferences dialog refusing a password") << "preferences refusing";
         QTest::newRow("scoresheet") << "scoresheet";
         QTest::newRow("match history") << "match history";
@@ -456,6 +460,8 @@ private slots:
             shown = std::make_unique<frmAboutTolvar>(nullptr);
         } else if (window == u"preferences") {
             shown = std::make_unique<PreferencesDialog>(Preferences());
+        } else if (window == u"bull-off") {
+            shown = std::make_unique<BullOffDialog>(QStringList{"Anna", "Bob", "Cleo"});
         } else if (window == u"preferences refusing") {
             // The expert's field, and the reason under it.
             Preferences server;

@@ -24,6 +24,7 @@
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -33,6 +34,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -145,6 +147,9 @@ private slots:
         QTest::newRow("no sets") << "setsToWin" << QVariant(0) << 1;
         QTest::newRow("player 2 first") << "firstThrower" << QVariant(2) << 2;
         QTest::newRow("no player 3") << "firstThrower" << QVariant(3) << 1;
+        QTest::newRow("bull-off") << "firstThrower" << QVariant(9) << 9;
+        QTest::newRow("random") << "firstThrower" << QVariant(10) << 10;
+        QTest::newRow("past random") << "firstThrower" << QVariant(11) << 1;
     }
     void savedValues()
     {
@@ -169,6 +174,62 @@ private slots:
         QCOMPARE(readMatchSettings(*store.open()), leagueMatch());
         writeMatchSettings(*store.open(), MatchSettings());
         QCOMPARE(readMatchSettings(*store.open()), MatchSettings());
+    }
+
+    // The names New Match offers each place: the board's own, else the last
+    // match's, and as many places as either has.
+    void offeredNamesByPlace_data()
+    {
+        QTest::addColumn<QStringList>("board");
+        QTest::addColumn<QStringList>("saved");
+        QTest::addColumn<QStringList>("offered");
+        QTest::newRow("nothing saved")
+            << QStringList{"Player", "Player"} << QStringList{} << QStringList{"Player", "Player"};
+        QTest::newRow("the last match's")
+            << QStringList{"Player", "Player"} << QStringList{"Anna", "Bob", "Cleo"}
+            << QStringList{"Anna", "Bob", "Cleo"};
+        QTest::newRow("a name of the board's own first")
+            << QStringList{"Dora", "Player"} << QStringList{"Anna", "Bob"}
+            << QStringList{"Dora", "Bob"};
+        QTest::newRow("more on the board than saved")
+            << QStringList{"Player", "Player", "Player"} << QStringList{"Anna"}
+            << QStringList{"Anna", "Player", "Player"};
+        QTest::newRow("an empty one saved")
+            << QStringList{"Player", "Player"} << QStringList{"", "Bob"}
+            << QStringList{"Player", "Bob"};
+    }
+    void offeredNamesByPlace()
+    {
+        QFETCH(QStringList, board);
+        QFETCH(QStringList, saved);
+        QFETCH(QStringList, offered);
+        QCOMPARE(offeredNames(board, saved), offered);
+    }
+
+    // A club sets up its six names once: the next run's board starts as it
+    // always has, and New Match offers them again; a rename on the board
+    // is offered over them.
+    void lastMatchNamesOffered()
+    {
+        Program p;
+        MatchSettings six;
+        six.players = 6;
+        const QStringList club{"Anna", "Bob", "Cleo", "Dirk", "Eva", "Finn"};
+        p.prompt.answers.enqueue(NewMatchChoice(six, club));
+        p.action(QStringLiteral("mnuFileNewMatch"))->trigger();
+        QCOMPARE(readMatchNames(*p.store.open()), club);
+
+        p.run();
+        QCOMPARE(p.shown(QStringLiteral("lblPlayer_1")), QStringLiteral("Player"));
+        p.action(QStringLiteral("mnuFileNewMatch"))->trigger();
+        QCOMPARE(p.prompt.calls.last().names, club);
+
+        p.dialogs.names.enqueue(QStringLiteral("Gerd"));
+        p.action(QStringLiteral("mnuPlayerChange2"))->trigger();
+        p.action(QStringLiteral("mnuFileNewMatch"))->trigger();
+        QStringList renamed = club;
+        renamed[1] = QStringLiteral("Gerd");
+        QCOMPARE(p.prompt.calls.last().names, renamed);
     }
 
     // Each option's control: its kind, name, label, range and default.
@@ -201,7 +262,8 @@ private slots:
         QTest::newRow("first to throw")
             << "firstThrower"
             << "First to throw"
-            << "First to &throw:" << 0 << 1 << "Player 1" << QStringList{"Player 1", "Player 2"};
+            << "First to &throw:" << 0 << 3 << "Player 1"
+            << QStringList{"Player 1", "Player 2", "Bull-off", "Random"};
     }
     void controls()
     {
@@ -293,7 +355,8 @@ private slots:
         }
     }
 
-    // The players go by their names, or by their places while they share one.
+    // The players go by their names, or by their places while they share
+    // one, and the players may choose in other ways after them.
     void playersByName_data()
     {
         QTest::addColumn<QStringList>("names");
@@ -311,7 +374,9 @@ private slots:
         QFETCH(QStringList, names);
         QFETCH(QStringList, offered);
         NewMatchDialog dialog(MatchSettings(), names);
-        QCOMPARE(comboItems(qobject_cast<QComboBox*>(dialog.control("firstThrower"))), offered);
+        const QStringList others{"Bull-off", "Random"};
+        QCOMPARE(comboItems(qobject_cast<QComboBox*>(dialog.control("firstThrower"))),
+                 offered + others);
     }
 
     // The controls open on the current match and give back what they show.
@@ -392,6 +457,133 @@ private slots:
         } else {
             QVERIFY(!chosen);
         }
+    }
+
+    // The first to throw left to a bull-off: the players say who won it
+    // after OK, by name or by place, and Cancel there goes back to the
+    // options as they were chosen; a draw picks one of the players.
+    void firstThrowChosenAfterwards_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<QString>("answer"); // in the bull-off's question
+        QTest::addColumn<int>("first");      // 0: any player
+        QTest::newRow("bull-off, by a click") << "Bull-off"
+                                              << "click 3" << 3;
+        QTest::newRow("bull-off, by its place's key") << "Bull-off"
+                                                      << "key 2" << 2;
+        QTest::newRow("bull-off cancelled") << "Bull-off"
+                                            << "cancel" << -1;
+        QTest::newRow("random") << "Random"
+                                << "" << 0;
+    }
+    void firstThrowChosenAfterwards()
+    {
+        QFETCH(QString, way);
+        QFETCH(QString, answer);
+        QFETCH(int, first);
+        QtNewMatchPrompt prompt;
+        const QStringList names{"Anna", "Bob", "Cleo"};
+        MatchSettings three;
+        three.players = 3;
+        std::optional<NextModal> question;
+        std::optional<NextModal> again;
+        QStringList asked;
+        NextModal options([&](QWidget* shown) {
+            auto* dialog = qobject_cast<NewMatchDialog*>(shown);
+            auto* combo = qobject_cast<QComboBox*>(dialog->control("firstThrower"));
+            combo->setCurrentIndex(combo->findText(way));
+            if (!answer.isEmpty())
+                question.emplace([&](QWidget* bullOff) {
+                    QCOMPARE(bullOff->windowTitle(), QStringLiteral("Bull-off"));
+                    for (int p = 1; p <= 3; ++p) {
+                        auto* button = bullOff->findChild<QPushButton*>(
+                            QStringLiteral("bullOffWinner_%1").arg(p));
+                        QVERIFY(button);
+                        asked << button->text();
+                        QCOMPARE(button->accessibleName(),
+                                 names.at(p - 1) + QStringLiteral(" won the bull-off"));
+                    }
+                    if (answer == u"cancel") {
+                        again.emplace([&](QWidget* back) {
+                            auto* reopened = qobject_cast<NewMatchDialog*>(back);
+                            QVERIFY(reopened);
+                            QCOMPARE(reopened->settings().firstThrow, FirstThrow::BullOff);
+                            QCOMPARE(reopened->names(), names);
+                            reopened->reject();
+                        });
+                        findControl<QDialogButtonBox>(*bullOff, QStringLiteral("buttons"))
+                            ->button(QDialogButtonBox::Cancel)
+                            ->click();
+                    } else if (answer.startsWith(u"click")) {
+                        QTest::mouseClick(bullOff->findChild<QPushButton*>(
+                                              QStringLiteral("bullOffWinner_") + answer.back()),
+                                          Qt::LeftButton);
+                    } else {
+                        QVERIFY(QTest::qWaitForWindowActive(bullOff));
+                        QTest::keyClick(bullOff, Qt::Key(Qt::Key_0 + answer.back().digitValue()),
+                                        Qt::AltModifier);
+                    }
+                });
+            findControl<QDialogButtonBox>(*dialog, QStringLiteral("buttons"))
+                ->button(QDialogButtonBox::Ok)
+                ->click();
+        });
+        const std::optional<NewMatchChoice> chosen = prompt.askNewMatch(nullptr, three, names);
+        QVERIFY(options.answered());
+        if (question) {
+            QVERIFY(question->answered());
+            QCOMPARE(asked, QStringList({"&1  Anna", "&2  Bob", "&3  Cleo"}));
+        }
+        if (first < 0) {
+            QVERIFY(again && again->answered());
+            QVERIFY(!chosen);
+            return;
+        }
+        QVERIFY(chosen);
+        QCOMPARE(chosen->names, names);
+        QCOMPARE(chosen->settings.firstThrow,
+                 way == u"Random" ? FirstThrow::Random : FirstThrow::BullOff);
+        if (first > 0)
+            QCOMPARE(chosen->settings.firstThrower, first);
+        else
+            QVERIFY(chosen->settings.firstThrower >= 1 && chosen->settings.firstThrower <= 3);
+    }
+
+    // Another way of choosing stays chosen as the players change.
+    void otherWayKeptAsPlayersChange()
+    {
+        NewMatchDialog dialog(MatchSettings(), {"Anna", "Bob"});
+        auto* first = qobject_cast<QComboBox*>(dialog.control("firstThrower"));
+        first->setCurrentIndex(first->findText(QStringLiteral("Random")));
+        qobject_cast<QSpinBox*>(dialog.control("players"))->setValue(5);
+        QCOMPARE(first->currentText(), QStringLiteral("Random"));
+        dialog.nameField(1)->setText(QStringLiteral("Dora"));
+        QCOMPARE(first->currentText(), QStringLiteral("Random"));
+        QCOMPARE(dialog.settings().firstThrow, FirstThrow::Random);
+        QCOMPARE(dialog.settings().players, 5);
+        first->setCurrentIndex(1);
+        QCOMPARE(dialog.settings().firstThrow, FirstThrow::Player);
+        QCOMPARE(dialog.settings().firstThrower, 2);
+    }
+
+    // A bull-off chosen is kept with the options and offered again, and a
+    // match started from it starts with its winner.
+    void bullOffRemembered()
+    {
+        Program p;
+        MatchSettings bullOff;
+        bullOff.firstThrow = FirstThrow::BullOff;
+        bullOff.firstThrower = 2;
+        p.prompt.answers.enqueue(NewMatchChoice(bullOff, {"Anna", "Bob"}));
+        p.action(QStringLiteral("mnuFileNewMatch"))->trigger();
+        QCOMPARE(p.form->game().match().CurrentPlayer, 2);
+        QCOMPARE(p.saved().firstThrow, FirstThrow::BullOff);
+
+        p.run();
+        p.action(QStringLiteral("mnuFileNewMatch"))->trigger();
+        NewMatchDialog dialog(p.prompt.calls.last().current, p.prompt.calls.last().names);
+        QCOMPARE(qobject_cast<QComboBox*>(dialog.control("firstThrower"))->currentText(),
+                 QStringLiteral("Bull-off"));
     }
 
     // File -> New Match..., between New Game and the separator.

@@ -367,9 +367,10 @@ private slots:
             }
             return out;
         };
+        // The players; the other ways of choosing follow them.
         const auto offered = [&] {
             QStringList out;
-            for (int i = 0; i < first->count(); ++i)
+            for (int i = 0; i < first->count() - 2; ++i)
                 out << first->itemText(i);
             return out;
         };

@@ -615,5 +615,13 @@
         <source>&amp;Players:</source>
         <translation>&amp;Anzahl Spieler:</translation>
     </message>
+    <message>
+        <source>Bull-off</source>
+        <translation>Ausbullen</translation>
+    </message>
+    <message>
+        <source>Random</source>
+        <translation>Zufällig</translation>
+    </message>
 </context>
 </TS>

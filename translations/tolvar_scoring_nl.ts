@@ -615,5 +615,13 @@
         <source>&amp;Players:</source>
         <translation>&amp;Aantal spelers:</translation>
     </message>
+    <message>
+        <source>Bull-off</source>
+        <translation>Uitbullen</translation>
+    </message>
+    <message>
+        <source>Random</source>
+        <translation>Willekeurig</translation>
+    </message>
 </context>
 </TS>

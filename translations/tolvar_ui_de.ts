@@ -73,6 +73,25 @@
     </message>
 </context>
 <context>
+    <name>BullOffDialog</name>
+    <message>
+        <source>Bull-off</source>
+        <translation>Ausbullen</translation>
+    </message>
+    <message>
+        <source>Who won the bull-off? They throw first.</source>
+        <translation>Wer hat das Ausbullen gewonnen? Er oder sie beginnt.</translation>
+    </message>
+    <message>
+        <source>&amp;%1  %2</source>
+        <translation>&amp;%1  %2</translation>
+    </message>
+    <message>
+        <source>%1 won the bull-off</source>
+        <translation>%1 hat das Ausbullen gewonnen</translation>
+    </message>
+</context>
+<context>
     <name>ConnectionString</name>
     <message>
         <source>PostgreSQL&apos;s client library, libpq, is not installed.</source>

@@ -288,12 +288,15 @@ void Form1::mnuFileNewMatchClick()
     QStringList names;
     for (const MatchPlayer& player : game_->match().players)
         names << player.name;
+    if (options_)
+        names = offeredNames(names, readMatchNames(*options_));
     const std::optional<NewMatchChoice> chosen =
         newMatch_->askNewMatch(this, game_->settings(), names);
     // Only a match the players went on to start is remembered.
     if (!chosen || !game_->newMatch(chosen->settings, chosen->names) || !options_)
         return;
     writeMatchSettings(*options_, chosen->settings);
+    writeMatchNames(*options_, chosen->names);
     options_->sync();
 }
 void Form1::mnuFileHistoryClick()

@@ -19,6 +19,8 @@
 #include <QStringListModel>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 QString optionText(const char* text)
@@ -28,14 +30,41 @@ QString optionText(const char* text)
 
 // Two players of the same name, as both are before anyone is renamed, are
 // told apart by their places.
-QStringList playerChoices(const QStringList& names)
+// The players, then the option's other ways of choosing.
+QStringList playerChoices(const MatchOption& option, const QStringList& names)
 {
     QStringList out;
     for (qsizetype p = 0; p < names.size(); ++p)
         out << (names.count(names.at(p)) > 1 || names.at(p).isEmpty()
                     ? NewMatchDialog::tr("Player %1").arg(p + 1)
                     : names.at(p));
+    for (const char* choice : option.choices)
+        out << optionText(choice);
     return out;
+}
+
+// A Player option's value at an index of its list over this many players,
+// and back: the other choices follow the players in the list, and the last
+// place a match can have in the values.
+qint16 playerValueAt(int index, int players)
+{
+    return static_cast<qint16>(index < players ? index + 1
+                                               : MatchSettings::MostPlayers + 1 + index - players);
+}
+int playerIndexOf(qint16 value, int players)
+{
+    if (value > MatchSettings::MostPlayers)
+        return players + value - MatchSettings::MostPlayers - 1;
+    return value >= 1 && value <= players ? value - 1 : 0;
+}
+
+const MatchOption& optionOf(const char* key)
+{
+    const QList<MatchOption>& options = matchOptions();
+    for (const MatchOption& option : options)
+        if (qstrcmp(option.key, key) == 0)
+            return option;
+    return options.first();
 }
 
 } // namespace
@@ -79,15 +108,21 @@ NewMatchDialog::NewMatchDialog(const MatchSettings& current, const QStringList& 
         } else {
             auto* combo = new QComboBox(this);
             const QStringList choices = [&] {
-                if (option.kind == MatchOption::Kind::Player)
-                    return playerChoices(names);
+                if (option.kind == MatchOption::Kind::Player) {
+                    QStringList players;
+                    for (int p = 0; p < current.players; ++p)
+                        players << names.value(p, newPlayerName());
+                    return playerChoices(option, players);
+                }
                 QStringList out;
                 for (const char* choice : option.choices)
                     out << optionText(choice);
                 return out;
             }();
             combo->addItems(choices);
-            combo->setCurrentIndex(value - option.minimum);
+            combo->setCurrentIndex(option.kind == MatchOption::Kind::Player
+                                       ? playerIndexOf(value, current.players)
+                                       : value - option.minimum);
             control = field = combo;
         }
         control->setObjectName(QLatin1String(option.key));
@@ -156,7 +191,9 @@ MatchSettings NewMatchDialog::settings() const
         if (const auto* spin = qobject_cast<const QSpinBox*>(controls_.at(i)))
             option.write(out, static_cast<qint16>(spin->value()));
         else if (const auto* combo = qobject_cast<const QComboBox*>(controls_.at(i)))
-            option.write(out, static_cast<qint16>(combo->currentIndex() + option.minimum));
+            option.write(out, option.kind == MatchOption::Kind::Player
+                                  ? playerValueAt(combo->currentIndex(), playerCount())
+                                  : static_cast<qint16>(combo->currentIndex() + option.minimum));
     }
     return out;
 }
@@ -215,10 +252,15 @@ QLineEdit* NewMatchDialog::nameField(qint16 player) const
     return nameFields_.value(player - 1);
 }
 
+int NewMatchDialog::playerCount() const
+{
+    return players_ ? players_->value() : current_.players;
+}
+
 QStringList NewMatchDialog::names() const
 {
     QStringList out;
-    const int count = players_ ? players_->value() : current_.players;
+    const int count = playerCount();
     for (int p = 0; p < count && p < nameFields_.size(); ++p) {
         const QString name = nameFields_.at(p)->text();
         out << (name.isEmpty() ? newPlayerName() : name);
@@ -238,9 +280,11 @@ void NewMatchDialog::showPlayers()
     }
     if (!firstThrower_)
         return;
-    // The same place stays chosen while it is still in the match.
-    const int chosen = firstThrower_->currentIndex();
-    const QStringList offered = playerChoices(names());
+    // The same place, or the same other way, stays chosen while it can be.
+    const MatchOption& option = optionOf("firstThrower");
+    const int before = firstThrower_->count() - int(option.choices.size());
+    const qint16 chosen = playerValueAt(std::max(firstThrower_->currentIndex(), 0), before);
+    const QStringList offered = playerChoices(option, names());
     QStringList shown;
     for (int i = 0; i < firstThrower_->count(); ++i)
         shown << firstThrower_->itemText(i);
@@ -249,7 +293,7 @@ void NewMatchDialog::showPlayers()
     const QSignalBlocker quiet(firstThrower_);
     firstThrower_->clear();
     firstThrower_->addItems(offered);
-    firstThrower_->setCurrentIndex(chosen >= 0 && chosen < count ? chosen : 0);
+    firstThrower_->setCurrentIndex(playerIndexOf(chosen, count));
     checkFinishable();
 }
 

@@ -45,6 +45,7 @@ public:
     static QList<qint16> commonStartScores() { return {101, 301, 501, 701, 1001}; }
 
 private:
+    int playerCount() const;
     void checkFinishable();
     void addNameFields(QFormLayout* form, const QStringList& names);
     // The name fields and the first thrower's choices follow the players.

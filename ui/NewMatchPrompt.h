@@ -31,7 +31,9 @@ public:
     virtual ~NewMatchPrompt() = default;
 
     // The options and names chosen, starting from current; nothing on
-    // Cancel. The players are offered by their names.
+    // Cancel. The players are offered by their names, one a place, as many
+    // places as have one (the last match's may be more than are playing).
+    // The first thrower chosen is a player, however it was chosen.
     virtual std::optional<NewMatchChoice> askNewMatch(QWidget* owner, const MatchSettings& current,
                                                       const QStringList& names) = 0;
 };

@@ -3,8 +3,11 @@
 
 #include "QtNewMatchPrompt.h"
 
+#include "BullOffDialog.h"
 #include "NewMatchDialog.h"
 #include "WindowPlacement.h"
+
+#include <QRandomGenerator>
 
 std::optional<NewMatchChoice> QtNewMatchPrompt::askNewMatch(QWidget* owner,
                                                             const MatchSettings& current,
@@ -16,7 +19,23 @@ std::optional<NewMatchChoice> QtNewMatchPrompt::askNewMatch(QWidget* owner,
     dialog.setWindowModality(Qt::ApplicationModal);
     dialog.adjustSize();
     centreOn(&dialog, owner);
-    if (dialog.exec() != QDialog::Accepted)
-        return std::nullopt;
-    return NewMatchChoice(dialog.settings(), dialog.names());
+    while (dialog.exec() == QDialog::Accepted) {
+        NewMatchChoice chosen(dialog.settings(), dialog.names());
+        MatchSettings& settings = chosen.settings;
+        if (settings.firstThrow == FirstThrow::Random) {
+            settings.firstThrower =
+                static_cast<qint16>(1 + QRandomGenerator::global()->bounded(int(settings.players)));
+        } else if (settings.firstThrow == FirstThrow::BullOff) {
+            BullOffDialog bullOff(chosen.names, owner);
+            bullOff.setWindowModality(Qt::ApplicationModal);
+            bullOff.adjustSize();
+            centreOn(&bullOff, owner);
+            // Cancelled, the players are back in the options they chose.
+            if (bullOff.exec() != QDialog::Accepted)
+                continue;
+            settings.firstThrower = bullOff.winner();
+        }
+        return chosen;
+    }
+    return std::nullopt;
 }

@@ -7,7 +7,9 @@
 
 #include <functional>
 
-// The New Match dialog, modal over its owner and kept on the screen.
+// The New Match dialog, modal over its owner and kept on the screen. A
+// first throw left to a bull-off asks who won it next (Cancel there goes
+// back to the options), and one left to chance is drawn here.
 class QtNewMatchPrompt : public NewMatchPrompt
 {
 public:
