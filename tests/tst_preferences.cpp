@@ -207,6 +207,36 @@ private slots:
         QCOMPARE(dialog.preferences().server, kept);
     }
 
+    // Back from the expert's field, the fields take what it says when they
+    // can say it, and ask for an address when they cannot.
+    void expertBackToTheFields_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("what the fields say") << "user=tolvar host=club dbname=darts"
+                                             << "club" << true;
+        QTest::newRow("a service") << "darts"
+                                   << "" << false;
+    }
+    void expertBackToTheFields()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, address);
+        QFETCH(bool, taken);
+        Preferences given;
+        given.useServer = true;
+        given.server = QStringLiteral("other");
+        PreferencesDialog dialog(given);
+        in<QLineEdit>(&dialog, "historyServerName")->setText(typed);
+        in<QCheckBox>(&dialog, "historyExpert")->setChecked(false);
+        QCOMPARE(in<QLineEdit>(&dialog, "historyServerAddress")->text(), address);
+        QCOMPARE(ok(&dialog)->isEnabled(), taken);
+        if (taken)
+            QCOMPARE(dialog.preferences().server,
+                     QStringLiteral("host=club dbname=darts user=tolvar"));
+    }
+
     void cancelChangesNothing()
     {
         Program p;

@@ -104,9 +104,9 @@
 %1</translation>
     </message>
     <message>
-        <source>Tolvar keeps no password:
+        <source>Leave the password out:
 it would be saved as plain text.</source>
-        <translation>Tolvar speichert kein Passwort:
+        <translation>Lassen Sie das Passwort weg:
 Es würde als Klartext gespeichert.</translation>
     </message>
 </context>

@@ -104,9 +104,9 @@
 %1</translation>
     </message>
     <message>
-        <source>Tolvar keeps no password:
+        <source>Leave the password out:
 it would be saved as plain text.</source>
-        <translation>Tolvar bewaart geen wachtwoord:
+        <translation>Laat het wachtwoord weg:
 het zou als platte tekst worden opgeslagen.</translation>
     </message>
 </context>

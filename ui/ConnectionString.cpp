@@ -145,7 +145,7 @@ QString problem(const QString& server)
             .arg(reason);
     if (carriesPassword(*options))
         return QCoreApplication::translate(
-            "ConnectionString", "Tolvar keeps no password:\nit would be saved as plain text.");
+            "ConnectionString", "Leave the password out:\nit would be saved as plain text.");
     return QString();
 }
 

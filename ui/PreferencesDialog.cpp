@@ -82,6 +82,9 @@ PreferencesDialog::PreferencesDialog(const Preferences& current, QWidget* parent
 
     // Lines of their own, so the dialog is as wide as its words need in
     // each language and no wrapping depends on the width the fields take.
+    // The example a connection string is shown whole.
+    serverName_->setMinimumWidth(serverName_->fontMetrics().horizontalAdvance(
+        serverName_->placeholderText() + QStringLiteral("MM")));
     auto* hint = new QLabel(tr("Ask whoever keeps the club's server for these.\n"
                                "Tolvar keeps no password: the password goes\n"
                                "in the file .pgpass in your home folder."),
