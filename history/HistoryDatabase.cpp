@@ -86,6 +86,21 @@ QString HistoryDatabase::problem() const
     return reason_.isEmpty() ? problem_ : problem_ + u'\n' + reason_;
 }
 
+QString HistoryDatabase::keptHere(const QString& file) const
+{
+    const QString kept = tr("Until it can, every dart is also saved on this computer, in %1, "
+                            "and sent to the server once it answers.")
+                             .arg(QDir::toNativeSeparators(file));
+    return reason_.isEmpty() ? problem_ + u' ' + kept : problem_ + u' ' + kept + u'\n' + reason_;
+}
+
+QString HistoryDatabase::sentFromHere() const
+{
+    return tr("The history can be saved on %1 again: the darts kept on this computer while it "
+              "could not be reached are on it now.")
+        .arg(location_.describe());
+}
+
 void HistoryDatabase::setProblem(const QString& ours, const QString& theirs)
 {
     problem_ = ours;

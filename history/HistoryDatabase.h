@@ -81,6 +81,10 @@ public:
     // Runs a prepared or plain query; false with problem() set.
     bool exec(QSqlQuery& query);
     bool exec(const QString& statement);
+    // The last problem of a server, told with its darts kept in this
+    // computer's file meanwhile; and the server told it has them now.
+    QString keptHere(const QString& file) const;
+    QString sentFromHere() const;
     // Says what went wrong with this database, naming it.
     void fail(const QSqlError& error);
 

@@ -45,6 +45,16 @@ QString HistoryWriter::problem() const
     return db_.problem();
 }
 
+QStringList HistoryWriter::matchIds() const
+{
+    QStringList ids;
+    for (const Stored& stored : stored_) {
+        if (!stored.id.isEmpty())
+            ids << stored.id;
+    }
+    return ids;
+}
+
 QString HistoryWriter::matchId(qsizetype game) const
 {
     return game >= 0 && game < stored_.size() ? stored_.at(game).id : QString();
@@ -383,6 +393,67 @@ bool HistoryWriter::markUnfinished(const StoredMatch& match)
     if (!written)
         db_.rollback();
     return written;
+}
+
+bool HistoryWriter::copyIn(const StoredMatch& match)
+{
+    if (!connect())
+        return false;
+    const QString& id = match.summary.id;
+    QSqlQuery query(db_.connection());
+    query.prepare(QStringLiteral("SELECT COUNT(*) FROM matches WHERE id = ?"));
+    query.addBindValue(id);
+    if (!db_.exec(query) || !query.next())
+        return false;
+    const bool held = query.value(0).toInt() > 0;
+    if (held) {
+        const std::optional<StoredMatch> there = HistoryReader::loadMatch(db_, id);
+        if (!there)
+            return false;
+        if (there->record == match.record && there->redo == match.redo)
+            return true;
+    }
+    Stored stored;
+    stored.id = id;
+    stored.startedAt = match.summary.startedAt.toString(Qt::ISODateWithMs);
+    const bool over = match.record.end != GameRecord::End::InProgress;
+    const bool written = db_.begin() && (!held || deleteMatch(id)) &&
+                         insertMatch(stored, match.record) && writeNames(id, match.record.names) &&
+                         writeDarts(id, match.record.darts, 0) && writeRedo(id, match.redo) &&
+                         (!over || writeFigures(id, match.record)) && db_.commit();
+    if (!written) {
+        db_.rollback();
+        if (db_.isServer())
+            db_.close();
+    }
+    return written;
+}
+
+bool HistoryWriter::remove(const QString& id)
+{
+    if (!connect())
+        return false;
+    const bool removed = db_.begin() && deleteMatch(id) && db_.commit();
+    if (!removed)
+        db_.rollback();
+    return removed;
+}
+
+void HistoryWriter::takeIds(const HistoryWriter& other)
+{
+    if (stored_.size() < other.stored_.size())
+        stored_.resize(other.stored_.size());
+    for (qsizetype i = 0; i < other.stored_.size(); ++i) {
+        const Stored& theirs = other.stored_.at(i);
+        if (!stored_.at(i).id.isEmpty() || theirs.id.isEmpty())
+            continue;
+        Stored& mine = stored_[i];
+        mine.id = theirs.id;
+        mine.startedAt = theirs.startedAt;
+        mine.held = false;
+        mine.record = GameRecord();
+        mine.redo.clear();
+    }
 }
 
 bool HistoryWriter::run(const QString& statement, const QVariantList& values)

@@ -38,9 +38,21 @@ public:
     void adopt(const StoredMatch& match);
     // The match is left in play for good: marked unfinished, with its figures.
     bool markUnfinished(const StoredMatch& match);
+    // Writes a match kept elsewhere whole, under its own id, in one
+    // transaction, in place of what the history holds under that id; one
+    // held as it is is left alone, so a match is never sent twice.
+    bool copyIn(const StoredMatch& match);
+    // Deletes a match, in one transaction.
+    bool remove(const QString& id);
+    // Each game of the journal this writer has not stored yet takes the id
+    // (and start) another writer stored it under, to be written whole here
+    // under the same id: a match kept in two places is one match.
+    void takeIds(const HistoryWriter& other);
 
     // The id each game of the journal is stored under; empty for one not yet stored.
     QString matchId(qsizetype game) const;
+    // Every id it has stored a game under.
+    QStringList matchIds() const;
     // Why the last write failed, as the database says it.
     QString problem() const;
     // Whether the last record() wrote everything.

@@ -54,11 +54,33 @@ struct HistoryGame : GameOnFakeBoard
         }
         return true;
     }
+    // Darts, "new" (New Game, confirmed) and "undo".
+    void play(const QString& steps)
+    {
+        for (const QString& step : steps.split(u' ', Qt::SkipEmptyParts)) {
+            if (step == QLatin1String("new")) {
+                dialogs.replies.enqueue(Reply::Yes);
+                game.newGame();
+            } else if (step == QLatin1String("undo")) {
+                game.undo();
+            } else {
+                throwDart(step);
+            }
+        }
+    }
+    // The games of the run with a dart in them.
+    int playedGames() const
+    {
+        int played = 0;
+        for (const GameRecord& record : game.journal())
+            played += record.darts.isEmpty() ? 0 : 1;
+        return played;
+    }
     QStringList messages() const
     {
         QStringList said;
         for (const ScriptedDialogs::Call& call : dialogs.calls) {
-            if (call.kind == QLatin1String("MessageBox"))
+            if (call.kind == QLatin1String("MessageBox") && call.style == Style::OkOnly)
                 said << call.text;
         }
         return said;
@@ -470,82 +492,142 @@ private slots:
         QCOMPARE(g.game.journal().last().darts.size(), 5);
     }
 
-    // The server lost in the middle of a match: said once, the darts kept,
-    // and all of them written once it is back.
-    void serverLostSaidOnce()
+    // The server away, lost in a match or down from the start: said once,
+    // naming it and this computer's file, where every dart goes meanwhile;
+    // once it answers, the server holds every game of the evening, each
+    // dart once, it is said, and the file keeps none of them.
+    void serverAwayKeptHere_data()
     {
-        if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QPSQL")))
-            QSKIP("without Qt's PostgreSQL driver (libqt6sql6-psql)");
-        PrivatePostgres server;
-        if (!server.isValid())
-            QSKIP(qPrintable(server.problem()));
-        HistoryGame g;
-        g.history.open(nullptr, server.connection());
-        QVERIFY(g.settled());
-        QVERIFY(g.history.isSaving());
-        g.throwDarts("T20 S5");
-        QVERIFY(g.settled());
-        QVERIFY(server.stop());
-        g.throwDarts("S1 T19 T19");
-        QVERIFY(g.settled());
-        QCOMPARE(g.messages().size(), 1);
-        QVERIFY2(g.messages().first().contains(server.connection()),
-                 qPrintable(g.messages().first()));
-        QVERIFY(!g.history.isSaving());
-        QVERIFY(server.start());
-        g.throwDarts("D16");
-        QVERIFY(g.settled());
-        QVERIFY(g.history.isSaving());
-        QCOMPARE(g.messages().size(), 1);
-
-        HistoryDatabase db(QStringLiteral("check"));
-        QVERIFY(db.open({QString(), server.connection()}));
-        const auto matches = HistoryReader::listMatches(db);
-        QVERIFY(matches);
-        QCOMPARE(matches->size(), 1);
-        QCOMPARE(HistoryReader::loadMatch(db, matches->first().id)->record,
-                 g.game.journal().last());
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("away");
+        QTest::newRow("lost in a match") << "T20 S5"
+                                         << "S1 T19 T19";
+        QTest::newRow("down at the start") << ""
+                                           << "T20 S5 S1";
+        QTest::newRow("lost, and a New Game meanwhile") << "T20 S5"
+                                                        << "S1 new T19 undo S3";
     }
-
-    // A server down at the start is said once and tried again at each
-    // dart: once it answers, every dart of the evening is written.
-    void serverDownAtStartTriedAgain()
+    void serverAwayKeptHere()
     {
+        QFETCH(QString, before);
+        QFETCH(QString, away);
         if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QPSQL")))
             QSKIP("without Qt's PostgreSQL driver (libqt6sql6-psql)");
         PrivatePostgres server;
         if (!server.isValid())
             QSKIP(qPrintable(server.problem()));
-        QVERIFY(server.stop());
+        if (before.isEmpty())
+            QVERIFY(server.stop());
         HistoryGame g;
         g.history.open(nullptr, server.connection());
         QVERIFY(g.settled());
-        QVERIFY(!g.history.isSaving());
-        g.throwDarts("T20 S5");
+        if (!before.isEmpty()) {
+            g.play(before);
+            QVERIFY(g.settled());
+            QVERIFY(server.stop());
+        }
+        g.play(away);
         QVERIFY(g.settled());
         QCOMPARE(g.messages().size(), 1);
         const QStringList lines = g.messages().first().split(u'\n');
         QCOMPARE(lines.size(), 2);
         QVERIFY2(lines.first().contains(server.connection()), qPrintable(lines.first()));
-        QVERIFY2(lines.first().contains("tried again at each dart"), qPrintable(lines.first()));
+        QVERIFY2(lines.first().contains(QDir::toNativeSeparators(file())),
+                 qPrintable(lines.first()));
         QVERIFY2(!lines.last().contains(u'\t') && !lines.last().contains("()"),
                  qPrintable(lines.last()));
-        QVERIFY(server.start());
-        g.throwDart("S1");
-        QVERIFY(g.settled());
         QVERIFY(g.history.isSaving());
-        QCOMPARE(g.messages().size(), 1);
+        {
+            HistoryDatabase local(QStringLiteral("local"));
+            QVERIFY(local.open({file(), QString()}));
+            const auto kept = HistoryReader::listMatches(local);
+            QVERIFY(kept);
+            QCOMPARE(kept->size(), g.playedGames());
+            QCOMPARE(HistoryReader::loadMatch(local, kept->first().id)->record,
+                     g.game.journal().last());
+        }
+
+        QVERIFY(server.start());
+        g.throwDart("D16");
+        QVERIFY(g.settled());
+        QCOMPARE(g.messages().size(), 2);
+        QVERIFY2(g.messages().last().contains("are on it now"), qPrintable(g.messages().last()));
+        HistoryDatabase db(QStringLiteral("check"));
+        QVERIFY(db.open({QString(), server.connection()}));
+        const auto matches = HistoryReader::listMatches(db);
+        QVERIFY(matches);
+        QCOMPARE(matches->size(), g.playedGames());
+        QCOMPARE(HistoryReader::loadMatch(db, matches->first().id)->record,
+                 g.game.journal().last());
+        HistoryDatabase local(QStringLiteral("local"));
+        QVERIFY(local.open({file(), QString()}));
+        QCOMPARE(HistoryReader::listMatches(local)->size(), 0);
+        QVERIFY(!QFileInfo::exists(file() + ".unsent"));
+    }
+
+    // Killed while the server is away: the next start that reaches it sends
+    // what was kept here, and offers the match to take up again.
+    void killedWhileServerAway()
+    {
+        if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QPSQL")))
+            QSKIP("without Qt's PostgreSQL driver (libqt6sql6-psql)");
+        PrivatePostgres server;
+        if (!server.isValid())
+            QSKIP(qPrintable(server.problem()));
+        QVERIFY(server.stop());
+        QProcess killed;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("TOLVAR_TEST_PLAY_AWAY", server.connection());
+        killed.setProcessEnvironment(env);
+        killed.start(QCoreApplication::applicationFilePath(), QStringList());
+        while (!killed.readAllStandardOutput().contains("written"))
+            QVERIFY(killed.waitForReadyRead());
+        killed.kill();
+        QVERIFY(killed.waitForFinished());
+        QVERIFY(server.start());
+
+        HistoryGame g;
+        g.dialogs.replies.enqueue(Reply::Yes);
+        g.history.open(nullptr, server.connection());
+        QVERIFY(g.settled());
+        QCOMPARE(g.dialogs.texts().size(), 2);
+        QVERIFY2(g.dialogs.texts().first().contains("are on it now"),
+                 qPrintable(g.dialogs.texts().first()));
+        QVERIFY(g.dialogs.texts().last().startsWith("Resume the unfinished match?"));
+        QCOMPARE(g.game.journal().last().darts.size(), 3);
         HistoryDatabase db(QStringLiteral("check"));
         QVERIFY(db.open({QString(), server.connection()}));
         const auto matches = HistoryReader::listMatches(db);
         QVERIFY(matches && matches->size() == 1);
         QCOMPARE(HistoryReader::loadMatch(db, matches->first().id)->record,
                  g.game.journal().last());
+        HistoryDatabase local(QStringLiteral("local"));
+        QVERIFY(local.open({file(), QString()}));
+        QCOMPARE(HistoryReader::listMatches(local)->size(), 0);
     }
 };
 
+// The program's history in a process of its own, on a server that is
+// away: three darts kept on this computer, then it waits to be killed.
+int playWhileServerAway()
+{
+    HistoryGame g;
+    g.history.open(nullptr, qEnvironmentVariable("TOLVAR_TEST_PLAY_AWAY"));
+    g.throwDarts("T20 S5 S1");
+    if (!g.settled())
+        return 1;
+    std::printf("written\n");
+    std::fflush(stdout);
+    std::getchar();
+    return 0;
+}
+
 int main(int argc, char* argv[])
 {
+    if (qEnvironmentVariableIsSet("TOLVAR_TEST_PLAY_AWAY")) {
+        QApplication app(argc, argv);
+        return playWhileServerAway();
+    }
     if (qEnvironmentVariableIsSet("TOLVAR_TEST_PLAY_UNTIL_KILLED")) {
         QCoreApplication app(argc, argv);
         return playUntilKilled();

@@ -95,6 +95,14 @@
         <source>The history file %1 was removed, emptied or replaced by something else while Tolvar was writing it. The games still on the board are written to it again; matches played before them may be missing.</source>
         <translation>Die Verlaufsdatei %1 wurde entfernt, geleert oder durch etwas anderes ersetzt, während Tolvar in sie schrieb. Die Spiele, die noch auf der Tafel sind, werden erneut hineingeschrieben; davor gespielte Matches können fehlen.</translation>
     </message>
+    <message>
+        <source>Until it can, every dart is also saved on this computer, in %1, and sent to the server once it answers.</source>
+        <translation>Bis dahin wird jeder Dart auch auf diesem Computer gespeichert, in %1, und an den Server geschickt, sobald er antwortet.</translation>
+    </message>
+    <message>
+        <source>The history can be saved on %1 again: the darts kept on this computer while it could not be reached are on it now.</source>
+        <translation>Der Verlauf kann wieder auf %1 gespeichert werden: Die Darts, die auf diesem Computer aufbewahrt wurden, solange er nicht erreichbar war, sind jetzt dort.</translation>
+    </message>
 </context>
 <context>
     <name>HistoryLocation</name>

@@ -95,6 +95,14 @@
         <source>The history file %1 was removed, emptied or replaced by something else while Tolvar was writing it. The games still on the board are written to it again; matches played before them may be missing.</source>
         <translation>Het geschiedenisbestand %1 is verwijderd, leeggemaakt of door iets anders vervangen terwijl Tolvar erin schreef. De spellen die nog op het bord staan, worden er opnieuw in geschreven; wedstrijden die daarvoor zijn gespeeld, kunnen ontbreken.</translation>
     </message>
+    <message>
+        <source>Until it can, every dart is also saved on this computer, in %1, and sent to the server once it answers.</source>
+        <translation>Tot dan wordt elke pijl ook op deze computer bewaard, in %1, en naar de server gestuurd zodra die antwoordt.</translation>
+    </message>
+    <message>
+        <source>The history can be saved on %1 again: the darts kept on this computer while it could not be reached are on it now.</source>
+        <translation>De geschiedenis kan weer op %1 worden bewaard: de pijlen die op deze computer werden bewaard zolang die niet bereikbaar was, staan er nu op.</translation>
+    </message>
 </context>
 <context>
     <name>HistoryLocation</name>
