@@ -114,6 +114,39 @@ int main()
             return double(timer.nsecsElapsed()) / 1000.0 / pairs;
         });
     };
+    // The same for a winning dart, taken back from the next game: after the
+    // misses, five trebles and a single finish the 301.
+    const auto undoWinAt = [](int misses) {
+        return median(7, [misses] {
+            Board board;
+            Answers answers;
+            ApplicationInfo info;
+            Game game(board, answers, info);
+            game.SetUpGame();
+            for (int i = 0; i < misses; ++i)
+                game.enterMiss();
+            // Player 1 to throw: each of their turns T20 T20 T20, the other's misses.
+            while (game.match().CurrentPlayer != 1 || game.match().DartCount() != 0)
+                game.enterMiss();
+            for (int turn = 0; turn < 2; ++turn) {
+                for (int d = 0; d < 3; ++d)
+                    game.enterDart(DartButton::Triple, 20);
+                for (int d = 0; d < 3; ++d)
+                    game.enterMiss();
+            }
+            game.enterDart(DartButton::Triple, 20);
+            game.enterDart(DartButton::Triple, 20);
+            game.enterDart(DartButton::Single, 1);
+            const int pairs = 2000;
+            QElapsedTimer timer;
+            timer.start();
+            for (int i = 0; i < pairs; ++i) {
+                game.undo();
+                game.redo();
+            }
+            return double(timer.nsecsElapsed()) / 1000.0 / pairs;
+        });
+    };
     const double undo10 = undoAt(10);
     const double undo = undoAt(200);
     const double undo10k = undoAt(10000);
@@ -122,6 +155,8 @@ int main()
         << "undo+redo at dart 200: " << undo << " us\n"
         << "undo+redo at dart 10000: " << undo10k << " us (" << undo10k / undo10
         << " x at dart 10)\n"
+        << "undo+redo of a win at dart 10: " << undoWinAt(10) << " us\n"
+        << "undo+redo of a win at dart 10000: " << undoWinAt(10000) << " us\n"
         << qSetRealNumberPrecision(1);
 #ifdef TOLVAR_HAS_CHECKOUT
     // A checkout hint: the first one works out every route for its rule and

@@ -50,6 +50,19 @@ void Game::SetUpGame()
 bool Game::startRecord()
 {
     const qsizetype games = journal_.size();
+    // A game with darts is left behind here; it keeps its states for an
+    // Undo of its last dart from the game after it.
+    if (!journal_.isEmpty() && !journal_.last().darts.isEmpty()) {
+        endedStates_.clear();
+        endedGame_ = -1;
+        if (statesFollow(journal_.last().darts.size())) {
+            endedStates_ = std::move(states_);
+            endedGame_ = journal_.size() - 1;
+            endedDarts_ = journal_.last().darts.constData();
+            states_.clear();
+            statesGame_ = -1;
+        }
+    }
     if (journal_.isEmpty() || journal_.last().end != GameRecord::End::InProgress) {
         journal_.append(GameRecord());
     } else if (!journal_.last().darts.isEmpty()) {
@@ -537,6 +550,14 @@ void Game::undo()
         // abandoned one is simply taken up again.
         journal_.removeLast();
         GameRecord& game = journal_.last();
+        // Its states, if it is still the game that left them.
+        if (endedGame_ == journal_.size() - 1 && endedDarts_ == game.darts.constData() &&
+            endedStates_.size() == game.darts.size() + 1) {
+            states_ = std::move(endedStates_);
+            statesGame_ = endedGame_;
+        }
+        endedStates_.clear();
+        endedGame_ = -1;
         // It goes on to the settings it was played to.
         settings_ = game.settings;
         // It goes on under the names on the board now; a place this game has
@@ -544,10 +565,13 @@ void Game::undo()
         const QStringList current = names();
         for (qsizetype p = 0; p < game.names.size() && p < current.size(); ++p)
             game.names[p] = current.at(p);
-        if (game.end == GameRecord::End::Won)
+        if (game.end == GameRecord::End::Won) {
             step.dart = game.darts.takeLast().dart;
-        else
+            if (statesFollow(game.darts.size() + 1))
+                states_.removeLast();
+        } else {
             step.newGame = true;
+        }
         game.end = GameRecord::End::InProgress;
     } else {
         step.dart = journal_.last().darts.takeLast().dart;

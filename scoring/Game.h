@@ -173,5 +173,10 @@ private:
     // journal at statesGame_.
     QList<Match> states_;
     qsizetype statesGame_ = -1;
+    // Those of the game left last, while it is still the one that left them
+    // (the same game of the journal, holding the same darts).
+    QList<Match> endedStates_;
+    qsizetype endedGame_ = -1;
+    const DartRecord* endedDarts_ = nullptr;
     QStringList shownNames_; // what the board's name labels were last told
 };
