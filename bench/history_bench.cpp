@@ -1,22 +1,30 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: the Tolvar project
 
-// How long the match history and the player statistics take to open, on a
-// history of many matches (made by tolvar_history_generate) against an
-// empty one, in the same run: from the request, which opens the database,
-// to the window drawn with its list, or its figures and chart, in it. Each
-// figure is the median over several rounds, a fresh host and connection
-// each, the two files taking turns; the ratio is many / empty.
+// How long the history windows take on one saved history (made by
+// tolvar_history_generate): from the request, which opens the database, to
+// the match history drawn with its list, and the player statistics with
+// their figures and chart; then each letter typed into the match
+// history's filter, from the key to the list drawn again. Each figure is
+// the median over several rounds, a fresh host and connection each; last,
+// how much the process grew by opening the match history once.
 //
-//   tolvar_history_bench MANY_FILE EMPTY_FILE [ROUNDS]      (default 9)
+//   tolvar_history_bench FILE [ROUNDS] [FILTER]   (default 9 rounds, "anna")
+//   tolvar_history_bench -s CONNINFO [ROUNDS] [FILTER]   (a PostgreSQL server)
+//
+// Prints a line each: a name, then milliseconds (the growth in MB).
 
 #include "HistoryLocation.h"
 #include "HistoryWindow.h"
 #include "HistoryWindowHost.h"
+#include "MatchListModel.h"
 #include "PlayerStatisticsWindow.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QLineEdit>
+#include <QSignalSpy>
 
 #include <algorithm>
 #include <cstdio>
@@ -30,26 +38,72 @@ double median(std::vector<double> values)
     return values.empty() ? 0.0 : values[values.size() / 2];
 }
 
-// Milliseconds from asking for the window to its first drawing.
-double open(const QString& file, bool statistics)
+double milliseconds(const QElapsedTimer& clock)
 {
-    HistoryWindowHost host({}, HistoryLocation{file, {}});
+    return clock.nsecsElapsed() / 1e6;
+}
+
+// The resident memory of this process in MB.
+double residentMb()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0.0;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    }
+    return 0.0;
+}
+
+[[noreturn]] void noWindow(const HistoryLocation& place)
+{
+    std::fprintf(stderr, "no window for %s\n", qPrintable(place.describe()));
+    std::exit(1);
+}
+
+// The match history opened and drawn, then the filter typed a letter at a
+// time, each letter's time added to letters.
+double openHistory(const HistoryLocation& place, const QString& filter,
+                   std::vector<std::vector<double>>* letters)
+{
+    HistoryWindowHost host({}, place);
     QElapsedTimer clock;
     clock.start();
-    QWidget* window = nullptr;
-    if (statistics) {
-        host.showStatistics(nullptr);
-        window = host.statisticsWindow();
-    } else {
-        host.showHistory(nullptr);
-        window = host.historyWindow();
-    }
-    if (!window || !window->isVisible()) {
-        std::fprintf(stderr, "no window for %s\n", qPrintable(file));
-        std::exit(1);
-    }
+    host.showHistory(nullptr);
+    HistoryWindow* window = host.historyWindow();
+    if (!window || !window->isVisible())
+        noWindow(place);
     window->repaint();
-    const double ms = clock.nsecsElapsed() / 1e6;
+    const double ms = milliseconds(clock);
+    if (letters) {
+        for (int i = 0; i < filter.size(); ++i) {
+            clock.restart();
+            window->filter()->setText(filter.left(i + 1));
+            QCoreApplication::processEvents();
+            window->repaint();
+            (*letters)[i].push_back(milliseconds(clock));
+        }
+        // The count on its thread, which the window does not wait for, is
+        // over before the next round's host opens its own.
+        if (!window->matches()->total())
+            QSignalSpy(window->matches(), &MatchListModel::totalChanged).wait(60000);
+    }
+    window->close();
+    return ms;
+}
+
+double openStatistics(const HistoryLocation& place)
+{
+    HistoryWindowHost host({}, place);
+    QElapsedTimer clock;
+    clock.start();
+    host.showStatistics(nullptr);
+    PlayerStatisticsWindow* window = host.statisticsWindow();
+    if (!window || !window->isVisible())
+        noWindow(place);
+    window->repaint();
+    const double ms = milliseconds(clock);
     window->close();
     return ms;
 }
@@ -61,31 +115,36 @@ int main(int argc, char* argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const QStringList args = app.arguments();
-    if (args.size() < 3) {
-        std::fprintf(stderr, "usage: tolvar_history_bench MANY_FILE EMPTY_FILE [ROUNDS]\n");
+    QStringList args = app.arguments();
+    if (args.size() < 2) {
+        std::fprintf(stderr, "usage: tolvar_history_bench FILE|-s CONNINFO [ROUNDS] [FILTER]\n");
         return 2;
     }
-    const int rounds = args.size() > 3 ? args.at(3).toInt() : 9;
-    // One opening of each first, so the libraries and the file cache are warm
-    // for both alike.
-    open(args.at(1), false);
-    open(args.at(2), false);
-    for (const bool statistics : {false, true}) {
-        std::vector<double> many, none;
-        for (int round = 0; round < rounds; ++round) {
-            if (round % 2 == 0) {
-                many.push_back(open(args.at(1), statistics));
-                none.push_back(open(args.at(2), statistics));
-            } else {
-                none.push_back(open(args.at(2), statistics));
-                many.push_back(open(args.at(1), statistics));
-            }
-        }
-        const double m = median(many);
-        const double e = median(none);
-        std::printf("%-22s %10.1f %10.1f %8.2f\n",
-                    statistics ? "statistics (ms)" : "match history (ms)", m, e, m / e);
+    HistoryLocation place;
+    if (args.at(1) == QLatin1String("-s") && args.size() > 2) {
+        place.server = args.at(2);
+        args.removeAt(1);
+    } else {
+        place.file = args.at(1);
     }
+    const int rounds = args.size() > 2 ? args.at(2).toInt() : 9;
+    const QString filter = args.size() > 3 ? args.at(3) : QStringLiteral("anna");
+
+    // The growth of one first opening, before anything else is loaded or cached.
+    const double before = residentMb();
+    openHistory(place, {}, nullptr);
+    const double grown = residentMb() - before;
+
+    std::vector<double> history, statistics;
+    std::vector<std::vector<double>> letters(filter.size());
+    for (int round = 0; round < rounds; ++round) {
+        history.push_back(openHistory(place, filter, &letters));
+        statistics.push_back(openStatistics(place));
+    }
+    std::printf("%s %.1f\n", "open", median(history));
+    for (int i = 0; i < filter.size(); ++i)
+        std::printf("\"%s\" %.1f\n", qPrintable(filter.left(i + 1)), median(letters[i]));
+    std::printf("%s %.1f\n", "statistics", median(statistics));
+    std::printf("%s %.1f\n", "grown_mb", grown);
     return 0;
 }

@@ -59,6 +59,10 @@ const QList<QStringList>& migrations()
             QStringLiteral("CREATE INDEX matches_started ON matches(started_at)"),
             QStringLiteral("CREATE INDEX match_players_name ON match_players(name)"),
         },
+        // This computer's latest match, looked up at every start to resume it.
+        {
+            QStringLiteral("CREATE INDEX matches_host_started ON matches(host, started_at)"),
+        },
     };
     return steps;
 }

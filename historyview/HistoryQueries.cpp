@@ -76,16 +76,137 @@ bool HistoryQueries::failed()
     return false;
 }
 
-std::optional<QList<ListedMatch>> HistoryQueries::matches()
+const HistoryLocation& HistoryQueries::location() const
 {
-    // Three plain reads of whole tables, joined here by id: each player's
-    // figures come with the match, and no dart is read or counted.
+    return database_.location();
+}
+
+QString HistoryQueries::folded(const QString& text)
+{
+    // Compatibility decomposition splits a letter from its accents (and a
+    // ligature into its letters); the marks are then left out.
+    const QString parts = text.normalized(QString::NormalizationForm_KD);
+    QString bare;
+    bare.reserve(parts.size());
+    for (const QChar c : parts) {
+        const QChar::Category category = c.category();
+        if (category != QChar::Mark_NonSpacing && category != QChar::Mark_SpacingCombining &&
+            category != QChar::Mark_Enclosing)
+            bare.append(c);
+    }
+    return bare.toCaseFolded();
+}
+
+namespace {
+
+// Above this many player rows of the names, a filter is taken as broad: the
+// newest matches are read in order and each asked whether it is of them,
+// which finds a page at once. Below it the names' own matches are read
+// from the index and sorted, which costs what they are.
+constexpr int kBroadRows = 2000;
+
+QString placeholders(qsizetype count)
+{
+    QStringList marks;
+    marks.reserve(count);
+    for (qsizetype i = 0; i < count; ++i)
+        marks << QStringLiteral("?");
+    return marks.join(u',');
+}
+
+QString direction(bool descending)
+{
+    return descending ? QStringLiteral(" DESC") : QStringLiteral(" ASC");
+}
+
+// The sort keys of the listing, the newest first among equals.
+QString orderBy(const MatchListing& listing)
+{
+    const QString dir = direction(listing.descending);
+    const auto nameAt = [](const char* place) {
+        return QStringLiteral("lower(COALESCE((SELECT p.name FROM match_players p"
+                              " WHERE p.match_id = m.id AND p.place = %1), ''))")
+            .arg(QLatin1String(place));
+    };
+    QStringList keys;
+    switch (listing.order) {
+    case MatchListing::Order::Date:
+        return QStringLiteral(" ORDER BY m.started_at") + dir + QStringLiteral(", m.id") + dir;
+    case MatchListing::Order::Players:
+        keys << nameAt("1") << nameAt("2") << nameAt("3");
+        break;
+    case MatchListing::Order::Options:
+        keys << QStringLiteral("m.start_score") << QStringLiteral("m.start_rule")
+             << QStringLiteral("m.finish_rule") << QStringLiteral("m.sets_to_win")
+             << QStringLiteral("m.legs_to_win");
+        break;
+    case MatchListing::Order::Result:
+        keys << QStringLiteral("m.state") << nameAt("m.winner");
+        break;
+    case MatchListing::Order::Averages:
+        keys << QStringLiteral("COALESCE((SELECT MAX(f.points * 3.0 / f.darts) FROM match_figures f"
+                               " WHERE f.match_id = m.id AND f.darts > 0), -1)");
+        break;
+    }
+    return QStringLiteral(" ORDER BY ") + keys.join(dir + QStringLiteral(", ")) + dir +
+           QStringLiteral(", m.started_at DESC, m.id");
+}
+
+void bindAll(QSqlQuery& query, const QStringList& values)
+{
+    for (const QString& value : values)
+        query.addBindValue(value);
+}
+
+} // namespace
+
+std::optional<QList<ListedMatch>> HistoryQueries::matches(const MatchListing& listing, int offset,
+                                                          int limit)
+{
+    if (listing.names && listing.names->isEmpty()) {
+        error_.clear();
+        return QList<ListedMatch>();
+    }
+    QString where;
+    if (listing.names) {
+        const QString names = placeholders(listing.names->size());
+        bool broad = false;
+        if (listing.order == MatchListing::Order::Date) {
+            QSqlQuery probe(database_.connection());
+            probe.setForwardOnly(true);
+            probe.prepare(QStringLiteral("SELECT COUNT(*) FROM (SELECT 1 FROM match_players"
+                                         " WHERE name IN (%1) LIMIT %2) t")
+                              .arg(names)
+                              .arg(kBroadRows));
+            bindAll(probe, *listing.names);
+            if (!probe.exec() || !probe.next()) {
+                fail(probe.lastError().text());
+                return std::nullopt;
+            }
+            broad = probe.value(0).toInt() >= kBroadRows;
+        }
+        // The concatenation keeps the engine from looking the names up
+        // first: each match is asked by its own id.
+        where = broad ? QStringLiteral(" WHERE EXISTS (SELECT 1 FROM match_players p"
+                                       " WHERE p.match_id = m.id AND p.name || '' IN (%1))")
+                            .arg(names)
+                      : QStringLiteral(" WHERE m.id IN (SELECT match_id FROM match_players"
+                                       " WHERE name IN (%1))")
+                            .arg(names);
+    }
     QSqlQuery query(database_.connection());
     query.setForwardOnly(true);
-    if (!query.exec(QStringLiteral(
-            "SELECT id, started_at, ended_at, state, start_score, start_rule, finish_rule,"
-            " legs_to_win, sets_to_win, players, first_thrower, winner, host FROM matches"
-            " ORDER BY started_at DESC, id"))) {
+    QString page;
+    if (limit >= 0)
+        page = QStringLiteral(" LIMIT %1 OFFSET %2").arg(limit).arg(qMax(0, offset));
+    query.prepare(QStringLiteral(
+                      "SELECT m.id, m.started_at, m.ended_at, m.state, m.start_score, m.start_rule,"
+                      " m.finish_rule, m.legs_to_win, m.sets_to_win, m.players, m.first_thrower,"
+                      " m.winner, m.host FROM matches m") +
+                  where + orderBy(listing) + page);
+    if (listing.names)
+        bindAll(query, *listing.names);
+    if (!query.exec()) {
         fail(query.lastError().text());
         return std::nullopt;
     }
@@ -110,38 +231,105 @@ std::optional<QList<ListedMatch>> HistoryQueries::matches()
         byId.insert(match.id, list.size());
         list.append({match, {}, {}});
     }
-    if (!query.exec(QStringLiteral("SELECT match_id, place, name FROM match_players"))) {
-        fail(query.lastError().text());
-        return std::nullopt;
+    // The names and figures of these matches alone, a page's worth of ids
+    // at a time.
+    constexpr qsizetype kIds = 500;
+    QStringList ids;
+    ids.reserve(list.size());
+    for (const ListedMatch& listed : std::as_const(list))
+        ids << listed.match.id;
+    for (qsizetype from = 0; from < ids.size(); from += kIds) {
+        const QStringList some = ids.mid(from, kIds);
+        QSqlQuery names(database_.connection());
+        names.setForwardOnly(true);
+        names.prepare(
+            QStringLiteral("SELECT match_id, place, name FROM match_players WHERE match_id IN (%1)")
+                .arg(placeholders(some.size())));
+        bindAll(names, some);
+        if (!names.exec()) {
+            fail(names.lastError().text());
+            return std::nullopt;
+        }
+        while (names.next()) {
+            const auto found = byId.constFind(names.value(0).toString());
+            const int i = names.value(1).toInt() - 1;
+            if (found == byId.cend() || i < 0 || i >= 8)
+                continue;
+            QStringList& each = list[*found].match.names;
+            if (each.size() <= i)
+                each.resize(i + 1);
+            each[i] = names.value(2).toString();
+        }
+        QSqlQuery figures(database_.connection());
+        figures.setForwardOnly(true);
+        figures.prepare(QStringLiteral("SELECT match_id, place, darts, points FROM match_figures"
+                                       " WHERE match_id IN (%1)")
+                            .arg(placeholders(some.size())));
+        bindAll(figures, some);
+        if (!figures.exec()) {
+            fail(figures.lastError().text());
+            return std::nullopt;
+        }
+        while (figures.next()) {
+            const auto found = byId.constFind(figures.value(0).toString());
+            const int i = figures.value(1).toInt() - 1;
+            if (found == byId.cend() || i < 0 || i >= 8)
+                continue;
+            ListedMatch& listed = list[*found];
+            const qsizetype places = qMax(listed.match.names.size(), qsizetype(i + 1));
+            listed.darts.resize(places);
+            listed.points.resize(places);
+            listed.darts[i] = figures.value(2).toInt();
+            listed.points[i] = figures.value(3).toInt();
+        }
     }
-    while (query.next()) {
-        const auto found = byId.constFind(query.value(0).toString());
-        const int i = query.value(1).toInt() - 1;
-        if (found == byId.cend() || i < 0 || i >= 8)
-            continue;
-        QStringList& names = list[*found].match.names;
-        if (names.size() <= i)
-            names.resize(i + 1);
-        names[i] = query.value(2).toString();
-    }
-    if (!query.exec(QStringLiteral("SELECT match_id, place, darts, points FROM match_figures"))) {
-        fail(query.lastError().text());
-        return std::nullopt;
-    }
-    while (query.next()) {
-        const auto found = byId.constFind(query.value(0).toString());
-        const int i = query.value(1).toInt() - 1;
-        if (found == byId.cend() || i < 0 || i >= 8)
-            continue;
-        ListedMatch& listed = list[*found];
-        const qsizetype places = qMax(listed.match.names.size(), qsizetype(i + 1));
-        listed.darts.resize(places);
-        listed.points.resize(places);
-        listed.darts[i] = query.value(2).toInt();
-        listed.points[i] = query.value(3).toInt();
+    // A match's figures come with its names, whichever was read first.
+    for (ListedMatch& listed : list) {
+        if (!listed.darts.isEmpty() && listed.darts.size() < listed.match.names.size()) {
+            listed.darts.resize(listed.match.names.size());
+            listed.points.resize(listed.match.names.size());
+        }
     }
     error_.clear();
     return list;
+}
+
+std::optional<qint64> HistoryQueries::countMatches(const MatchListing& listing)
+{
+    if (listing.names && listing.names->isEmpty()) {
+        error_.clear();
+        return 0;
+    }
+    QSqlQuery query(database_.connection());
+    query.setForwardOnly(true);
+    if (listing.names) {
+        query.prepare(QStringLiteral("SELECT COUNT(DISTINCT match_id) FROM match_players"
+                                     " WHERE name IN (%1)")
+                          .arg(placeholders(listing.names->size())));
+        bindAll(query, *listing.names);
+    } else {
+        query.prepare(QStringLiteral("SELECT COUNT(*) FROM matches"));
+    }
+    if (!query.exec() || !query.next()) {
+        fail(query.lastError().text());
+        return std::nullopt;
+    }
+    error_.clear();
+    return query.value(0).toLongLong();
+}
+
+std::optional<QStringList> HistoryQueries::namesHolding(const QString& typed)
+{
+    std::optional<QStringList> names = knownNames();
+    if (!names)
+        return std::nullopt;
+    const QString wanted = folded(typed);
+    QStringList holding;
+    for (const QString& name : std::as_const(*names)) {
+        if (folded(name).contains(wanted))
+            holding << name;
+    }
+    return holding;
 }
 
 std::optional<GameRecord> HistoryQueries::game(const QString& matchId)
@@ -187,7 +375,15 @@ std::optional<QStringList> HistoryQueries::knownNames()
 {
     QSqlQuery query(database_.connection());
     query.setForwardOnly(true);
-    if (!query.exec(QStringLiteral("SELECT DISTINCT name FROM match_players ORDER BY name"))) {
+    // Each name found from the index by the one before it: as many steps
+    // as there are names, however many matches each played.
+    if (!query.exec(QStringLiteral(
+            "WITH RECURSIVE known(name) AS ("
+            " SELECT MIN(name) FROM match_players"
+            " UNION ALL"
+            " SELECT (SELECT MIN(p.name) FROM match_players p WHERE p.name > known.name)"
+            " FROM known WHERE known.name IS NOT NULL)"
+            " SELECT name FROM known WHERE name IS NOT NULL"))) {
         fail(query.lastError().text());
         return std::nullopt;
     }

@@ -4,7 +4,9 @@
 #pragma once
 
 #include "DartJournal.h"
+#include "HistoryLocation.h"
 #include "ListedMatch.h"
+#include "MatchListing.h"
 #include "PlayerTotals.h"
 
 #include <QDate>
@@ -25,8 +27,16 @@ public:
     // database is open, and outlives this.
     explicit HistoryQueries(HistoryDatabase& database);
 
-    // Every match, newest first, with each player's darts and points.
-    std::optional<QList<ListedMatch>> matches();
+    // The matches of the listing from offset on, at most limit of them (all
+    // with a negative limit), with each player's darts and points.
+    std::optional<QList<ListedMatch>> matches(const MatchListing& listing, int offset, int limit);
+    // How many matches the listing holds in all.
+    std::optional<qint64> countMatches(const MatchListing& listing);
+    // The names played under that hold what is typed, accents and case
+    // aside: "zoe" finds Zoë and ZOE.
+    std::optional<QStringList> namesHolding(const QString& typed);
+    // A name as the filter compares it: without accents, in one case.
+    static QString folded(const QString& text);
     // A match as the scoresheet shows it: its darts, how it ended, its
     // settings and its players' names.
     std::optional<GameRecord> game(const QString& matchId);
@@ -45,6 +55,7 @@ public:
     std::optional<QList<EveningAverage>> evenings(const QString& name, QDate from, QDate to);
 
     QString error() const { return error_; }
+    const HistoryLocation& location() const;
 
 private:
     bool fail(const QString& reason);

@@ -7,6 +7,7 @@
 #include "HistoryQueries.h"
 #include "MatchListModel.h"
 #include "MatchSheet.h"
+#include "QueryThread.h"
 #include "ScoresheetWindow.h"
 #include "SheetText.h"
 #include "WindowPlacement.h"
@@ -23,7 +24,6 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QShortcut>
-#include <QSortFilterProxyModel>
 #include <QStandardPaths>
 #include <QTableView>
 
@@ -47,18 +47,16 @@ HistoryWindow::HistoryWindow(HistoryQueries& queries, ContextHelp help, QWidget*
     filterRow->addWidget(filter_, 1);
     layout->addLayout(filterRow);
 
-    matches_ = new MatchListModel(this);
-    shown_ = new QSortFilterProxyModel(this);
-    shown_->setSourceModel(matches_);
-    shown_->setSortRole(MatchListModel::SortRole);
-    shown_->setFilterRole(MatchListModel::NamesRole);
-    shown_->setFilterCaseSensitivity(Qt::CaseInsensitive);
-    shown_->setSortCaseSensitivity(Qt::CaseInsensitive);
+    counter_ = std::make_unique<QueryThread>(queries_.location());
+    matches_ = new MatchListModel(queries_, counter_.get(), this);
+    connect(matches_, &MatchListModel::totalChanged, this, &HistoryWindow::showCount);
+    // Said once the scrolling that read the page is over.
+    connect(matches_, &MatchListModel::failed, this, &HistoryWindow::warn, Qt::QueuedConnection);
 
     view_ = new QTableView(central);
     view_->setObjectName(QStringLiteral("historyView"));
     view_->setAccessibleName(tr("Matches"));
-    view_->setModel(shown_);
+    view_->setModel(matches_);
     view_->setSelectionBehavior(QAbstractItemView::SelectRows);
     view_->setSelectionMode(QAbstractItemView::SingleSelection);
     view_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -86,8 +84,10 @@ HistoryWindow::HistoryWindow(HistoryQueries& queries, ContextHelp help, QWidget*
     createMenus();
 
     connect(filter_, &QLineEdit::textChanged, this, [this](const QString& text) {
-        shown_->setFilterFixedString(text);
-        showCount();
+        if (!matches_->setFilter(text))
+            warn(matches_->error());
+        if (!view_->currentIndex().isValid() && matches_->rowCount() > 0)
+            view_->setCurrentIndex(matches_->index(0, 0));
     });
     connect(view_, &QAbstractItemView::activated, this,
             [this](const QModelIndex& index) { openMatch(index.row()); });
@@ -151,30 +151,31 @@ void HistoryWindow::warn(const QString& text)
 
 bool HistoryWindow::reload()
 {
-    const std::optional<QList<ListedMatch>> list = queries_.matches();
-    if (!list) {
-        warn(queries_.error());
+    if (!matches_->reload()) {
+        warn(matches_->error());
         return false;
     }
-    matches_->setMatches(*list);
-    // Each column as wide as its heading and the rows in view, the newest.
+    // Each column as wide as its heading and the first page of rows.
     view_->resizeColumnsToContents();
-    showCount();
-    if (!view_->currentIndex().isValid() && shown_->rowCount() > 0)
-        view_->setCurrentIndex(shown_->index(0, 0));
+    if (!view_->currentIndex().isValid() && matches_->rowCount() > 0)
+        view_->setCurrentIndex(matches_->index(0, 0));
     return true;
 }
 
 void HistoryWindow::showCount()
 {
-    const int shown = shown_->rowCount();
-    count_->setText(shown == 1 ? tr("1 match shown") : tr("%1 matches shown").arg(shown));
+    const std::optional<qint64> total = matches_->total();
+    if (!total)
+        count_->setText(tr("Counting the matches..."));
+    else
+        count_->setText(*total == 1 ? tr("1 match shown")
+                                    : tr("%1 matches shown").arg(QLocale().toString(*total)));
 }
 
 int HistoryWindow::chosenRow() const
 {
     const QModelIndex current = view_->currentIndex();
-    return current.isValid() ? shown_->mapToSource(current).row() : -1;
+    return current.isValid() ? current.row() : -1;
 }
 
 QWidget* HistoryWindow::sheetOf(const QString& matchId) const
@@ -185,10 +186,9 @@ QWidget* HistoryWindow::sheetOf(const QString& matchId) const
 
 void HistoryWindow::openMatch(int viewRow)
 {
-    if (viewRow < 0 || viewRow >= shown_->rowCount())
+    if (viewRow < 0 || viewRow >= matches_->rowCount())
         return;
-    const MatchSummary& match =
-        matches_->match(shown_->mapToSource(shown_->index(viewRow, 0)).row());
+    const MatchSummary match = matches_->match(viewRow);
     auto found = sheets_.find(match.id);
     if (found == sheets_.end()) {
         const std::optional<GameRecord> game = queries_.game(match.id);
@@ -235,8 +235,8 @@ void HistoryWindow::deleteChosen()
     sheets_.remove(match.id);
     const int viewRow = view_->currentIndex().row();
     reload();
-    if (shown_->rowCount() > 0)
-        view_->setCurrentIndex(shown_->index(qMin(viewRow, shown_->rowCount() - 1), 0));
+    if (matches_->rowCount() > 0)
+        view_->setCurrentIndex(matches_->index(qMin(viewRow, matches_->rowCount() - 1), 0));
 }
 
 void HistoryWindow::saveAs()
@@ -250,8 +250,14 @@ void HistoryWindow::saveAs()
     centreOn(&dialog, this);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
-    // The list as shown: filtered and in its order.
-    const QString error = SheetText::saveCsv(*shown_, dialog.selectedFiles().constFirst());
+    // The list as shown, filtered and in its order, every row of it.
+    MatchListModel all(queries_, nullptr);
+    all.setListing(matches_->listing());
+    if (!all.loadAll()) {
+        warn(all.error());
+        return;
+    }
+    const QString error = SheetText::saveCsv(all, dialog.selectedFiles().constFirst());
     if (!error.isEmpty())
         warn(error);
 }

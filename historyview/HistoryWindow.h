@@ -13,8 +13,8 @@ class MatchListModel;
 class MatchSheet;
 class QLabel;
 class QLineEdit;
-class QSortFilterProxyModel;
 class QTableView;
+class QueryThread;
 
 // Every saved match, newest first, sortable by each column and narrowed to
 // a player's name as it is typed. Opening a match shows its scoresheet as
@@ -39,7 +39,8 @@ public:
     void saveAs();
 
     MatchListModel* matches() const { return matches_; }
-    QSortFilterProxyModel* shown() const { return shown_; }
+    // The rows as the view lists them, sorted and narrowed.
+    MatchListModel* shown() const { return matches_; }
     QTableView* view() const { return view_; }
     QLineEdit* filter() const { return filter_; }
     // The scoresheet window of a match opened, else null.
@@ -57,8 +58,9 @@ private:
 
     HistoryQueries& queries_;
     ContextHelp help_;
+    // Destroyed before the model it answers, waiting for a count in hand.
+    std::unique_ptr<QueryThread> counter_;
     MatchListModel* matches_ = nullptr;
-    QSortFilterProxyModel* shown_ = nullptr;
     QTableView* view_ = nullptr;
     QLineEdit* filter_ = nullptr;
     QLabel* count_ = nullptr;

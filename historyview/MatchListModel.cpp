@@ -3,7 +3,9 @@
 
 #include "MatchListModel.h"
 
+#include "HistoryQueries.h"
 #include "MatchText.h"
+#include "QueryThread.h"
 #include "SheetText.h"
 
 #include <QLocale>
@@ -16,23 +18,142 @@ constexpr const char* kHeadings[] = {
     QT_TRANSLATE_NOOP("MatchListModel", "Averages"),
 };
 
-double bestAverage(const ListedMatch& listed)
-{
-    double best = -1.0;
-    for (int place = 1; place <= listed.match.names.size(); ++place)
-        best = qMax(best, listed.average(place));
-    return best;
-}
-
 } // namespace
 
-MatchListModel::MatchListModel(QObject* parent) : QAbstractTableModel(parent) {}
-
-void MatchListModel::setMatches(const QList<ListedMatch>& matches)
+MatchListModel::MatchListModel(HistoryQueries& queries, QueryThread* counter, QObject* parent)
+    : QAbstractTableModel(parent), queries_(queries), counter_(counter)
 {
+}
+
+bool MatchListModel::narrow()
+{
+    if (typed_.isEmpty()) {
+        listing_.names.reset();
+        return true;
+    }
+    // The names are read again each time: a match played meanwhile may
+    // have brought a new one.
+    const std::optional<QStringList> names = queries_.namesHolding(typed_);
+    if (!names) {
+        error_ = queries_.error();
+        return false;
+    }
+    listing_.names = *names;
+    return true;
+}
+
+bool MatchListModel::reload()
+{
+    loaded_ = true;
+    if (!narrow())
+        return false;
+    const std::optional<QList<ListedMatch>> page = queries_.matches(listing_, 0, pageSize_);
+    if (!page) {
+        error_ = queries_.error();
+        return false;
+    }
     beginResetModel();
-    matches_ = matches;
+    matches_ = *page;
+    more_ = matches_.size() == pageSize_;
     endResetModel();
+    error_.clear();
+    count();
+    return true;
+}
+
+void MatchListModel::count()
+{
+    const int serial = ++countSerial_;
+    // A list shorter than a page is counted already.
+    if (!more_) {
+        total_ = matches_.size();
+        emit totalChanged();
+        return;
+    }
+    total_.reset();
+    emit totalChanged();
+    if (!counter_) {
+        total_ = queries_.countMatches(listing_);
+        emit totalChanged();
+        return;
+    }
+    const MatchListing listing = listing_;
+    counter_->run<std::optional<qint64>>(
+        this,
+        [listing](HistoryQueries* queries, const QString&) -> std::optional<qint64> {
+            return queries ? queries->countMatches(listing) : std::nullopt;
+        },
+        [this, serial](const std::optional<qint64>& counted) {
+            // Only the count of the list as it is now.
+            if (serial != countSerial_ || !counted)
+                return;
+            total_ = counted;
+            emit totalChanged();
+        });
+}
+
+bool MatchListModel::setFilter(const QString& typed)
+{
+    typed_ = typed;
+    return reload();
+}
+
+bool MatchListModel::loadAll()
+{
+    loaded_ = true;
+    const std::optional<QList<ListedMatch>> all = queries_.matches(listing_, 0, -1);
+    if (!all) {
+        error_ = queries_.error();
+        return false;
+    }
+    beginResetModel();
+    matches_ = *all;
+    more_ = false;
+    endResetModel();
+    total_ = matches_.size();
+    emit totalChanged();
+    return true;
+}
+
+void MatchListModel::sort(int column, Qt::SortOrder order)
+{
+    static constexpr MatchListing::Order orders[] = {
+        MatchListing::Order::Date, MatchListing::Order::Players, MatchListing::Order::Options,
+        MatchListing::Order::Result, MatchListing::Order::Averages};
+    if (column < 0 || column >= ColumnCount)
+        return;
+    listing_.order = orders[column];
+    listing_.descending = order == Qt::DescendingOrder;
+    // Before the first reading the order is only kept for it.
+    if (loaded_ && !reload())
+        emit failed(error_);
+}
+
+bool MatchListModel::canFetchMore(const QModelIndex& parent) const
+{
+    return !parent.isValid() && more_;
+}
+
+void MatchListModel::fetchMore(const QModelIndex& parent)
+{
+    if (parent.isValid() || !more_)
+        return;
+    const std::optional<QList<ListedMatch>> page =
+        queries_.matches(listing_, static_cast<int>(matches_.size()), pageSize_);
+    if (!page) {
+        // Not tried again at every scroll; a reload tries again.
+        more_ = false;
+        error_ = queries_.error();
+        emit failed(error_);
+        return;
+    }
+    more_ = page->size() == pageSize_;
+    if (page->isEmpty())
+        return;
+    const int first = static_cast<int>(matches_.size());
+    beginInsertRows({}, first, first + static_cast<int>(page->size()) - 1);
+    matches_ += *page;
+    endInsertRows();
 }
 
 int MatchListModel::rowCount(const QModelIndex& parent) const
@@ -51,26 +172,9 @@ QVariant MatchListModel::data(const QModelIndex& index, int role) const
         return {};
     const ListedMatch& listed = matches_.at(index.row());
     const MatchSummary& match = listed.match;
-    if (role == NamesRole)
-        return match.names.join(u'\n');
     if (role == IdRole)
         return match.id;
     const int column = index.column();
-    if (role == SortRole) {
-        switch (column) {
-        case DateColumn:
-            return match.startedAt.toMSecsSinceEpoch();
-        case PlayersColumn:
-            return match.names.join(QStringLiteral(", ")).toCaseFolded();
-        case OptionsColumn:
-            return MatchText::options(match.settings);
-        case ResultColumn:
-            return MatchText::result(match);
-        case AveragesColumn:
-            return bestAverage(listed);
-        }
-        return {};
-    }
     if (role == SheetText::FileRole) {
         // A spreadsheet gets the time as it was saved, which any of them reads.
         switch (column) {

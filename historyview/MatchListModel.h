@@ -4,14 +4,24 @@
 #pragma once
 
 #include "ListedMatch.h"
+#include "MatchListing.h"
 
 #include <QAbstractTableModel>
 #include <QList>
+#include <optional>
+
+class HistoryQueries;
+class QueryThread;
 
 // The saved matches, a row each, as the history window lists them: when
 // each began in the player's own time and way of writing dates, its
 // players, its options in short, its result and each player's average.
 // Names are data, shown as the text they are.
+//
+// The rows are read a page at a time as the view scrolls to them, sorted
+// and narrowed by the queries, so opening and each key of the filter cost
+// a page whatever the size of the history; how many there are in all is
+// counted on a thread of its own.
 class MatchListModel : public QAbstractTableModel
 {
     Q_OBJECT
@@ -28,16 +38,27 @@ public:
     };
     enum Role
     {
-        // What a column sorts by: the time, not its text; the best average.
-        SortRole = Qt::UserRole + 1,
-        // Every player's name, a line each, for the filter.
-        NamesRole,
-        IdRole
+        IdRole = Qt::UserRole + 1
     };
 
-    explicit MatchListModel(QObject* parent = nullptr);
+    // counter may be null: the total is then counted here.
+    MatchListModel(HistoryQueries& queries, QueryThread* counter, QObject* parent = nullptr);
 
-    void setMatches(const QList<ListedMatch>& matches);
+    // Reads the first page again, as sorted and narrowed; false with
+    // error() saying why.
+    bool reload();
+    // Narrows the list to the matches of the players whose names hold what
+    // is typed, accents and case aside; empty, every match.
+    bool setFilter(const QString& typed);
+    // Every row of the listing at once, for saving the list whole.
+    bool loadAll();
+    void setListing(const MatchListing& listing) { listing_ = listing; }
+    const MatchListing& listing() const { return listing_; }
+    void setPageSize(int rows) { pageSize_ = qMax(1, rows); }
+    QString error() const { return error_; }
+
+    // How many matches the list holds in all, once known.
+    std::optional<qint64> total() const { return total_; }
     const MatchSummary& match(int row) const { return matches_.at(row).match; }
 
     int rowCount(const QModelIndex& parent = {}) const override;
@@ -45,7 +66,28 @@ public:
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation,
                         int role = Qt::DisplayRole) const override;
+    void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
+    bool canFetchMore(const QModelIndex& parent) const override;
+    void fetchMore(const QModelIndex& parent) override;
+
+signals:
+    void totalChanged();
+    // A read after the first page failed; the list stays as it was.
+    void failed(const QString& error);
 
 private:
+    bool narrow();
+    void count();
+
+    HistoryQueries& queries_;
+    QueryThread* counter_ = nullptr;
+    MatchListing listing_;
+    QString typed_;
     QList<ListedMatch> matches_;
+    bool loaded_ = false;
+    bool more_ = false;
+    int pageSize_ = 200;
+    std::optional<qint64> total_;
+    int countSerial_ = 0;
+    QString error_;
 };

@@ -254,7 +254,7 @@ private slots:
     {
         HistoryDatabase db(QStringLiteral("test"));
         QVERIFY2(db.open(location()), qPrintable(db.problem()));
-        QCOMPARE(db.version(), 1);
+        QCOMPARE(db.version(), HistorySchema::Version);
         QStringList tables = db.connection().tables();
         tables.sort();
         QCOMPARE(tables, QStringList({"darts", "match_figures", "match_players", "matches", "redo",
@@ -296,7 +296,7 @@ private slots:
         QSqlDatabase::removeDatabase("made");
         HistoryDatabase db(QStringLiteral("test"));
         QVERIFY2(db.open(location()), qPrintable(db.problem()));
-        QCOMPARE(db.version(), 1);
+        QCOMPARE(db.version(), HistorySchema::Version);
         const auto matches = HistoryReader::listMatches(db);
         QVERIFY(matches);
         QCOMPARE(matches->size(), 1);
@@ -319,7 +319,7 @@ private slots:
         QTest::addColumn<QString>("setup");
         QTest::addColumn<QString>("said");
         QTest::newRow("newer version") << "CREATE TABLE schema_version (version INTEGER NOT NULL);"
-                                          "INSERT INTO schema_version VALUES (2)"
+                                          "INSERT INTO schema_version VALUES (99)"
                                        << "newer Tolvar";
         QTest::newRow("other tables") << "CREATE TABLE notes (text TEXT)"
                                       << "not Tolvar's history";
@@ -1067,7 +1067,7 @@ private:
              << "--"
              << "/bin/sh"
              << "-c"
-             << "mount -t tmpfs -o size=128k tolvar-test \"$1\" && shift && exec \"$@\""
+             << "mount -t tmpfs -o size=256k tolvar-test \"$1\" && shift && exec \"$@\""
              << "sh" << mountPoint.path() << QCoreApplication::applicationFilePath() << "fullDisk";
         QProcess child;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();

@@ -44,7 +44,7 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QSet>
-#include <QSortFilterProxyModel>
+#include <QSignalSpy>
 #include <QSqlQuery>
 #include <QTableView>
 #include <QTest>
@@ -349,6 +349,57 @@ private slots:
         HistoryWindow window(*r.reader, {});
         QVERIFY(window.reload());
         window.view()->sortByColumn(column, order);
+        const QStringList ids{e.first, e.second, e.third, e.fourth};
+        QStringList expected;
+        for (int match : matches)
+            expected << ids.at(match - 1);
+        QCOMPARE(shownIds(window), expected);
+    }
+
+    // Read a page at a time as the view scrolls, a list comes in the same
+    // order as read at once, whatever the column it is sorted by, and
+    // narrowed the same; how many there are in all is counted on a thread
+    // of its own while the first page shows.
+    void pageByPage_data()
+    {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<Qt::SortOrder>("order");
+        QTest::addColumn<QString>("filter");
+        QTest::addColumn<QList<int>>("matches"); // 1 to 4, as Evenings adds them
+        QTest::newRow("newest first") << int(MatchListModel::DateColumn) << Qt::DescendingOrder
+                                      << "" << QList<int>{4, 3, 2, 1};
+        QTest::newRow("oldest first, of Ben") << int(MatchListModel::DateColumn)
+                                              << Qt::AscendingOrder << "ben" << QList<int>{1, 3, 4};
+        QTest::newRow("players, down") << int(MatchListModel::PlayersColumn) << Qt::DescendingOrder
+                                       << "" << QList<int>{2, 4, 3, 1};
+        QTest::newRow("result, of Anna") << int(MatchListModel::ResultColumn) << Qt::AscendingOrder
+                                         << "ANNA" << QList<int>{4, 3, 1, 2};
+        QTest::newRow("averages, best first") << int(MatchListModel::AveragesColumn)
+                                              << Qt::DescendingOrder << "e" << QList<int>{3, 1, 4};
+    }
+    void pageByPage()
+    {
+        QFETCH(int, column);
+        QFETCH(Qt::SortOrder, order);
+        QFETCH(QString, filter);
+        QFETCH(QList<int>, matches);
+        Evenings e;
+        Reading r(e.saved.location());
+        HistoryWindow window(*r.reader, {});
+        MatchListModel* model = window.matches();
+        model->setPageSize(1);
+        QVERIFY(window.reload());
+        window.view()->sortByColumn(column, order);
+        auto* count = window.findChild<QLabel*>(QStringLiteral("historyCount"));
+        QSignalSpy counted(model, &MatchListModel::totalChanged);
+        window.filter()->setText(filter);
+        QCOMPARE(model->rowCount(), 1);
+        QCOMPARE(count->text(), QStringLiteral("Counting the matches..."));
+        QVERIFY(counted.wait());
+        QCOMPARE(model->total(), std::optional<qint64>(matches.size()));
+        QCOMPARE(count->text(), QStringLiteral("%1 matches shown").arg(matches.size()));
+        while (model->canFetchMore({}))
+            model->fetchMore({});
         const QStringList ids{e.first, e.second, e.third, e.fourth};
         QStringList expected;
         for (int match : matches)

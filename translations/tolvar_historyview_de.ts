@@ -121,6 +121,10 @@
         <source>This match is still being played, so it cannot be deleted. Once it is over, or left with New Game, it can be.</source>
         <translation>Dieses Match wird noch gespielt und kann darum nicht gelöscht werden. Sobald es vorbei ist oder mit Neues Spiel verlassen wurde, geht es.</translation>
     </message>
+    <message>
+        <source>Counting the matches...</source>
+        <translation>Die Matches werden gezählt...</translation>
+    </message>
 </context>
 <context>
     <name>HistoryWindowHost</name>

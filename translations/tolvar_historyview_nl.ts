@@ -121,6 +121,10 @@
         <source>This match is still being played, so it cannot be deleted. Once it is over, or left with New Game, it can be.</source>
         <translation>Deze wedstrijd wordt nog gespeeld en kan daarom niet worden verwijderd. Zodra hij voorbij is, of met Nieuw spel verlaten, kan het wel.</translation>
     </message>
+    <message>
+        <source>Counting the matches...</source>
+        <translation>De wedstrijden worden geteld...</translation>
+    </message>
 </context>
 <context>
     <name>HistoryWindowHost</name>
