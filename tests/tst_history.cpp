@@ -773,7 +773,10 @@ private slots:
         QVERIFY(server_->stop());
         followed.game.enter(*Dart::fromCode(u"S1"));
         QVERIFY(!writer.record(followed.game.journal(), followed.game.redoSteps()));
-        QVERIFY2(db.problem().contains(location().describe()), qPrintable(db.problem()));
+        QVERIFY2(
+            db.problem().startsWith(
+                QStringLiteral("The history cannot be saved on %1.\n").arg(location().describe())),
+            qPrintable(db.problem()));
         followed.game.enter(*Dart::fromCode(u"T19"));
         QVERIFY(!writer.record(followed.game.journal(), followed.game.redoSteps()));
         QVERIFY(server_->start());
@@ -954,6 +957,15 @@ private slots:
         QVERIFY2(db.problem().contains(where.describe()), qPrintable(db.problem()));
         if (why == "login")
             QVERIFY2(db.problem().contains("nobody_here"), qPrintable(db.problem()));
+        // A reader's connection says reading; our sentence, then the
+        // server's reason alone on the next line, on one line.
+        const QStringList lines = db.problem().split(u'\n');
+        QCOMPARE(lines.size(), 2);
+        QCOMPARE(lines.first(),
+                 QStringLiteral("The history cannot be read from %1.").arg(where.describe()));
+        QVERIFY2(!lines.last().isEmpty() && lines.last() == lines.last().simplified() &&
+                     !lines.last().contains("()"),
+                 qPrintable(lines.last()));
     }
 
     // A folder the history cannot be made in: missing under a file, or
