@@ -69,7 +69,8 @@ void HistoryDatabase::close()
 {
     if (!QSqlDatabase::contains(name_))
         return;
-    const bool wasOpen = isOpen();
+    const bool wasOpen = isOpen() && opened_;
+    opened_ = false;
     {
         QSqlDatabase db = QSqlDatabase::database(name_, false);
         db.close();
@@ -134,6 +135,7 @@ bool HistoryDatabase::open(const HistoryLocation& location)
         close();
         return false;
     }
+    opened_ = true;
     remember();
     return true;
 }

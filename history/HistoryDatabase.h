@@ -136,6 +136,7 @@ private:
     bool saving_ = false;
     bool watchFile_ = false;
     bool lasting_ = false;
+    bool opened_ = false; // opened whole: what it saw is worth remembering
     Seen file_;
     Seen log_;
 };

@@ -22,11 +22,13 @@
 #include <QProcess>
 #include <QSignalSpy>
 #include <QSqlQuery>
+#include <QStandardPaths>
 #include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <cstdio>
+#include <unistd.h>
 
 namespace {
 
@@ -138,6 +140,43 @@ private:
         before.throwDarts("T20 S5 S1");
         before.game.undo();
         QVERIFY(writer.record(before.game.journal(), before.game.redoSteps()));
+    }
+
+    // Runs the test again in a mount namespace of its own, on a small disk
+    // with room for a history once a filler is taken off it.
+    void rerunOnSmallDisk()
+    {
+        const QString unshare = QStandardPaths::findExecutable(QStringLiteral("unshare"));
+        if (unshare.isEmpty())
+            QSKIP("without unshare to make a small disk of its own");
+        QTemporaryDir mountPoint;
+        QVERIFY(mountPoint.isValid());
+        QStringList args;
+        if (geteuid() != 0)
+            args << "--user"
+                 << "--map-root-user";
+        args << "--mount"
+             << "--"
+             << "/bin/sh"
+             << "-c"
+             << "mount -t tmpfs -o size=1m tolvar-test \"$1\" && shift && exec \"$@\""
+             << "sh" << mountPoint.path() << QCoreApplication::applicationFilePath()
+             << QString::fromLatin1(QTest::currentTestFunction());
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("TOLVAR_SMALL_DISK", mountPoint.path());
+        child.setProcessEnvironment(env);
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        child.start(unshare, args);
+        QVERIFY(child.waitForFinished(120000));
+        const QByteArray output = child.readAll();
+        if (!output.contains("TestOnDemandHistory::"))
+            QSKIP(qPrintable("cannot mount a small disk here: " +
+                             QString::fromLocal8Bit(output).trimmed()));
+        QVERIFY2(child.exitCode() == 0 &&
+                     output.contains("PASS   : TestOnDemandHistory::" +
+                                     QByteArray(QTest::currentTestFunction()) + "()"),
+                 output.constData());
     }
 
 private slots:
@@ -490,6 +529,46 @@ private slots:
                  qPrintable(said.first()));
         // The game goes on.
         QCOMPARE(g.game.journal().last().darts.size(), 5);
+    }
+
+    // A disk full at the start, for real on a small one of the test's own:
+    // said, the history tried again at each dart, and every dart written
+    // once there is room.
+    void fullDiskAtStartTriedAgain()
+    {
+        const QString smallDisk = qEnvironmentVariable("TOLVAR_SMALL_DISK");
+        if (smallDisk.isEmpty())
+            return rerunOnSmallDisk();
+        qputenv("XDG_DATA_HOME", smallDisk.toLocal8Bit());
+        const QString filler = QDir(smallDisk).filePath("filler");
+        {
+            QFile fill(filler);
+            QVERIFY(fill.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+            const QByteArray page(1024, 'x');
+            while (fill.write(page) == page.size()) {
+            }
+        }
+        HistoryGame g;
+        g.history.open(nullptr, QString());
+        QVERIFY(g.settled());
+        QVERIFY(!g.history.isSaving());
+        g.throwDarts("T20 S5");
+        QVERIFY(g.settled());
+        QCOMPARE(g.messages().size(), 1);
+        QVERIFY2(g.messages().first().contains("full"), qPrintable(g.messages().first()));
+        QVERIFY2(g.messages().first().contains("tried again at each dart"),
+                 qPrintable(g.messages().first()));
+        QVERIFY(QFile::remove(filler));
+        g.throwDart("S1");
+        QVERIFY(g.settled());
+        QVERIFY2(g.history.isSaving(), qPrintable(g.messages().join(" | ")));
+        QCOMPARE(g.messages().size(), 1);
+        HistoryDatabase db(QStringLiteral("check"));
+        QVERIFY(db.open({file(), QString()}));
+        const auto matches = HistoryReader::listMatches(db);
+        QVERIFY(matches && matches->size() == 1);
+        QCOMPARE(HistoryReader::loadMatch(db, matches->first().id)->record,
+                 g.game.journal().last());
     }
 
     // The server away, lost in a match or down from the start: said once,
