@@ -368,6 +368,148 @@
     </message>
 </context>
 <context>
+    <name>CricketPhrases</name>
+    <message>
+        <source>Double Bullseye</source>
+        <translation>Dubbele bull</translation>
+    </message>
+    <message>
+        <source>Bullseye</source>
+        <translation>Single bull</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <extracomment>The last two of a list of players&apos; names.</extracomment>
+        <translation>%1 en %2</translation>
+    </message>
+    <message>
+        <source>%1 points</source>
+        <translation>%1 punten</translation>
+    </message>
+    <message>
+        <source>%1 points to %2</source>
+        <extracomment>Cut-throat: %1 points go to each of the players named in %2.</extracomment>
+        <translation>%1 punten voor %2</translation>
+    </message>
+    <message>
+        <source>Bull</source>
+        <translation>Bull</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A dart and what it did: &quot;Triple 20: 20 closed, 40 points&quot;.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>no marks</source>
+        <translation>geen marks</translation>
+    </message>
+    <message>
+        <source>%1 closed and dead</source>
+        <translation>%1 gesloten en dood</translation>
+    </message>
+    <message>
+        <source>%1 closed</source>
+        <translation>%1 gesloten</translation>
+    </message>
+    <message>
+        <source>1 mark on %1</source>
+        <translation>1 mark op %1</translation>
+    </message>
+    <message>
+        <source>%1 marks on %2</source>
+        <translation>%1 marks op %2</translation>
+    </message>
+    <message>
+        <source>%1 is dead</source>
+        <translation>%1 is dood</translation>
+    </message>
+    <message>
+        <source>%1 already closed</source>
+        <translation>%1 al gesloten</translation>
+    </message>
+    <message>
+        <source>one mark</source>
+        <translation>één mark</translation>
+    </message>
+    <message>
+        <source>%1 marks</source>
+        <extracomment>A turn&apos;s marks called out: %1 is the number in words (&quot;five&quot;).</extracomment>
+        <translation>%1 marks</translation>
+    </message>
+    <message>
+        <source>%1 to throw, round %2.</source>
+        <translation>%1 gooit, ronde %2.</translation>
+    </message>
+    <message>
+        <source>all closed</source>
+        <translation>alles gesloten</translation>
+    </message>
+    <message>
+        <source>open %1</source>
+        <translation>open: %1</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <translation>%1: %2.</translation>
+    </message>
+    <message>
+        <source>%1: %2 points, %3.</source>
+        <translation>%1: %2 punten, %3.</translation>
+    </message>
+</context>
+<context>
+    <name>CricketSettings</name>
+    <message>
+        <source>Cricket rule</source>
+        <translation>Cricketregel</translation>
+    </message>
+    <message>
+        <source>Cricket &amp;rule:</source>
+        <translation>&amp;Cricketregel:</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Standaard</translation>
+    </message>
+    <message>
+        <source>Cut-throat</source>
+        <translation>Cut-throat</translation>
+    </message>
+    <message>
+        <source>No score</source>
+        <translation>Zonder punten</translation>
+    </message>
+    <message>
+        <source>Numbers</source>
+        <translation>Nummers</translation>
+    </message>
+    <message>
+        <source>&amp;Numbers:</source>
+        <translation>&amp;Nummers:</translation>
+    </message>
+    <message>
+        <source>15 to 20 and Bull</source>
+        <translation>15 tot 20 en bull</translation>
+    </message>
+    <message>
+        <source>10 to 20 and Bull</source>
+        <translation>10 tot 20 en bull</translation>
+    </message>
+    <message>
+        <source>Round limit</source>
+        <translation>Rondelimiet</translation>
+    </message>
+    <message>
+        <source>Round li&amp;mit:</source>
+        <translation>Rondeli&amp;miet:</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Geen</translation>
+    </message>
+</context>
+<context>
     <name>Dart</name>
     <message>
         <source>Miss</source>
@@ -520,6 +662,17 @@
         <source>%1 busts: %2.</source>
         <extracomment>%1 is the player, %2 why: &quot;the last dart must be a double&quot;.</extracomment>
         <translation>%1 is bust: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>GameVariant</name>
+    <message>
+        <source>Cricket</source>
+        <translation>Cricket</translation>
+    </message>
+    <message>
+        <source>X01</source>
+        <translation>X01</translation>
     </message>
 </context>
 <context>

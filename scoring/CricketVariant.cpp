@@ -1,0 +1,73 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Tolvar project
+
+#include "CricketVariant.h"
+
+#include "CricketPhrases.h"
+
+namespace {
+
+QList<VariantOption> options()
+{
+    return declaredOptions(cricketOptions());
+}
+
+} // namespace
+
+const GameVariant& cricketVariant()
+{
+    static const GameVariant variant{"cricket", QT_TRANSLATE_NOOP("GameVariant", "Cricket"),
+                                     options, CricketGame::start};
+    return variant;
+}
+
+const GameVariant& CricketVariantRules::variant()
+{
+    return cricketVariant();
+}
+
+VariantStep CricketVariantRules::facts(const CricketOutcome& outcome)
+{
+    VariantStep step;
+    step.dart = outcome.dart;
+    step.thrower = outcome.thrower;
+    step.dartInTurn = outcome.dartInTurn;
+    step.turnOver = outcome.turnOver;
+    step.legWon = outcome.legWon;
+    step.setWon = outcome.setWon;
+    step.matchWon = outcome.matchWon;
+    step.legWinner = outcome.legWinner;
+    return step;
+}
+
+VariantProgress CricketVariantRules::progress(const CricketSettings&, const CricketState& state)
+{
+    VariantProgress out;
+    for (const CricketPlayer& player : state.players) {
+        out.names.append(player.name);
+        out.legs.append(player.legs);
+        out.sets.append(player.sets);
+    }
+    out.thrower = state.CurrentPlayer;
+    out.dartsInTurn = static_cast<qint16>(state.turnDarts.size());
+    out.set = state.set;
+    out.leg = state.leg;
+    out.over = state.over;
+    return out;
+}
+
+QString CricketVariantRules::dartPhrase(const CricketSettings&, const CricketOutcome& outcome)
+{
+    return cricketDartPhrase(outcome);
+}
+
+QString CricketVariantRules::turnCall(const CricketSettings&, const CricketOutcome& outcome)
+{
+    return cricketTurnCall(outcome);
+}
+
+QString CricketVariantRules::boardReading(const CricketSettings& settings,
+                                          const CricketState& state)
+{
+    return cricketBoardReading(settings, state);
+}

@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Tolvar project
+
+#pragma once
+
+#include "Dart.h"
+#include "VariantProgress.h"
+#include "VariantStep.h"
+
+#include <QString>
+
+struct GameVariant;
+
+// One game of a variant between two darts: its settings and its state,
+// never changed once made, so a list of them is an Undo history. The step
+// is pure: it makes the game after the dart and leaves this one as it is.
+class VariantGame
+{
+public:
+    virtual ~VariantGame() = default;
+
+    virtual const GameVariant& variant() const = 0;
+    virtual VariantStep throwDart(const Dart& dart) const = 0;
+    virtual VariantProgress progress() const = 0;
+
+    // What a screen reader hears of the dart that made this game, empty
+    // where the variant leaves its darts to the board's own words.
+    virtual QString dartPhrase() const = 0;
+    // What the caller says once that dart ended a turn or a leg; empty
+    // otherwise.
+    virtual QString turnCall() const = 0;
+    // The whole board read out (F8), empty where the board reads itself.
+    virtual QString boardReading() const = 0;
+};

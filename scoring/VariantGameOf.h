@@ -1,0 +1,73 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Tolvar project
+
+#pragma once
+
+#include "VariantGame.h"
+
+#include <QStringList>
+#include <memory>
+#include <optional>
+
+// A variant's game made of its own plain parts. Rules names its types
+// (Settings, State, Outcome) and its plain functions:
+//   variant(), settingsFrom(values), start(settings, names),
+//   step(settings, state, dart) -> Outcome, stateAfter(outcome),
+//   facts(outcome) -> VariantStep, progress(settings, state),
+//   dartPhrase(settings, outcome), turnCall(settings, outcome),
+//   boardReading(settings, state).
+// The rules stay free functions a test calls directly; this only carries
+// them behind the common interface.
+template <typename Rules> class VariantGameOf final : public VariantGame
+{
+public:
+    using Settings = typename Rules::Settings;
+    using State = typename Rules::State;
+    using Outcome = typename Rules::Outcome;
+
+    VariantGameOf(Settings settings, State state, std::optional<Outcome> last = std::nullopt)
+        : m_settings(std::move(settings)), m_state(std::move(state)), m_last(std::move(last))
+    {
+    }
+
+    static std::shared_ptr<const VariantGame> start(const VariantValues& values,
+                                                    const QStringList& names)
+    {
+        const Settings settings = Rules::settingsFrom(values);
+        return std::make_shared<const VariantGameOf>(settings, Rules::start(settings, names));
+    }
+
+    const GameVariant& variant() const override { return Rules::variant(); }
+
+    VariantStep throwDart(const Dart& dart) const override
+    {
+        Outcome outcome = Rules::step(m_settings, m_state, dart);
+        VariantStep step = Rules::facts(outcome);
+        State after = Rules::stateAfter(outcome);
+        step.after =
+            std::make_shared<const VariantGameOf>(m_settings, std::move(after), std::move(outcome));
+        return step;
+    }
+
+    VariantProgress progress() const override { return Rules::progress(m_settings, m_state); }
+
+    QString dartPhrase() const override
+    {
+        return m_last ? Rules::dartPhrase(m_settings, *m_last) : QString();
+    }
+    QString turnCall() const override
+    {
+        return m_last ? Rules::turnCall(m_settings, *m_last) : QString();
+    }
+    QString boardReading() const override { return Rules::boardReading(m_settings, m_state); }
+
+    const Settings& settings() const { return m_settings; }
+    const State& state() const { return m_state; }
+    // What the dart that made this game did; none for a game's start.
+    const std::optional<Outcome>& lastOutcome() const { return m_last; }
+
+private:
+    Settings m_settings;
+    State m_state;
+    std::optional<Outcome> m_last;
+};

@@ -1,0 +1,29 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Tolvar project
+
+#include "VariantRegistry.h"
+
+#include "CricketVariant.h"
+#include "X01Variant.h"
+
+#include <QCoreApplication>
+
+QString GameVariant::displayName() const
+{
+    return QCoreApplication::translate("GameVariant", name);
+}
+
+const QList<const GameVariant*>& gameVariants()
+{
+    static const QList<const GameVariant*> variants{&x01Variant(), &cricketVariant()};
+    return variants;
+}
+
+const GameVariant* findVariant(QStringView id)
+{
+    for (const GameVariant* variant : gameVariants()) {
+        if (id == QLatin1String(variant->id))
+            return variant;
+    }
+    return nullptr;
+}
