@@ -5,7 +5,9 @@
 // tolvar_history_generate): from the request, which opens the database, to
 // the match history drawn with its list, and the player statistics with
 // their figures and chart; then each letter typed into the match
-// history's filter, from the key to the list drawn again. Each figure is
+// history's filter, from the key to the list drawn again, and another
+// player chosen in the statistics, from the key to the window drawn
+// again (its figures come on a thread of their own). Each figure is
 // the median over several rounds, a fresh host and connection each; last,
 // how much the process grew by opening the match history once.
 //
@@ -21,6 +23,7 @@
 #include "PlayerStatisticsWindow.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
@@ -93,7 +96,17 @@ double openHistory(const HistoryLocation& place, const QString& filter,
     return ms;
 }
 
-double openStatistics(const HistoryLocation& place)
+void figuresRead(PlayerStatisticsWindow* window)
+{
+    QSignalSpy shown(window, &PlayerStatisticsWindow::figuresShown);
+    while (window->reading() && shown.wait(60000)) {
+    }
+}
+
+// The player statistics opened and drawn with the figures of the first
+// name; then another name chosen, the window's own time for the key (the
+// figures come on their thread) added to key.
+double openStatistics(const HistoryLocation& place, std::vector<double>* key)
 {
     HistoryWindowHost host({}, place);
     QElapsedTimer clock;
@@ -102,8 +115,15 @@ double openStatistics(const HistoryLocation& place)
     PlayerStatisticsWindow* window = host.statisticsWindow();
     if (!window || !window->isVisible())
         noWindow(place);
+    figuresRead(window);
     window->repaint();
     const double ms = milliseconds(clock);
+    clock.restart();
+    window->player()->setCurrentText(QStringLiteral("Zoe"));
+    QCoreApplication::processEvents();
+    window->repaint();
+    key->push_back(milliseconds(clock));
+    figuresRead(window);
     window->close();
     return ms;
 }
@@ -135,16 +155,17 @@ int main(int argc, char* argv[])
     openHistory(place, {}, nullptr);
     const double grown = residentMb() - before;
 
-    std::vector<double> history, statistics;
+    std::vector<double> history, statistics, statisticsKey;
     std::vector<std::vector<double>> letters(filter.size());
     for (int round = 0; round < rounds; ++round) {
         history.push_back(openHistory(place, filter, &letters));
-        statistics.push_back(openStatistics(place));
+        statistics.push_back(openStatistics(place, &statisticsKey));
     }
     std::printf("%s %.1f\n", "open", median(history));
     for (int i = 0; i < filter.size(); ++i)
         std::printf("\"%s\" %.1f\n", qPrintable(filter.left(i + 1)), median(letters[i]));
     std::printf("%s %.1f\n", "statistics", median(statistics));
+    std::printf("%s %.1f\n", "statistics_key", median(statisticsKey));
     std::printf("%s %.1f\n", "grown_mb", grown);
     return 0;
 }

@@ -7,6 +7,7 @@
 #include "HelpContext.h"
 #include "HistoryQueries.h"
 #include "PlayerFiguresModel.h"
+#include "QueryThread.h"
 
 #include <QBoxLayout>
 #include <QComboBox>
@@ -24,7 +25,8 @@
 
 PlayerStatisticsWindow::PlayerStatisticsWindow(HistoryQueries& queries, ContextHelp help,
                                                QWidget* parent)
-    : QMainWindow(parent), queries_(queries), help_(std::move(help))
+    : QMainWindow(parent), queries_(queries), help_(std::move(help)),
+      reader_(std::make_unique<QueryThread>(queries.location()))
 {
     setObjectName(QStringLiteral("PlayerStatisticsWindow"));
     setWindowTitle(tr("Player Statistics - Tolvar"));
@@ -122,6 +124,8 @@ PlayerStatisticsWindow::PlayerStatisticsWindow(HistoryQueries& queries, ContextH
     resize(820, 440);
 }
 
+PlayerStatisticsWindow::~PlayerStatisticsWindow() = default;
+
 bool PlayerStatisticsWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1 &&
@@ -165,28 +169,63 @@ bool PlayerStatisticsWindow::reload()
         datesSet_ = true;
     }
     loading_ = false;
-    return showFigures();
+    showFigures();
+    return true;
 }
 
-bool PlayerStatisticsWindow::showFigures()
+void PlayerStatisticsWindow::showFigures()
 {
-    const QString name = player_->currentText();
-    const QDate from = from_->date();
-    const QDate to = to_->date();
-    const std::optional<PlayerTotals> totals = queries_.totals(name, from, to);
-    const std::optional<QList<EveningAverage>> evenings =
-        totals ? queries_.evenings(name, from, to) : std::nullopt;
-    if (!totals || !evenings) {
+    const Choice choice{player_->currentText(), from_->date(), to_->date()};
+    if (inFlight_) {
+        // Read once the one in hand is done: only the last choice matters.
+        next_ = choice;
+        return;
+    }
+    read(choice);
+}
+
+void PlayerStatisticsWindow::read(const Choice& choice)
+{
+    inFlight_ = true;
+    reader_->run<Figures>(
+        this,
+        [choice](HistoryQueries* queries, const QString& problem) {
+            Figures figures;
+            if (!queries) {
+                figures.error = problem;
+                return figures;
+            }
+            figures.totals = queries->totals(choice.name, choice.from, choice.to);
+            if (figures.totals)
+                figures.evenings = queries->evenings(choice.name, choice.from, choice.to);
+            if (!figures.evenings)
+                figures.error = queries->error();
+            return figures;
+        },
+        [this, choice](const Figures& figures) { shown(choice, figures); });
+}
+
+void PlayerStatisticsWindow::shown(const Choice& choice, const Figures& figures)
+{
+    inFlight_ = false;
+    if (next_) {
+        const Choice next = *next_;
+        next_.reset();
+        if (!(next == choice)) {
+            read(next);
+            return;
+        }
+    }
+    if (!figures.totals || !figures.evenings) {
         figures_->setTotals({});
         chart_->setEvenings({});
-        QMessageBox box(QMessageBox::Warning, tr("Tolvar"), queries_.error(), QMessageBox::Ok,
-                        this);
+        QMessageBox box(QMessageBox::Warning, tr("Tolvar"), figures.error, QMessageBox::Ok, this);
         box.setObjectName(QStringLiteral("HistoryProblem"));
         box.setTextFormat(Qt::PlainText);
         box.exec();
-        return false;
+    } else {
+        figures_->setTotals(*figures.totals);
+        chart_->setEvenings(*figures.evenings);
     }
-    figures_->setTotals(*totals);
-    chart_->setEvenings(*evenings);
-    return true;
+    emit figuresShown();
 }

@@ -134,6 +134,18 @@ QStringList allCells(const QAbstractItemModel& model)
     return texts;
 }
 
+// Waits for the statistics window to show the figures of its choices as
+// they are now.
+bool figuresOfNow(PlayerStatisticsWindow& window)
+{
+    QSignalSpy shown(&window, &PlayerStatisticsWindow::figuresShown);
+    while (window.reading()) {
+        if (!shown.wait())
+            return false;
+    }
+    return true;
+}
+
 QString shortTime(const char* when)
 {
     return QLocale().toString(utc(when).toLocalTime(), QLocale::ShortFormat);
@@ -617,9 +629,9 @@ private slots:
         QTest::addColumn<QStringList>("figures");
         const QDate start(2026, 3, 1);
         const QDate end(2026, 3, 31);
-        QTest::newRow("Anna, all")
-            << "Anna" << start << end << QStringList{"4",      "2",  "1", "2", "1", "88.41", "88.41",
-                                                     "100.00", "40", "5", "0", "0", "1"};
+        QTest::newRow("Anna, all") << "Anna" << start << end
+                                   << QStringList{"4",      "2",  "1", "2", "1", "88.41", "88.41",
+                                                  "100.00", "40", "5", "0", "0", "1"};
         QTest::newRow("Ben, all") << "Ben" << start << end
                                   << QStringList{"3", "0", "2", "0", "2", "22.00", "22.00",
                                                  "-", "-", "-", "0", "0", "0"};
@@ -653,10 +665,44 @@ private slots:
         window.from()->setDate(from);
         window.to()->setDate(to);
         window.player()->setCurrentText(player);
+        QVERIFY(figuresOfNow(window));
         QStringList shown;
         for (int row = 0; row < PlayerFiguresModel::RowCount; ++row)
             shown << window.figures()->text(row);
         QCOMPARE(shown, figures);
+    }
+
+    // Each key typed into the player's name is answered at once, the
+    // figures read meanwhile on their own thread; the keys typed while one
+    // name is read are read as one, and the figures shown are the last
+    // name's.
+    void statisticsAnswerEveryKey()
+    {
+        Evenings e;
+        Reading r(e.saved.location());
+        PlayerStatisticsWindow window(*r.reader, {});
+        QVERIFY(window.reload());
+        QVERIFY(figuresOfNow(window));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QLineEdit* typed = window.player()->lineEdit();
+        typed->clear();
+        QVERIFY(figuresOfNow(window));
+        QStringList shown; // the matches played, as each showing had them
+        connect(&window, &PlayerStatisticsWindow::figuresShown, this,
+                [&] { shown << window.figures()->text(PlayerFiguresModel::MatchesRow); });
+        QTest::keyClick(typed, 'C');
+        // Back from the key before the figures are read.
+        QVERIFY(window.reading());
+        QCOMPARE(window.figures()->text(PlayerFiguresModel::MatchesRow), QStringLiteral("0"));
+        QTest::keyClicks(typed, QStringLiteral("arl"));
+        QVERIFY(figuresOfNow(window));
+        QCOMPARE(window.player()->currentText(), QStringLiteral("Carl"));
+        QCOMPARE(window.figures()->text(PlayerFiguresModel::MatchesRow), QStringLiteral("1"));
+        QCOMPARE(window.figures()->text(PlayerFiguresModel::HighestCheckoutRow),
+                 QStringLiteral("101"));
+        // No figures of a name only half typed were shown on the way.
+        QCOMPARE(shown, QStringList({"1"}));
     }
 
     // The chooser offers every name played under; the dates run from the
@@ -667,6 +713,7 @@ private slots:
         Reading r(e.saved.location());
         PlayerStatisticsWindow window(*r.reader, {});
         QVERIFY(window.reload());
+        QVERIFY(figuresOfNow(window));
         QCOMPARE(window.windowTitle(), QStringLiteral("Player Statistics - Tolvar"));
         QStringList names;
         for (int i = 0; i < window.player()->count(); ++i)
@@ -687,6 +734,7 @@ private slots:
         PlayerStatisticsWindow window(*r.reader, {});
         QVERIFY(window.reload());
         window.from()->setDate(QDate(2026, 3, 1));
+        QVERIFY(figuresOfNow(window));
         QLineSeries* line = window.chart()->line();
         const auto at = [](int day, double average) {
             return QPointF(EveningChart::position(QDate(2026, 3, day)), average);
@@ -696,8 +744,10 @@ private slots:
             QLocale().toString(QDate(2026, 3, 7), QLocale::ShortFormat) +
             QStringLiteral(": 129.00")));
         window.to()->setDate(QDate(2026, 3, 7));
+        QVERIFY(figuresOfNow(window));
         QCOMPARE(line->points(), QList<QPointF>({at(5, 60.0), at(7, 129.0)}));
         window.player()->setCurrentText(QStringLiteral("Carl"));
+        QVERIFY(figuresOfNow(window));
         QCOMPARE(line->points(), QList<QPointF>({at(5, 101.0)}));
     }
 
@@ -937,6 +987,7 @@ private slots:
         QVERIFY(statistics);
         QVERIFY(QTest::qWaitForWindowExposed(statistics));
         statistics->player()->setCurrentText(QStringLiteral("Carl"));
+        QVERIFY(figuresOfNow(*statistics));
         auto* figures = statistics->findChild<QTableView*>(QStringLiteral("statisticsFigures"));
         QVERIFY(figures);
         cut = cutCells(figures, PlayerFiguresModel::RowCount);
