@@ -188,6 +188,7 @@ CricketOutcome throwCricketDart(const CricketSettings& settings, const CricketSt
         }
     }
     if (out.legWinner != 0) {
+        out.legEnd = next;
         winLeg(settings, out, next);
         return out;
     }

@@ -9,6 +9,7 @@
 
 #include <QList>
 #include <QtGlobal>
+#include <optional>
 
 // What one Cricket dart did. There is no bust: every dart stands.
 struct CricketOutcome
@@ -36,6 +37,9 @@ struct CricketOutcome
     bool byRoundLimit = false; // the leg was decided at the end of its last round
     qint16 legWinner = 0;
     CricketState after; // the match once the dart is applied
+    // For a dart that won a leg, the match as the dart left it, before the
+    // next leg's fresh table: what the board shows while the win is told.
+    std::optional<CricketState> legEnd;
 
     // Marks that closed a number or scored: those MPR counts.
     qint16 countedMarks() const { return static_cast<qint16>(closingMarks + scoringMarks); }

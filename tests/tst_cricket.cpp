@@ -396,13 +396,16 @@ private slots:
                 winners += p.sets == settings.setsToWin ? 1 : 0;
             QVERIFY2(winners == 1, qPrintable(context));
 
-            // A game kept from early on is still what a fresh replay makes.
-            const int back = int(random.bounded(int(darts.size()) + 1));
-            Played replay{CricketState::start(settings, {}), {}};
-            for (int d = 0; d < back; ++d)
-                replay.state = throwCricketDart(settings, replay.state, darts.at(d)).after;
-            QVERIFY2(static_cast<const CricketGame*>(games.at(back).get())->state() == replay.state,
-                     qPrintable(context));
+            // Every game kept, from the end back to the start, is still what
+            // a fresh replay of its darts makes: what Undo goes back to.
+            QList<CricketState> replay{CricketState::start(settings, {})};
+            for (const Dart& d : darts)
+                replay.append(throwCricketDart(settings, replay.last(), d).after);
+            for (qsizetype back = darts.size(); back >= 0; --back) {
+                QVERIFY2(static_cast<const CricketGame*>(games.at(back).get())->state() ==
+                             replay.at(back),
+                         qPrintable(context));
+            }
         }
     }
 
@@ -429,17 +432,21 @@ private:
                 QVERIFY2(won == (p == out.legWinner), qPrintable(context));
             }
             QVERIFY2(raised == 1, qPrintable(context));
-            if (!out.byRoundLimit) {
-                // The winner had everything closed with this dart.
-                for (int t = 0; t < targets.size(); ++t) {
-                    const int had = before.player(out.legWinner).marks.at(t);
-                    const bool closedNow =
-                        out.legWinner == out.thrower && t == out.target && had + out.marks >= 3;
-                    QVERIFY2(had == 3 || closedNow, qPrintable(context));
-                }
+            // The table as the dart left it: the dart's marks on it, and
+            // the winner with everything closed unless the round limit
+            // decided.
+            QVERIFY2(out.legEnd, qPrintable(context));
+            const CricketPlayer& winner = out.legEnd->player(out.legWinner);
+            for (int t = 0; t < targets.size(); ++t) {
+                const int had = before.player(out.thrower).marks.at(t);
+                const int added = t == out.target ? out.closingMarks : 0;
+                QVERIFY2(out.legEnd->player(out.thrower).marks.at(t) == had + added,
+                         qPrintable(context));
+                QVERIFY2(out.byRoundLimit || winner.marks.at(t) == 3, qPrintable(context));
             }
             return;
         }
+        QVERIFY2(!out.legEnd, qPrintable(context));
 
         for (qint16 p = 1; p <= settings.players; ++p) {
             const int gained = after.player(p).points - before.player(p).points;
