@@ -9,7 +9,9 @@
 #include "CricketPhrases.h"
 #include "CricketRules.h"
 
+#include <QCoreApplication>
 #include <QTest>
+#include <QTranslator>
 
 namespace {
 
@@ -207,6 +209,39 @@ private slots:
         const CricketOutcome last =
             play(settings, darts, {QStringLiteral("Anna"), QStringLiteral("Bob")});
         QTEST(cricketTurnCall(last), "call");
+    }
+
+    // The words in German and Dutch, as the translations have them.
+    void translated_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("phrase");
+        QTest::addColumn<QString>("call");
+        QTest::newRow("en") << ""
+                            << "Triple 20: 20 closed, 40 points"
+                            << "five marks";
+        QTest::newRow("de") << "de"
+                            << "Triple 20: 20 geschlossen, 40 Punkte"
+                            << "fünf Marks";
+        QTest::newRow("nl") << "nl"
+                            << "Triple 20: 20 gesloten, 40 punten"
+                            << "vijf marks";
+    }
+    void translated()
+    {
+        QFETCH(QString, language);
+        QTranslator translator;
+        if (!language.isEmpty()) {
+            QVERIFY(translator.load(QStringLiteral("tolvar_scoring_") + language,
+                                    QCoreApplication::applicationDirPath() +
+                                        QStringLiteral("/translations")));
+            QCoreApplication::installTranslator(&translator);
+        }
+        const QString phrase = cricketDartPhrase(play(rules(), "D20 M M M M M T20"));
+        const QString call = cricketMarksCall(5);
+        QCoreApplication::removeTranslator(&translator);
+        QTEST(phrase, "phrase");
+        QTEST(call, "call");
     }
 
     void boardReading()

@@ -8,10 +8,13 @@
 #include "CricketVariant.h"
 #include "MatchOptions.h"
 #include "VariantRegistry.h"
+#include "VariantStore.h"
 #include "X01Variant.h"
 
 #include <QRandomGenerator>
 #include <QSet>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 
 class TestVariants : public QObject
@@ -98,6 +101,37 @@ private slots:
         QCOMPARE(cricketSettings({{"players", 2}, {"firstThrower", 3}}).firstThrower, qint16(1));
         QCOMPARE(X01Rules::settingsFrom({{"players", 2}, {"firstThrower", 3}}).firstThrower,
                  qint16(1));
+    }
+
+    // Saved options read back: X01's where the match options always were, so
+    // a file written before the variants reads the same; Cricket's apart.
+    void savedValues()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        QSettings store(dir.filePath(QStringLiteral("tolvar.conf")), QSettings::IniFormat);
+        MatchSettings x01;
+        x01.startScore = 501;
+        x01.finishRule = FinishRule::Double;
+        x01.players = 3;
+        writeMatchSettings(store, x01);
+        QCOMPARE(readVariantValues(store, x01Variant()), x01Values(x01));
+
+        CricketSettings cricket;
+        cricket.rule = CricketRule::CutThroat;
+        cricket.roundLimit = 20;
+        cricket.players = 4;
+        writeVariantValues(store, cricketVariant(), valuesOf(cricketOptions(), cricket));
+        QCOMPARE(cricketSettings(readVariantValues(store, cricketVariant())), cricket);
+        // Cricket's players are its own: X01's stay as they were saved.
+        QCOMPARE(readMatchSettings(store), x01);
+
+        store.setValue(QStringLiteral("cricket/roundLimit"), 5);
+        store.setValue(QStringLiteral("cricket/cricketRule"), QStringLiteral("lots"));
+        const VariantValues read = readVariantValues(store, cricketVariant());
+        QCOMPARE(read.value(QStringLiteral("roundLimit")), qint16(0));
+        QCOMPARE(read.value(QStringLiteral("cricketRule")), qint16(0));
+        QCOMPARE(read.value(QStringLiteral("players")), qint16(4));
     }
 
     // X01 declares the options matchOptions() has, with their defaults.
