@@ -52,9 +52,12 @@ void MatchLocks::removeStale()
     for (auto it = held_.cbegin(); it != held_.cend(); ++it)
         own << lockName(it.key());
     const QDir folder(folder_);
-    for (const QString& name :
-         folder.entryList({lockName(QStringLiteral("*"))}, QDir::Files | QDir::Hidden)) {
-        if (own.contains(name))
+    // Told by the name's start and end, not by a name filter: a filter is a
+    // pattern compiled, and its compiler paged in, at every start.
+    const QString prefix = lockName(QString()).section(u'.', 0, 0);
+    for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden)) {
+        if (!name.startsWith(prefix) || !name.endsWith(QLatin1String(".lock")) ||
+            own.contains(name))
             continue;
         // Taken only from a dead owner (never by age, as in hold()), and
         // let go at once, which removes the file.
