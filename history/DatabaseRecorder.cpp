@@ -192,6 +192,9 @@ bool DatabaseRecorder::declined()
 
 bool DatabaseRecorder::record(const DartJournal& journal, const QList<RedoStep>& redo)
 {
+    // While darts are kept here, here first: a server slow to answer does
+    // not hold back the copy on this computer.
+    const bool keptFirst = kept_ && keepHere(journal, redo);
     if (writer_.record(journal, redo)) {
         problem_.clear();
         if (kept_) {
@@ -203,7 +206,7 @@ bool DatabaseRecorder::record(const DartJournal& journal, const QList<RedoStep>&
         return true;
     }
     problem_ = db_.problem();
-    if (server_.isEmpty() || db_.problemLasts() || !keepHere(journal, redo))
+    if (server_.isEmpty() || db_.problemLasts() || !(keptFirst || keepHere(journal, redo)))
         return false;
     // Kept: said with each new kind of trouble the server gives.
     if (db_.problem() != keptFor_) {

@@ -144,9 +144,24 @@ void OnDemandHistory::save()
         return startOpening();
     if (state_ != State::Open)
         return;
+    // Only the latest change matters, each being the whole journal: while
+    // the thread is still busy with an earlier one (a server slow to
+    // answer), the change waiting is replaced rather than queued behind.
+    {
+        QMutexLocker lock(&nextMutex_);
+        const bool waiting = next_.has_value();
+        next_ = Change{game_.journal(), game_.redoSteps()};
+        if (waiting)
+            return;
+    }
     HistoryRecorder* recorder = recorder_.get();
-    onThread([this, recorder, journal = game_.journal(), redo = game_.redoSteps()] {
-        const bool ok = recorder->record(journal, redo);
+    onThread([this, recorder] {
+        std::optional<Change> change;
+        {
+            QMutexLocker lock(&nextMutex_);
+            change.swap(next_);
+        }
+        const bool ok = recorder->record(change->journal, change->redo);
         const QString problem = ok ? QString() : recorder->problem();
         const QString notice = recorder->takeNotice();
         QMetaObject::invokeMethod(

@@ -6,11 +6,13 @@
 #include "DartJournal.h"
 #include "OnDemandPlugin.h"
 
+#include <QMutex>
 #include <QObject>
 #include <QPointer>
 #include <QSet>
 #include <QThread>
 #include <memory>
+#include <optional>
 
 class Dialogs;
 class Game;
@@ -81,6 +83,13 @@ private:
         QList<RedoStep> redo;
     };
 
+    // One change of the game as the thread writes it.
+    struct Change
+    {
+        DartJournal journal;
+        QList<RedoStep> redo;
+    };
+
     void startOpening();
     void opened(quint64 generation, const Opened& result);
     void save();
@@ -107,4 +116,6 @@ private:
     int pending_ = 0;
     bool failing_ = false; // the last write failed
     QSet<QString> told_;   // the failures said since the last write that succeeded
+    QMutex nextMutex_;
+    std::optional<Change> next_; // handed over, and not yet taken by the thread
 };
