@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "MatchReport.h"
+
 #include <QString>
 #include <QtGlobal>
 
@@ -19,7 +21,7 @@ constexpr qint16 OkOnly = 0;         // one OK button, no icon
 constexpr qint16 YesNoQuestion = 36; // Yes (default) and No, question icon
 } // namespace Style
 
-// The two modal dialogs every question and notice goes through.
+// The modal dialogs every question and notice goes through.
 class Dialogs
 {
 public:
@@ -31,4 +33,12 @@ public:
 
     // Asks for one line of text; Cancel gives the empty string.
     virtual QString TextPrompt(const QString& prompt) = 0;
+
+    // Shows how a match that is over went and what to play next. Closed by
+    // default, as by a player who wants the usual question.
+    virtual SummaryChoice showMatchSummary(const MatchReport& summary)
+    {
+        Q_UNUSED(summary);
+        return SummaryChoice::Close;
+    }
 };

@@ -7,6 +7,8 @@
 #include "Dialogs.h"
 #include "NumberText.h"
 
+#include <algorithm>
+
 #include <utility>
 
 Game::Game(Scoreboard& board, Dialogs& dialogs, ApplicationInfo& info, QObject* parent)
@@ -258,8 +260,28 @@ void Game::Winner(const Match& result)
     if (hasManyLegs(settings_))
         ask(matchText(result), Style::OkOnly);
     else
-        ask(tr("Player ") + NumberToText(state_.CurrentPlayer) + tr(" has won the game!"),
+        ask(tr("Player ") + NumberToText(state_.CurrentPlayer) + tr(" has won the game!") +
+                (latestLegInNine() ? u' ' + tr("A nine-dart leg!") : QString()),
             Style::OkOnly);
+    // Any match but the program's own game ends with its summary, which can
+    // start the next one.
+    if (showsMatchSummary(settings_)) {
+        const SummaryChoice choice = summary();
+        if (choice == SummaryChoice::Rematch) {
+            const qint16 first =
+                settings_.firstThrower >= 1 && settings_.firstThrower <= settings_.players
+                    ? settings_.firstThrower
+                    : qint16(1);
+            settings_.firstThrower = static_cast<qint16>(first % settings_.players + 1);
+        }
+        if (choice != SummaryChoice::Close) {
+            state_.PlayAgainReply = Reply::Yes;
+            setUp();
+            if (choice == SummaryChoice::NewMatch)
+                emit newMatchAsked();
+            return;
+        }
+    }
     state_.PlayAgainReply = ask(tr("Would you like to play again?"), Style::YesNoQuestion,
                                 tr("Would You Like To Play A Game?"));
     if (state_.PlayAgainReply == Reply::No) {
@@ -286,27 +308,50 @@ QString tally(const Match& match, bool sets)
 
 } // namespace
 
+bool Game::latestLegInNine() const
+{
+    if (journal_.isEmpty() || journal_.last().darts.isEmpty())
+        return false;
+    const QList<DartRecord>& darts = journal_.last().darts;
+    const DartRecord& last = darts.last();
+    const auto count = std::count_if(darts.cbegin(), darts.cend(), [&](const DartRecord& dart) {
+        return dart.player == last.player && dart.set == last.set && dart.leg == last.leg;
+    });
+    return last.legWon && isNineDartLeg(settings_, static_cast<int>(count));
+}
+
+SummaryChoice Game::summary()
+{
+    const bool before = std::exchange(asking_, true);
+    const SummaryChoice choice = dialogs_.showMatchSummary(matchReport(journal_.last()));
+    asking_ = before;
+    return choice;
+}
+
 QString Game::legText(const DartOutcome& outcome) const
 {
     const Match& after = outcome.after;
     const QString winner = playerName(after, outcome.thrower);
+    const QString nine = latestLegInNine() ? u' ' + tr("A nine-dart leg!") : QString();
     // A set won starts the legs again from nothing, so only the sets tell.
     if (outcome.setWon)
-        return tr("%1 wins the set. Sets: %2.").arg(winner, tally(after, true));
+        return tr("%1 wins the set. Sets: %2.").arg(winner, tally(after, true)) + nine;
     QString text = tr("%1 wins the leg. Legs: %2.").arg(winner, tally(after, false));
     if (settings_.setsToWin > 1)
         text += u' ' + tr("Sets: %1.").arg(tally(after, true));
-    return text;
+    return text + nine;
 }
 
 QString Game::matchText(const Match& result) const
 {
     // The match ends with its winner still to throw.
     const QString winner = playerName(result, result.CurrentPlayer);
+    const QString nine = latestLegInNine() ? u' ' + tr("A nine-dart leg!") : QString();
     if (settings_.setsToWin > 1)
         return tr("%1 has won the match! Sets: %2. Legs in the last set: %3.")
-            .arg(winner, tally(result, true), tally(result, false));
-    return tr("%1 has won the match! Legs: %2.").arg(winner, tally(result, false));
+                   .arg(winner, tally(result, true), tally(result, false)) +
+               nine;
+    return tr("%1 has won the match! Legs: %2.").arg(winner, tally(result, false)) + nine;
 }
 
 // A new leg on the board: every score back to the start, the frames on its

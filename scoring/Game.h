@@ -6,6 +6,7 @@
 #include "DartJournal.h"
 #include "GameState.h"
 #include "Match.h"
+#include "MatchReport.h"
 #include "MatchSettings.h"
 #include "Scoreboard.h"
 
@@ -123,6 +124,9 @@ signals:
     void turnPassed(qint16 nextPlayer);
     // A new game's record begins: after a win, or a New Game left darts behind.
     void gameStarted();
+    // The players chose New Match... from a match's summary; the next game
+    // of the same match has already begun.
+    void newMatchAsked();
     void playerRenamed(qint16 player, const QString& name);
     // After Undo or Redo, once the match has been worked out again.
     void undone();
@@ -137,6 +141,10 @@ private:
     void startNextLeg();
     QString legText(const DartOutcome& outcome) const;
     QString matchText(const Match& result) const;
+    // The leg the latest dart won took its winner nine darts of 501.
+    bool latestLegInNine() const;
+    // The summary of a match that is over, and what the players chose.
+    SummaryChoice summary();
     void showMatchScore(const Match& match);
     void Busted(const DartOutcome& outcome);
     void ChangePlayer(qint16 thrower);

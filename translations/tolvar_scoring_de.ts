@@ -663,6 +663,10 @@
         <extracomment>%1 is the player, %2 why: &quot;the last dart must be a double&quot;.</extracomment>
         <translation>%1 hat sich überworfen: %2.</translation>
     </message>
+    <message>
+        <source>A nine-dart leg!</source>
+        <translation>Ein Neun-Dart-Leg!</translation>
+    </message>
 </context>
 <context>
     <name>GameVariant</name>

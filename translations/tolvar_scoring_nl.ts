@@ -663,6 +663,10 @@
         <extracomment>%1 is the player, %2 why: &quot;the last dart must be a double&quot;.</extracomment>
         <translation>%1 is bust: %2.</translation>
     </message>
+    <message>
+        <source>A nine-dart leg!</source>
+        <translation>Een negendarter!</translation>
+    </message>
 </context>
 <context>
     <name>GameVariant</name>

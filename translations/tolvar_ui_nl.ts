@@ -234,6 +234,89 @@ het zou als platte tekst worden opgeslagen.</translation>
     </message>
 </context>
 <context>
+    <name>MatchSummaryDialog</name>
+    <message>
+        <source>Legs won</source>
+        <translation>Gewonnen legs</translation>
+    </message>
+    <message>
+        <source>Sets won</source>
+        <translation>Gewonnen sets</translation>
+    </message>
+    <message>
+        <source>Three-dart average</source>
+        <translation>Driedartsgemiddelde</translation>
+    </message>
+    <message>
+        <source>First 9 average</source>
+        <translation>Gemiddelde eerste 9</translation>
+    </message>
+    <message>
+        <source>Checkout %</source>
+        <translation>Checkout-%</translation>
+    </message>
+    <message>
+        <source>Darts at a double</source>
+        <translation>Pijlen op een dubbel</translation>
+    </message>
+    <message>
+        <source>Best leg (darts)</source>
+        <translation>Beste leg (pijlen)</translation>
+    </message>
+    <message>
+        <source>Highest checkout</source>
+        <translation>Hoogste checkout</translation>
+    </message>
+    <message>
+        <source>100+</source>
+        <translation>100+</translation>
+    </message>
+    <message>
+        <source>140+</source>
+        <translation>140+</translation>
+    </message>
+    <message>
+        <source>180</source>
+        <translation>180</translation>
+    </message>
+    <message>
+        <source>Nine-dart legs</source>
+        <translation>Negendarters</translation>
+    </message>
+    <message>
+        <source>Match Summary - Tolvar</source>
+        <translation>Wedstrijdoverzicht - Tolvar</translation>
+    </message>
+    <message>
+        <source>The match is over.</source>
+        <translation>De wedstrijd is voorbij.</translation>
+    </message>
+    <message>
+        <source>%1 has won the match!</source>
+        <translation>%1 heeft de wedstrijd gewonnen!</translation>
+    </message>
+    <message>
+        <source>%1 threw a nine-dart leg!</source>
+        <translation>%1 gooide een negendarter!</translation>
+    </message>
+    <message>
+        <source>Figures of each player</source>
+        <translation>Cijfers van elke speler</translation>
+    </message>
+    <message>
+        <source>&amp;Rematch</source>
+        <translation>&amp;Revanche</translation>
+    </message>
+    <message>
+        <source>&amp;New Match...</source>
+        <translation>&amp;Nieuwe wedstrijd...</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Sluiten</translation>
+    </message>
+</context>
+<context>
     <name>NewMatchDialog</name>
     <message>
         <source>Player %1</source>

@@ -58,6 +58,9 @@ Form1::Form1(ApplicationInfo& info, Dialogs& dialogs, HelpAbout& helpAbout,
     connect(board_, &ScoreboardWidget::missClicked, game_, &Game::enterMiss);
     connect(board_, &ScoreboardWidget::playerClicked, game_, &Game::renamePlayer);
     connect(game_, &Game::ended, this, &Form1::endProgram);
+    // New Match... chosen from a match's summary: once the dart that won it
+    // has been dealt with.
+    connect(game_, &Game::newMatchAsked, this, &Form1::mnuFileNewMatchClick, Qt::QueuedConnection);
 
     cmdExit_ = new BoardButton(QStringLiteral("cmdExit"), tr("E&xit"),
                                twipsRect(5340, 4200, 1215, 435), board_);

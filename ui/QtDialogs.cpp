@@ -4,6 +4,7 @@
 #include "QtDialogs.h"
 
 #include "ApplicationInfo.h"
+#include "MatchSummaryDialog.h"
 
 #include <QAbstractButton>
 #include <QCompleter>
@@ -143,4 +144,12 @@ QString QtDialogs::TextPrompt(const QString& prompt)
     if (dialog.exec() != QDialog::Accepted)
         return QString();
     return dialog.textValue();
+}
+
+SummaryChoice QtDialogs::showMatchSummary(const MatchReport& summary)
+{
+    MatchSummaryDialog dialog(summary, owner_);
+    dialog.setWindowModality(Qt::ApplicationModal);
+    dialog.exec();
+    return dialog.result() == QDialog::Accepted ? dialog.choice() : SummaryChoice::Close;
 }

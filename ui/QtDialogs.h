@@ -13,7 +13,7 @@
 
 struct ApplicationInfo;
 
-// The program's message box and text prompt, as Qt's own dialogs.
+// The program's message box, text prompt and match summary, as Qt dialogs.
 class QtDialogs : public Dialogs
 {
 public:
@@ -28,6 +28,7 @@ public:
     qint16 MessageBox(const QString& text, qint16 style,
                       const QString& caption = QString()) override;
     QString TextPrompt(const QString& prompt) override;
+    SummaryChoice showMatchSummary(const MatchReport& summary) override;
 
 private:
     const ApplicationInfo& info_;

@@ -49,6 +49,16 @@ public:
         return names.isEmpty() ? QString() : names.dequeue();
     }
 
+    // A match's summaries as shown, answered from summaryChoices, else
+    // closed. Kept apart from calls, which are the message boxes and prompts.
+    QQueue<SummaryChoice> summaryChoices;
+    QList<MatchReport> summaries;
+    SummaryChoice showMatchSummary(const MatchReport& summary) override
+    {
+        summaries.append(summary);
+        return summaryChoices.isEmpty() ? SummaryChoice::Close : summaryChoices.dequeue();
+    }
+
     QStringList texts() const
     {
         QStringList out;
