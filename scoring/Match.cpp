@@ -187,6 +187,7 @@ bool isDefaultGame(const MatchSettings& settings)
 {
     MatchSettings game = settings;
     game.firstThrower = MatchSettings().firstThrower;
+    game.firstThrow = MatchSettings().firstThrow;
     return game == MatchSettings();
 }
 

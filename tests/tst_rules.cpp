@@ -224,6 +224,7 @@ private slots:
         const QString own = QStringLiteral("You must get to 0 exactly, You are BUSTED!");
         MatchSettings secondFirst;
         secondFirst.firstThrower = 2;
+        secondFirst.firstThrow = FirstThrow::Random;
         MatchSettings legs;
         legs.legsToWin = 2;
         MatchSettings three;
