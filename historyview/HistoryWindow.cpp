@@ -5,6 +5,7 @@
 
 #include "HelpContext.h"
 #include "HistoryQueries.h"
+#include "MatchCsvModel.h"
 #include "MatchListModel.h"
 #include "MatchSheet.h"
 #include "QueryThread.h"
@@ -62,6 +63,7 @@ HistoryWindow::HistoryWindow(HistoryQueries& queries, ContextHelp help, QWidget*
     view_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     view_->setTabKeyNavigation(false);
     view_->setWordWrap(false);
+    view_->setTextElideMode(Qt::ElideRight);
     view_->setAlternatingRowColors(true);
     view_->verticalHeader()->hide();
     view_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -155,8 +157,17 @@ bool HistoryWindow::reload()
         warn(matches_->error());
         return false;
     }
-    // Each column as wide as its heading and the first page of rows.
+    // Each column as wide as its heading and the first page of rows; the
+    // players and the result no wider than a long name's share, so one
+    // long name is cut short (the whole in its tooltip) rather than
+    // pushing the result and the averages out of sight. The averages
+    // come last and may scroll.
     view_->resizeColumnsToContents();
+    const int widest = view_->fontMetrics().averageCharWidth() * 32;
+    for (const int column : {MatchListModel::PlayersColumn, MatchListModel::ResultColumn}) {
+        if (view_->columnWidth(column) > widest)
+            view_->setColumnWidth(column, widest);
+    }
     if (!view_->currentIndex().isValid() && matches_->rowCount() > 0)
         view_->setCurrentIndex(matches_->index(0, 0));
     return true;
@@ -257,7 +268,8 @@ void HistoryWindow::saveAs()
         warn(all.error());
         return;
     }
-    const QString error = SheetText::saveCsv(all, dialog.selectedFiles().constFirst());
+    const MatchCsvModel file(all.rows());
+    const QString error = SheetText::saveCsv(file, dialog.selectedFiles().constFirst());
     if (!error.isEmpty())
         warn(error);
 }

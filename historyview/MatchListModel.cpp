@@ -6,7 +6,6 @@
 #include "HistoryQueries.h"
 #include "MatchText.h"
 #include "QueryThread.h"
-#include "SheetText.h"
 
 #include <QLocale>
 
@@ -175,20 +174,9 @@ QVariant MatchListModel::data(const QModelIndex& index, int role) const
     if (role == IdRole)
         return match.id;
     const int column = index.column();
-    if (role == SheetText::FileRole) {
-        // A spreadsheet gets the time as it was saved, which any of them reads.
-        switch (column) {
-        case DateColumn:
-            return match.startedAt.toUTC().toString(Qt::ISODateWithMs);
-        case OptionsColumn:
-            return MatchText::options(match.settings, MatchText::Words::File);
-        case ResultColumn:
-            return MatchText::result(match, MatchText::Words::File);
-        case AveragesColumn:
-            return MatchText::averages(listed, MatchText::Words::File);
-        }
-        return {};
-    }
+    // A long name is cut short in the list: the whole text is a tooltip.
+    if (role == Qt::ToolTipRole && column != DateColumn && column != OptionsColumn)
+        return data(index, Qt::DisplayRole);
     if (role != Qt::DisplayRole && role != Qt::AccessibleTextRole)
         return {};
     switch (column) {
@@ -212,7 +200,5 @@ QVariant MatchListModel::headerData(int section, Qt::Orientation orientation, in
         return QAbstractTableModel::headerData(section, orientation, role);
     if (role == Qt::DisplayRole)
         return tr(kHeadings[section]);
-    if (role == SheetText::FileRole)
-        return QString::fromLatin1(kHeadings[section]);
     return {};
 }

@@ -60,6 +60,8 @@ public:
     // How many matches the list holds in all, once known.
     std::optional<qint64> total() const { return total_; }
     const MatchSummary& match(int row) const { return matches_.at(row).match; }
+    // The rows read so far.
+    const QList<ListedMatch>& rows() const { return matches_; }
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;

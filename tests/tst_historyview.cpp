@@ -36,6 +36,8 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QHash>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLineSeries>
@@ -43,9 +45,11 @@
 #include <QMap>
 #include <QMessageBox>
 #include <QPainter>
+#include <QProcess>
 #include <QSet>
 #include <QSignalSpy>
 #include <QSqlQuery>
+#include <QStandardPaths>
 #include <QTableView>
 #include <QTest>
 
@@ -443,6 +447,94 @@ private slots:
                  QStringLiteral("0 matches shown"));
     }
 
+    // The filter finds a name whatever its accents and case, on both
+    // engines: "zoe" finds Zoë, ZOE and Zoé.
+    void filterFoldsAccents_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("players"); // of the matches shown, newest first
+        const QStringList zoes{"Zoé Émile, Anna", "ZOE, Carl", "Zoë, Ben"};
+        QTest::newRow("plain") << "zoe" << zoes;
+        QTest::newRow("accent typed") << "ZOË" << zoes;
+        QTest::newRow("other accent") << "zoè" << zoes;
+        QTest::newRow("part of a name") << "emil" << QStringList{"Zoé Émile, Anna"};
+        QTest::newRow("an accent alone") << "ë" << (zoes + QStringList{"Anna, Ben"});
+        QTest::newRow("nobody") << "zoex" << QStringList{};
+    }
+    void filterFoldsAccents()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QStringList, players);
+        SavedMatches saved;
+        saved.add(gameByHand({"Anna", "Ben"}, "S1"), utc("2026-03-01T19:00:00.000Z"));
+        saved.add(gameByHand({"Zoë", "Ben"}, "S1"), utc("2026-03-02T19:00:00.000Z"));
+        saved.add(gameByHand({"ZOE", "Carl"}, "S1"), utc("2026-03-03T19:00:00.000Z"));
+        saved.add(gameByHand({"Zoé Émile", "Anna"}, "S1"), utc("2026-03-04T19:00:00.000Z"));
+        Reading r(saved.location());
+        HistoryWindow window(*r.reader, {});
+        QVERIFY(window.reload());
+        window.filter()->setText(typed);
+        QStringList shown;
+        for (int row = 0; row < window.shown()->rowCount(); ++row)
+            shown << window.shown()->index(row, MatchListModel::PlayersColumn).data().toString();
+        QCOMPARE(shown, players);
+    }
+
+    // One long name is cut short in the list, with the whole of it as the
+    // cell's tooltip, and the result and averages stay in sight, at this
+    // scale and at twice it (tst_historyview_scale2).
+    void longNameCutShort()
+    {
+        const QString name = QStringLiteral(
+            "Maximiliaan-Alexander Johannes Cornelis van der Berghe-Oosterhout tot Nijenrode");
+        SavedMatches saved;
+        saved.add(gameByHand({name, "Ben"}, "S1 S1 S1|T20 T20 T20|S1 S1 S1|T20 T20 S1"),
+                  utc("2026-03-05T19:00:00.000Z"));
+        // At the window's own size, which the small test screen would cut.
+        Reading r(saved.location());
+        HistoryWindow shownWindow(*r.reader, {});
+        HistoryWindow* window = &shownWindow;
+        QVERIFY(window->reload());
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QTableView* view = window->view();
+        view->clearSelection();
+        view->setCurrentIndex({});
+        const QModelIndex players = window->shown()->index(0, MatchListModel::PlayersColumn);
+        const QModelIndex result = window->shown()->index(0, MatchListModel::ResultColumn);
+        const QModelIndex averages = window->shown()->index(0, MatchListModel::AveragesColumn);
+        QCOMPARE(result.data().toString(), QStringLiteral("Ben won"));
+        QCOMPARE(players.data(Qt::ToolTipRole).toString(), name + QStringLiteral(", Ben"));
+        QCOMPARE(averages.data(Qt::ToolTipRole).toString(), averages.data().toString());
+
+        const QImage picture = Ink::render(view->viewport());
+        const qreal ratio = picture.devicePixelRatio();
+        const auto pixels = [ratio](const QRect& cell) {
+            const QRect inside = cell.adjusted(1, 1, -2, -2);
+            return QRect(qRound(inside.x() * ratio), qRound(inside.y() * ratio),
+                         qRound(inside.width() * ratio), qRound(inside.height() * ratio));
+        };
+        const QRgb paper = view->palette().color(QPalette::Base).rgb();
+        // The result drawn whole inside the view, the averages begun in it.
+        const QRect resultCell = pixels(view->visualRect(result));
+        QVERIFY2(picture.rect().contains(resultCell), "the result is out of sight");
+        const StrongInk resultInk = strongInk(picture, paper, resultCell);
+        const StrongInk resultWhole =
+            inkOfText(view->font(), view->palette().color(QPalette::Text), QColor::fromRgb(paper),
+                      result.data().toString(), ratio);
+        QVERIFY(qAbs(resultInk.width - resultWhole.width) <= 2 * ratio);
+        const QRect averagesCell = pixels(view->visualRect(averages));
+        QVERIFY2(averagesCell.left() < picture.width() - 20 * ratio,
+                 "the averages are out of sight");
+        QVERIFY(strongInk(picture, paper, averagesCell.intersected(picture.rect())).count > 0);
+        // The name cut short within its cell.
+        const QRect playersCell = pixels(view->visualRect(players));
+        QVERIFY(picture.rect().contains(playersCell));
+        const StrongInk playersInk = strongInk(picture, paper, playersCell);
+        QVERIFY(playersInk.count > 0);
+        QVERIFY(playersInk.width < playersCell.width());
+    }
+
     // A name is data: markup in it shows as the characters typed, in the
     // list and in the question before deleting.
     void namesAsPlainText()
@@ -609,12 +701,74 @@ private slots:
         QFile file(dir.filePath(QStringLiteral("matches.csv")));
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray text = file.readAll();
-        QCOMPARE(text, SheetText::csv(*window.shown()));
         QVERIFY(text.startsWith("\xEF\xBB\xBF"));
-        QCOMPARE(QString::fromUtf8(text.mid(3)),
-                 QStringLiteral("Date,Players,Options,Result,Averages\r\n"
-                                "2026-03-05T19:00:00.000Z,\"'=1+2, Ben, Jr.\",301,Unfinished,"
-                                "'=1+2 91.50\r\n"));
+        QCOMPARE(
+            QString::fromUtf8(text.mid(3)),
+            QStringLiteral("Date,Players,Options,Result,Player 1,Average 1,Player 2,Average 2\r\n"
+                           "2026-03-05T20:00:00+01:00,\"'=1+2, Ben, Jr.\",301,Unfinished,"
+                           "'=1+2,91.50,\"Ben, Jr.\",\r\n"));
+    }
+
+    // The list saved is read back by a spreadsheet's rules (Python's csv
+    // module) a value a cell: every match of the list as narrowed and
+    // sorted, not only the rows read so far; each begun in local time with
+    // its offset from UTC, summer or winter; each place's name and average
+    // in columns of their own, for as many places as the most players.
+    void csvReadBack()
+    {
+        const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));
+        if (python.isEmpty())
+            QSKIP("without python3");
+        Evenings e;
+        e.saved.add(
+            gameByHand({"Zoë", "Ann \"the hammer\"", "O'Neil, Jr."}, "T20 S1 S1|S5 S5 S5|S1"),
+            utc("2026-07-01T18:00:00.000Z"));
+        e.saved.add(gameByHand({"Carl", "Dirk"}, "S1"), utc("2026-07-02T18:00:00.000Z"));
+        Reading r(e.saved.location());
+        HistoryWindow window(*r.reader, {});
+        window.matches()->setPageSize(1);
+        QVERIFY(window.reload());
+        window.view()->sortByColumn(MatchListModel::DateColumn, Qt::AscendingOrder);
+        window.filter()->setText(QStringLiteral("n"));
+        QCOMPARE(window.shown()->rowCount(), 1);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTemporaryDir dir;
+        NextModal chooser([&](QWidget* dialog) {
+            auto* files = qobject_cast<QFileDialog*>(dialog);
+            QVERIFY(files);
+            QVERIFY(chooseFile(*files, dir.path(), QStringLiteral("matches.csv")));
+        });
+        window.saveAs();
+        QVERIFY(chooser.answered());
+
+        QProcess reader;
+        reader.start(python, {QStringLiteral("-c"),
+                              QStringLiteral(
+                                  "import csv, json, sys\n"
+                                  "with open(sys.argv[1], newline='', encoding='utf-8-sig') as f:\n"
+                                  "    print(json.dumps(list(csv.reader(f))))\n"),
+                              dir.filePath(QStringLiteral("matches.csv"))});
+        QVERIFY(reader.waitForFinished());
+        QCOMPARE(reader.exitCode(), 0);
+        QList<QStringList> rows;
+        for (const QJsonValue row : QJsonDocument::fromJson(reader.readAllStandardOutput()).array())
+            rows << row.toVariant().toStringList();
+        const QList<QStringList> expected{
+            {"Date", "Players", "Options", "Result", "Player 1", "Average 1", "Player 2",
+             "Average 2", "Player 3", "Average 3"},
+            {"2026-03-05T20:00:00+01:00", "Anna, Ben", "101 double out", "Anna won", "Anna",
+             "60.60", "Ben", "60.00", "", ""},
+            {"2026-03-05T22:00:00+01:00", "Anna, Carl", "101 double out", "Carl won", "Anna",
+             "59.00", "Carl", "101.00", "", ""},
+            {"2026-03-07T00:30:00+01:00", "Anna, Ben", "301 double out", "Anna won", "Anna",
+             "129.00", "Ben", "3.00", "", ""},
+            {"2026-03-10T20:00:00+01:00", "Anna, Ben", "101 double out", "Abandoned", "Anna",
+             "60.00", "Ben", "", "", ""},
+            {"2026-07-01T20:00:00+02:00", "Zoë, Ann \"the hammer\", O'Neil, Jr.", "301",
+             "Unfinished", "Zoë", "62.00", "Ann \"the hammer\"", "15.00", "O'Neil, Jr.", "3.00"},
+        };
+        QCOMPARE(rows, expected);
     }
 
     // A player's figures over the dates chosen, summed from the matches'
