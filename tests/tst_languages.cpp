@@ -19,6 +19,7 @@
 #include "HistoryQueries.h"
 #include "HistoryWindow.h"
 #include "Language.h"
+#include "MatchSummaryDialog.h"
 #include "NewMatchDialog.h"
 #include "NextModal.h"
 #include "PlayerStatisticsWindow.h"
@@ -428,6 +429,7 @@ private slots:
         QTest::newRow("scoresheet") << "scoresheet";
         QTest::newRow("match history") << "match history";
         QTest::newRow("player statistics") << "statistics";
+        QTest::newRow("match summary") << "match summary";
     }
     void noClippedText()
     {
@@ -456,6 +458,16 @@ private slots:
             auto form = std::make_unique<Form1>(program.info, program.dialogs, help);
             // A match of legs and sets shows the row of legs and sets too.
             shown = std::move(form);
+        } else if (window == u"match summary") {
+            MatchSettings legs;
+            legs.startScore = 40;
+            legs.finishRule = FinishRule::Double;
+            legs.legsToWin = 2;
+            legs.setsToWin = 2;
+            shown = std::make_unique<MatchSummaryDialog>(matchReport(
+                gameByHand({"Anna", "Bob"}, "D20 | M M M | D20 | D20 | M M M | D20", legs)));
+            QCOMPARE(shown->windowTitle(),
+                     (Words{"Match-Übersicht - Tolvar", "Wedstrijdoverzicht - Tolvar"}()));
         } else if (window == u"about") {
             shown = std::make_unique<frmAboutTolvar>(nullptr);
         } else if (window == u"preferences") {
