@@ -141,7 +141,7 @@ bool DatabaseRecorder::sendKept()
     return left.isEmpty();
 }
 
-bool DatabaseRecorder::unfinishedMatch(GameRecord& game, QList<RedoStep>& redo)
+bool DatabaseRecorder::unfinishedMatch(DartJournal& run, QList<RedoStep>& redo)
 {
     // A match another Tolvar here is still playing is neither offered nor
     // left unfinished: this one starts a match of its own. The one looked
@@ -160,14 +160,30 @@ bool DatabaseRecorder::unfinishedMatch(GameRecord& game, QList<RedoStep>& redo)
         locks_.removeStale();
         return false;
     }
-    unfinished_ = HistoryReader::loadMatch(db_, *id);
-    if (!unfinished_) {
+    unfinished_ = HistoryReader::loadRun(db_, *id);
+    // Every game of the run is held, as Undo may take any of them up again.
+    bool held = unfinished_ && !unfinished_->isEmpty();
+    for (qsizetype i = 0; held && i < unfinished_->size(); ++i)
+        held = locks_.hold(unfinished_->at(i).summary.id);
+    if (!held) {
+        releaseUnfinished();
         locks_.release(*id);
         return false;
     }
-    game = unfinished_->record;
-    redo = unfinished_->redo;
+    run.clear();
+    for (const StoredMatch& game : std::as_const(*unfinished_))
+        run << game.record;
+    redo = unfinished_->last().redo;
     return true;
+}
+
+void DatabaseRecorder::releaseUnfinished()
+{
+    if (unfinished_) {
+        for (const StoredMatch& game : std::as_const(*unfinished_))
+            locks_.release(game.summary.id);
+    }
+    unfinished_.reset();
 }
 
 void DatabaseRecorder::resumed()
@@ -183,9 +199,8 @@ bool DatabaseRecorder::declined()
 {
     if (!unfinished_)
         return true;
-    const bool marked = writer_.markUnfinished(*unfinished_);
-    locks_.release(unfinished_->summary.id);
-    unfinished_.reset();
+    const bool marked = writer_.markUnfinished(unfinished_->last());
+    releaseUnfinished();
     locks_.removeStale();
     return marked;
 }

@@ -34,7 +34,7 @@ public:
     QString problem() const override { return problem_; }
     bool problemLasts() const override { return db_.problemLasts(); }
     QString takeNotice() override;
-    bool unfinishedMatch(GameRecord& game, QList<RedoStep>& redo) override;
+    bool unfinishedMatch(DartJournal& run, QList<RedoStep>& redo) override;
     void resumed() override;
     bool declined() override;
     bool record(const DartJournal& journal, const QList<RedoStep>& redo) override;
@@ -48,13 +48,14 @@ private:
     QStringList unsent() const;
     void setUnsent(const QStringList& ids);
     void addNotice(const QString& text);
+    void releaseUnfinished();
 
     QString file_;
     QString host_;
     HistoryDatabase db_;
     MatchLocks locks_;
     HistoryWriter writer_;
-    std::optional<StoredMatch> unfinished_;
+    std::optional<QList<StoredMatch>> unfinished_; // the run offered, oldest first
     QString server_;
     QString problem_;
     QString notice_;

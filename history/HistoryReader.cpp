@@ -14,7 +14,7 @@ namespace {
 const QString MatchColumns = QStringLiteral(
     "m.id, m.started_at, m.ended_at, m.state, m.start_score, m.start_rule, m.finish_rule,"
     " m.legs_to_win, m.sets_to_win, m.players, m.first_thrower, m.winner, m.host,"
-    " (SELECT COUNT(*) FROM darts d WHERE d.match_id = m.id)");
+    " (SELECT COUNT(*) FROM darts d WHERE d.match_id = m.id), COALESCE(m.run_id, m.id)");
 
 QDateTime readTime(const QVariant& value)
 {
@@ -47,6 +47,7 @@ MatchSummary readSummary(const QSqlQuery& query)
     match.winner = static_cast<qint16>(query.value(11).toInt());
     match.host = query.value(12).toString();
     match.darts = query.value(13).toInt();
+    match.run = query.value(14).toString();
     return match;
 }
 
@@ -168,6 +169,32 @@ std::optional<StoredMatch> loadMatch(HistoryDatabase& db, const QString& id)
     return match;
 }
 
+std::optional<QList<StoredMatch>> loadRun(HistoryDatabase& db, const QString& id)
+{
+    const std::optional<StoredMatch> given = loadMatch(db, id);
+    if (!given)
+        return std::nullopt;
+    QSqlQuery query(db.connection());
+    query.setForwardOnly(true);
+    query.prepare(QStringLiteral(
+        "SELECT id FROM matches WHERE run_id = ? OR id = ? ORDER BY started_at, id"));
+    query.addBindValue(given->summary.run);
+    query.addBindValue(given->summary.run);
+    if (!db.exec(query))
+        return std::nullopt;
+    QStringList ids;
+    while (query.next())
+        ids << query.value(0).toString();
+    QList<StoredMatch> run;
+    for (const QString& game : std::as_const(ids)) {
+        std::optional<StoredMatch> match = game == id ? given : loadMatch(db, game);
+        if (!match)
+            return std::nullopt;
+        run << *match;
+    }
+    return run;
+}
+
 std::optional<QString> resumableMatch(HistoryDatabase& db, const QString& host,
                                       const std::function<bool(const QString&)>& playedElsewhere)
 {
@@ -179,7 +206,8 @@ std::optional<QString> resumableMatch(HistoryDatabase& db, const QString& host,
         query.prepare(
             QStringLiteral("SELECT m.id, m.state,"
                            " (SELECT COUNT(*) FROM darts d WHERE d.match_id = m.id)"
-                           " + (SELECT COUNT(*) FROM redo r WHERE r.match_id = m.id)"
+                           " + (SELECT COUNT(*) FROM redo r WHERE r.match_id = m.id),"
+                           " m.run_id, m.resume_declined"
                            " FROM matches m WHERE m.host = ? ORDER BY m.started_at DESC, m.id"
                            " LIMIT 1 OFFSET ?"));
         query.addBindValue(host);
@@ -191,7 +219,13 @@ std::optional<QString> resumableMatch(HistoryDatabase& db, const QString& host,
         const QString id = query.value(0).toString();
         if (playedElsewhere && playedElsewhere(id))
             continue;
-        if (query.value(1).toString() != MatchState::Playing || query.value(2).toInt() == 0)
+        const QString state = query.value(1).toString();
+        const bool inPlay = state == MatchState::Playing && query.value(2).toInt() > 0;
+        // Left by a New Game whose game had no dart yet: the run went on in
+        // that game, and Undo still reaches this one. Only a match that knows
+        // its run says so; one saved before runs were kept is left as it was.
+        const bool leftByNewGame = state == MatchState::Abandoned && !query.value(3).isNull();
+        if (query.value(4).toInt() != 0 || !(inPlay || leftByNewGame))
             return QString();
         return id;
     }

@@ -23,10 +23,16 @@ std::optional<QList<MatchSummary>> listMatches(HistoryDatabase& db, const QStrin
 // problem, when there is no such match.
 std::optional<StoredMatch> loadMatch(HistoryDatabase& db, const QString& id);
 
-// The id of the latest match this computer played when it is still in play
-// with a dart in it or one to put back: the program stopped in the middle of
-// it. Empty when there is none. A match for which playedElsewhere is true
-// (another program still writing it) is passed over for the one before it.
+// Every game of the run the match was played in, the oldest first: what Undo
+// reached when the program stopped. The match itself when it has no run.
+std::optional<QList<StoredMatch>> loadRun(HistoryDatabase& db, const QString& id);
+
+// The id of the latest match this computer played when its run is still in
+// play: the match has a dart in it or one to put back, or a New Game left it
+// and the new game had no dart yet. The program stopped in the middle of it.
+// Empty when there is none, or when the players declined to take that run
+// up. A match for which playedElsewhere is true (another program still
+// writing it) is passed over for the one before it.
 std::optional<QString>
 resumableMatch(HistoryDatabase& db, const QString& host,
                const std::function<bool(const QString&)>& playedElsewhere = {});

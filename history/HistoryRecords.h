@@ -35,6 +35,10 @@ struct MatchSummary
     qint16 winner = 0; // the place of the winner, 0 for none
     QString host;
     int darts = 0;
+    // The run of the program it was played in: every game of that run up to
+    // a New Game or a win shares it. A match saved before runs were kept is
+    // a run of its own, under its own id.
+    QString run;
 };
 
 // One match as it was stored, whole: enough to play it on.

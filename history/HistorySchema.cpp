@@ -63,6 +63,16 @@ const QList<QStringList>& migrations()
         {
             QStringLiteral("CREATE INDEX matches_host_started ON matches(host, started_at)"),
         },
+        // Each match knows the run of the program it was played in, so that
+        // a run taken up again brings back every game Undo can reach; those
+        // saved before have none and stand alone. A run the players chose not
+        // to take up is marked on its latest match, never offered again.
+        {
+            QStringLiteral("ALTER TABLE matches ADD COLUMN run_id TEXT"),
+            QStringLiteral(
+                "ALTER TABLE matches ADD COLUMN resume_declined INTEGER NOT NULL DEFAULT 0"),
+            QStringLiteral("CREATE INDEX matches_run ON matches(run_id)"),
+        },
     };
     return steps;
 }

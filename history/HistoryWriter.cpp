@@ -35,7 +35,8 @@ const QVariant NullNumber{QMetaType::fromType<int>()};
 } // namespace
 
 HistoryWriter::HistoryWriter(HistoryDatabase& db, const QString& host, MatchLocks* locks)
-    : db_(db), host_(host), locks_(locks)
+    : db_(db), host_(host), locks_(locks),
+      runId_(QUuid::createUuid().toString(QUuid::WithoutBraces))
 {
     db_.setSaving(true);
 }
@@ -77,18 +78,26 @@ void HistoryWriter::reset()
     if (locks_)
         locks_->releaseAll();
     stored_.clear();
+    runId_ = QUuid::createUuid().toString(QUuid::WithoutBraces);
     upToDate_ = true;
     unsure_ = false;
 }
 
-void HistoryWriter::adopt(const StoredMatch& match)
+void HistoryWriter::adopt(const QList<StoredMatch>& run)
 {
-    Stored stored;
-    stored.id = match.summary.id;
-    stored.startedAt = match.summary.startedAt.toString(Qt::ISODateWithMs);
-    stored.record = match.record;
-    stored.redo = match.redo;
-    stored_ = {stored};
+    stored_.clear();
+    for (const StoredMatch& match : run) {
+        Stored stored;
+        stored.id = match.summary.id;
+        stored.startedAt = match.summary.startedAt.toString(Qt::ISODateWithMs);
+        stored.record = match.record;
+        stored.redo = match.redo;
+        stored_ << stored;
+        // The games to come go on the same run, and begin after these.
+        runId_ = match.summary.run;
+        if (stored.startedAt > lastTime_)
+            lastTime_ = stored.startedAt;
+    }
 }
 
 bool HistoryWriter::record(const DartJournal& journal, const QList<RedoStep>& redo)
@@ -285,12 +294,13 @@ bool HistoryWriter::insertMatch(const Stored& stored, const GameRecord& game)
     const MatchSettings& s = game.settings;
     return run(QStringLiteral("INSERT INTO matches (id, started_at, ended_at, state, start_score,"
                               " start_rule, finish_rule, legs_to_win, sets_to_win, players,"
-                              " first_thrower, winner, host)"
-                              " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                              " first_thrower, winner, host, run_id)"
+                              " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                {stored.id, stored.startedAt, over ? QVariant(now()) : NullText, stateOf(game.end),
                 int(s.startScore), int(s.startRule), int(s.finishRule), int(s.legsToWin),
                 int(s.setsToWin), int(s.players), int(s.firstThrower),
-                winner > 0 ? QVariant(int(winner)) : NullNumber, host_});
+                winner > 0 ? QVariant(int(winner)) : NullNumber, host_,
+                stored.run.isEmpty() ? runId_ : stored.run});
 }
 
 bool HistoryWriter::updateMatch(const QString& id, const GameRecord& game)
@@ -385,11 +395,13 @@ bool HistoryWriter::markUnfinished(const StoredMatch& match)
     if (!connect())
         return false;
     const QString& id = match.summary.id;
-    bool written = db_.begin() &&
-                   run(QStringLiteral("UPDATE matches SET state = ? WHERE id = ? AND state = ?"),
-                       {MatchState::Unfinished, id, MatchState::Playing}) &&
-                   run(QStringLiteral("DELETE FROM match_figures WHERE match_id = ?"), {id}) &&
-                   writeFigures(id, match.record) && db_.commit();
+    bool written =
+        db_.begin() &&
+        run(QStringLiteral("UPDATE matches SET state = ? WHERE id = ? AND state = ?"),
+            {MatchState::Unfinished, id, MatchState::Playing}) &&
+        run(QStringLiteral("UPDATE matches SET resume_declined = 1 WHERE id = ?"), {id}) &&
+        run(QStringLiteral("DELETE FROM match_figures WHERE match_id = ?"), {id}) &&
+        writeFigures(id, match.record) && db_.commit();
     if (!written)
         db_.rollback();
     return written;
@@ -416,6 +428,7 @@ bool HistoryWriter::copyIn(const StoredMatch& match)
     Stored stored;
     stored.id = id;
     stored.startedAt = match.summary.startedAt.toString(Qt::ISODateWithMs);
+    stored.run = match.summary.run;
     const bool over = match.record.end != GameRecord::End::InProgress;
     const bool written = db_.begin() && (!held || deleteMatch(id)) &&
                          insertMatch(stored, match.record) && writeNames(id, match.record.names) &&
@@ -441,6 +454,8 @@ bool HistoryWriter::remove(const QString& id)
 
 void HistoryWriter::takeIds(const HistoryWriter& other)
 {
+    // Both write the one run.
+    runId_ = other.runId_;
     if (stored_.size() < other.stored_.size())
         stored_.resize(other.stored_.size());
     for (qsizetype i = 0; i < other.stored_.size(); ++i) {

@@ -34,9 +34,11 @@ public:
 
     // Forgets what it wrote: the next record() starts a history afresh.
     void reset();
-    // The journal's first game is this match, taken up again from the history.
-    void adopt(const StoredMatch& match);
-    // The match is left in play for good: marked unfinished, with its figures.
+    // The journal's first games are this run, taken up again from the
+    // history, oldest first; the games to come are written to the same run.
+    void adopt(const QList<StoredMatch>& run);
+    // The run of this match, its latest, is left for good: the match is
+    // marked unfinished when in play, with its figures, and never offered again.
     bool markUnfinished(const StoredMatch& match);
     // Writes a match kept elsewhere whole, under its own id, in one
     // transaction, in place of what the history holds under that id; one
@@ -63,6 +65,7 @@ private:
     {
         QString id; // empty while the game is not stored
         QString startedAt;
+        QString run; // a match copied in keeps its own; empty for this writer's
         GameRecord record;
         QList<RedoStep> redo;
         bool held = true; // false when the history was found without it
@@ -87,6 +90,7 @@ private:
     QString host_;
     MatchLocks* locks_;
     QList<Stored> stored_; // one a game of the journal
+    QString runId_;        // the run every match written belongs to
     QString lastTime_;
     bool upToDate_ = true;
     // Connected again since the last write: what the history holds is not

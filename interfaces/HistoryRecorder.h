@@ -30,11 +30,11 @@ public:
     // moved aside, the file found removed or emptied. Cleared as it is taken.
     virtual QString takeNotice() = 0;
 
-    // The match this computer left in play, with what Redo would put back;
-    // false when there is none.
-    virtual bool unfinishedMatch(GameRecord& game, QList<RedoStep>& redo) = 0;
-    // That match is now the journal's first game, or it is left for good,
-    // marked unfinished.
+    // The run this computer left in play, every game Undo could reach, the
+    // oldest first, with what Redo would put back; false when there is none.
+    virtual bool unfinishedMatch(DartJournal& run, QList<RedoStep>& redo) = 0;
+    // That run is now the journal's first games, or it is left for good, its
+    // latest match marked unfinished.
     virtual void resumed() = 0;
     virtual bool declined() = 0;
 

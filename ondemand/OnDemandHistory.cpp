@@ -84,7 +84,7 @@ void OnDemandHistory::startOpening()
         }
         result.notice = recorder->takeNotice();
         if (result.ok && offer)
-            result.unfinished = recorder->unfinishedMatch(result.game, result.redo);
+            result.unfinished = recorder->unfinishedMatch(result.run, result.redo);
         QMetaObject::invokeMethod(
             this, [this, generation, result] { opened(generation, result); }, Qt::QueuedConnection);
     });
@@ -114,7 +114,7 @@ void OnDemandHistory::opened(quint64 generation, const Opened& result)
         for (const GameRecord& game : game_.journal())
             played = played || !game.darts.isEmpty();
         const Game::ResumeAnswer answer =
-            played ? Game::ResumeAnswer::Declined : game_.offerResume(result.game, result.redo);
+            played ? Game::ResumeAnswer::Declined : game_.offerResume(result.run, result.redo);
         // Unanswered, the program is going: the match is left as it is.
         if (answer != Game::ResumeAnswer::Unanswered && generation == generation_) {
             HistoryRecorder* recorder = recorder_.get();

@@ -79,7 +79,7 @@ private:
         QString problem;
         QString notice;
         bool unfinished = false;
-        GameRecord game;
+        DartJournal run;
         QList<RedoStep> redo;
     };
 

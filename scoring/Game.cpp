@@ -108,15 +108,33 @@ void Game::restore(const Match& match)
     emit journalChanged();
 }
 
-void Game::resume(const GameRecord& game, const QList<RedoStep>& redo)
+namespace {
+
+// The run as it goes on: a last game that is over is followed by a new one
+// to its settings and names, as New Game or playing again begins it.
+DartJournal runInPlay(const DartJournal& run, const MatchSettings& settings,
+                      const QStringList& names)
 {
-    settings_ = game.settings;
-    journal_ = {game};
-    journal_.last().end = GameRecord::End::InProgress;
+    DartJournal journal = run;
+    if (journal.isEmpty() || journal.last().end != GameRecord::End::InProgress) {
+        GameRecord next;
+        next.settings = journal.isEmpty() ? settings : journal.last().settings;
+        next.names = journal.isEmpty() ? names : journal.last().names;
+        journal << next;
+    }
+    return journal;
+}
+
+} // namespace
+
+void Game::resume(const DartJournal& run, const QList<RedoStep>& redo)
+{
+    journal_ = runInPlay(run, settings_, names());
+    settings_ = journal_.last().settings;
     // Each place keeps its name, and a missing one is "Player" as at a start.
-    origin_ = Match::start(settings_, game.names);
+    origin_ = Match::start(settings_, journal_.last().names);
     journal_.last().names = names(origin_);
-    originGame_ = 0;
+    originGame_ = journal_.size() - 1;
     redoSteps_ = redo;
     ended_ = false;
     match_ = origin_;
@@ -125,8 +143,10 @@ void Game::resume(const GameRecord& game, const QList<RedoStep>& redo)
     emit journalChanged();
 }
 
-Game::ResumeAnswer Game::offerResume(const GameRecord& game, const QList<RedoStep>& redo)
+Game::ResumeAnswer Game::offerResume(const DartJournal& run, const QList<RedoStep>& redo)
 {
+    // The game in play as the run left it.
+    const GameRecord game = runInPlay(run, settings_, names()).last();
     const MatchSettings settings = game.settings;
     Match match = Match::start(settings, game.names);
     for (const DartRecord& dart : game.darts)
@@ -161,7 +181,7 @@ Game::ResumeAnswer Game::offerResume(const GameRecord& game, const QList<RedoSte
         return ResumeAnswer::Declined;
     if (reply != Reply::Yes)
         return ResumeAnswer::Unanswered;
-    resume(game, redo);
+    resume(run, redo);
     return ResumeAnswer::Resumed;
 }
 

@@ -76,10 +76,13 @@ public:
     // What Redo would put back, the next one last.
     const QList<RedoStep>& redoSteps() const { return redoSteps_; }
 
-    // Puts back a match as it was left, a run before: its darts worked out
-    // again through the rules, its names, and what Redo would put back. It
-    // becomes this run's only game, and Undo goes back to its first dart.
-    void resume(const GameRecord& game, const QList<RedoStep>& redo);
+    // Puts back the games of a run as they were left, the oldest first: the
+    // last one's darts worked out again through the rules, its names, and
+    // what Redo would put back. They become this run's games, and Undo goes
+    // back through each of them to the first dart of the first. A last game
+    // that is over (left by a New Game) is followed by a new one, as the
+    // New Game began it.
+    void resume(const DartJournal& run, const QList<RedoStep>& redo);
     // What came of the question to take up a match left unfinished.
     enum class ResumeAnswer
     {
@@ -89,7 +92,7 @@ public:
     };
     // Asks whether to take up a match left unfinished, naming its players
     // with their scores (and legs); resumes it on Yes.
-    ResumeAnswer offerResume(const GameRecord& game, const QList<RedoStep>& redo);
+    ResumeAnswer offerResume(const DartJournal& run, const QList<RedoStep>& redo);
 
     // What a bust says: the program's own message in its own game, else
     // who busts and why ("Anna busts: the last dart must be a double.").

@@ -250,7 +250,7 @@ private slots:
         }
     }
 
-    void createsVersionOne()
+    void createsTheLatestVersion()
     {
         HistoryDatabase db(QStringLiteral("test"));
         QVERIFY2(db.open(location()), qPrintable(db.problem()));
@@ -274,7 +274,8 @@ private slots:
     }
 
     // A database that another program made at version 1, by the statements
-    // alone, with a match in it: opened as it is and read.
+    // alone, with a match in it: brought to this version, its match read as
+    // it was, a run of its own, and offered.
     void opensVersionOneAsMade()
     {
         {
@@ -312,6 +313,11 @@ private slots:
         QCOMPARE(match->record.darts.first().dart.code(), QStringLiteral("T20"));
         QCOMPARE(match->redo.size(), 1);
         QCOMPARE(match->redo.first().dart.code(), QStringLiteral("S5"));
+        QCOMPARE(match->summary.run, QStringLiteral("m1"));
+        const auto run = HistoryReader::loadRun(db, "m1");
+        QVERIFY(run);
+        QCOMPARE(run->size(), 1);
+        QCOMPARE(run->first().record, match->record);
     }
 
     void refusesWhatItDoesNotKnow_data()
@@ -596,56 +602,114 @@ private slots:
         QCOMPARE(figures.at(1).legsLost, figures.at(0).legsWon);
     }
 
-    // Taken up again, a match is as it was: the board's numbers, the
-    // journal, and what Undo and Redo offer.
+    // Taken up again, the run is as it was: the board's numbers, every game
+    // of the journal, and what Undo and Redo offer, at each step back
+    // through every game, across a New Game or a win, and forward again,
+    // the program taken up again writing on to the same run. A run whose
+    // last game is won is over; one declined is never offered again.
     void resumesAsItWas_data()
     {
         QTest::addColumn<QString>("script");
-        QTest::newRow("mid turn") << "name1=Anna T20 S5 S1 T19";
-        QTest::newRow("after undo") << "T20 S5 S1 T19 D16 undo undo";
+        QTest::addColumn<bool>("offered");
+        const QString win = "T20 T20 T20 S1 S1 S1 T20 T20 T20 S1 S1 S1 T20 T20 T20 S1 S1 S1 T20 "
+                            "T20 S1";
+        QTest::newRow("mid turn") << "name1=Anna T20 S5 S1 T19" << true;
+        QTest::newRow("after undo") << "T20 S5 S1 T19 D16 undo undo" << true;
         QTest::newRow("second leg") << "legs=2 T20 T20 T20 S1 S1 S1 T20 T20 T20 S1 S1 S1 T20 T20 "
-                                       "T20 S1 S1 S1 T20 T20 S1 S5 undo";
+                                       "T20 S1 S1 S1 T20 T20 S1 S5 undo"
+                                    << true;
+        QTest::newRow("New Game, no dart yet") << "T20 S5 S1 T19 new" << true;
+        QTest::newRow("New Game, its darts undone") << "T20 S5 new S1 T19 undo undo" << true;
+        QTest::newRow("New Game undone") << "T20 S5 new undo" << true;
+        QTest::newRow("darts after New Games") << "T20 new name2=Bob S5 S1 new D16" << true;
+        QTest::newRow("New Match, then New Game") << "T20 S5 legs=2 S1 new" << true;
+        QTest::newRow("won, then a dart") << win + " S5" << true;
+        QTest::newRow("won, no dart yet") << win << false;
     }
     void resumesAsItWas()
     {
         QFETCH(QString, script);
+        QFETCH(bool, offered);
         HistoryDatabase db(QStringLiteral("test"));
         QVERIFY(db.open(location()));
         HistoryWriter writer(db, "board");
         FollowedGame before(writer);
         for (const QString& step : script.split(u' ', Qt::SkipEmptyParts))
             before.play(step);
+        // The program stops: nothing more of it is written.
+        QObject::disconnect(&before.game, nullptr, nullptr, nullptr);
         const auto id = HistoryReader::resumableMatch(db, "board");
-        QVERIFY(id && !id->isEmpty());
-        const auto match = HistoryReader::loadMatch(db, *id);
-        QVERIFY(match);
+        QVERIFY(id);
+        QCOMPARE(!id->isEmpty(), offered);
+        if (!offered)
+            return;
+        const auto run = HistoryReader::loadRun(db, *id);
+        QVERIFY(run && !run->isEmpty());
+        QCOMPARE(run->last().summary.id, *id);
+        DartJournal games;
+        for (const StoredMatch& match : *run)
+            games << match.record;
 
+        HistoryWriter again(db, "board");
+        again.adopt(*run);
         GameOnFakeBoard after;
         after.dialogs.replies.enqueue(Reply::Yes);
-        QCOMPARE(after.game.offerResume(match->record, match->redo), Game::ResumeAnswer::Resumed);
+        QCOMPARE(after.game.offerResume(games, run->last().redo), Game::ResumeAnswer::Resumed);
         QVERIFY(after.dialogs.calls.last().text.startsWith("Resume the unfinished match?"));
-        QCOMPARE(after.game.match(), before.game.match());
-        QCOMPARE(after.game.journal().last(), before.game.journal().last());
-        QCOMPARE(after.game.redoSteps(), before.game.redoSteps());
-        QCOMPARE(after.game.undoText(), before.game.undoText());
-        QCOMPARE(after.game.redoText(), before.game.redoText());
-        QCOMPARE(after.board.tempScore, before.board.tempScore);
-        for (int p = 1; p <= 2; ++p) {
-            QCOMPARE(after.board.score[p], before.board.score[p]);
-            QCOMPARE(after.board.playerText[p], before.board.playerText[p]);
+        const auto same = [&](const QString& where) {
+            const QByteArray at = where.toUtf8();
+            QVERIFY2(after.game.match() == before.game.match(), at);
+            QVERIFY2(after.game.journal() == before.game.journal(), at);
+            QVERIFY2(after.game.redoSteps() == before.game.redoSteps(), at);
+            QCOMPARE(after.game.undoText(), before.game.undoText());
+            QCOMPARE(after.game.redoText(), before.game.redoText());
+            QCOMPARE(after.board.tempScore, before.board.tempScore);
+            for (int p = 1; p <= 2; ++p) {
+                QCOMPARE(after.board.score[p], before.board.score[p]);
+                QCOMPARE(after.board.playerText[p], before.board.playerText[p]);
+            }
+            QCOMPARE(after.board.matchScore, before.board.matchScore);
+            QVERIFY2(again.record(after.game.journal(), after.game.redoSteps()), at);
+        };
+        same("resumed");
+        for (int back = 1; before.game.canUndo() && !QTest::currentTestFailed(); ++back) {
+            before.game.undo();
+            after.game.undo();
+            same(QStringLiteral("undo %1").arg(back));
         }
-        QCOMPARE(after.board.matchScore, before.board.matchScore);
+        QVERIFY(!after.game.canUndo());
+        for (int forward = 1; before.game.canRedo() && !QTest::currentTestFailed(); ++forward) {
+            before.game.redo();
+            after.game.redo();
+            same(QStringLiteral("redo %1").arg(forward));
+        }
+        QVERIFY(!after.game.canRedo());
+
+        // The history holds the run as the program taken up again left it.
+        const auto latest = HistoryReader::resumableMatch(db, "board");
+        QVERIFY(latest && !latest->isEmpty());
+        const auto back = HistoryReader::loadRun(db, *latest);
+        QVERIFY(back);
+        DartJournal expected = after.game.journal();
+        if (expected.last().darts.isEmpty() && after.game.redoSteps().isEmpty())
+            expected.removeLast();
+        QCOMPARE(back->size(), expected.size());
+        for (qsizetype i = 0; i < expected.size(); ++i) {
+            QCOMPARE(back->at(i).summary.id, again.matchId(i));
+            QCOMPARE(back->at(i).record, expected.at(i));
+        }
 
         GameOnFakeBoard declined;
         declined.dialogs.replies.enqueue(Reply::No);
-        QCOMPARE(declined.game.offerResume(match->record, match->redo),
-                 Game::ResumeAnswer::Declined);
+        QCOMPARE(declined.game.offerResume(games, run->last().redo), Game::ResumeAnswer::Declined);
         QCOMPARE(declined.game.journal().size(), 1);
         QVERIFY(declined.game.journal().first().darts.isEmpty());
-        QVERIFY(writer.markUnfinished(*match));
+        QVERIFY(again.markUnfinished(back->last()));
         QCOMPARE(HistoryReader::resumableMatch(db, "board"), std::optional<QString>(""));
-        QCOMPARE(HistoryReader::loadMatch(db, *id)->summary.state, MatchState::Unfinished);
-        QCOMPARE(count(db, "match_figures"), 2);
+        const bool inPlay = back->last().summary.state == MatchState::Playing;
+        QCOMPARE(HistoryReader::loadMatch(db, *latest)->summary.state,
+                 inPlay ? MatchState::Unfinished : MatchState::Abandoned);
+        QVERIFY(count(db, "match_figures") > 0);
     }
 
     // The match of another program still writing it is passed over for the

@@ -268,6 +268,70 @@ private slots:
         }
     }
 
+    // The program stopped after a New Game whose game had no dart yet, two
+    // New Games into its run: the run is offered. Yes takes it up with Undo
+    // back through both New Games into its first game, every game of it held
+    // from another Tolvar here; No leaves it for good, never offered again.
+    void runLeftByNewGame_data()
+    {
+        QTest::addColumn<bool>("yes");
+        QTest::newRow("Yes") << true;
+        QTest::newRow("No") << false;
+    }
+    void runLeftByNewGame()
+    {
+        QFETCH(bool, yes);
+        {
+            HistoryDatabase db(QStringLiteral("before"));
+            QVERIFY(db.open({file(), QString()}));
+            HistoryWriter writer(db, host_);
+            GameOnFakeBoard before;
+            for (const QString& darts : {QStringLiteral("T20 S5"), QStringLiteral("S1")}) {
+                before.throwDarts(darts);
+                before.dialogs.replies.enqueue(Reply::Yes);
+                before.game.newGame();
+                QVERIFY(writer.record(before.game.journal(), before.game.redoSteps()));
+            }
+        }
+        HistoryGame g;
+        g.dialogs.replies.enqueue(yes ? Reply::Yes : Reply::No);
+        g.history.open(nullptr, QString());
+        QCOMPARE(g.dialogs.calls.size(), 1);
+        QVERIFY2(g.dialogs.calls.first().text.startsWith("Resume the unfinished match?"),
+                 qPrintable(g.dialogs.calls.first().text));
+
+        HistoryDatabase db(QStringLiteral("check"));
+        QVERIFY(db.open({file(), QString()}));
+        if (!yes) {
+            QCOMPARE(g.game.journal().size(), 1);
+            QVERIFY(!g.game.canUndo());
+            HistoryGame next;
+            next.history.open(nullptr, QString());
+            QCOMPARE(next.dialogs.calls.size(), 0);
+            QCOMPARE(HistoryReader::listMatches(db)->size(), 2);
+            return;
+        }
+        QCOMPARE(g.game.journal().size(), 3);
+        QCOMPARE(g.game.undoText(), QStringLiteral("New Game"));
+        for (int i = 0; i < 3; ++i)
+            g.game.undo();
+        QCOMPARE(g.game.journal().size(), 1);
+        QCOMPARE(g.game.match().CurrentPlayer, qint16(1));
+        QCOMPARE(g.game.match().TurnScore, qint16(65));
+        QCOMPARE(g.game.redoText(), QStringLiteral("New Game"));
+        const auto matches = HistoryReader::listMatches(db);
+        QVERIFY(matches);
+        QCOMPARE(matches->size(), 1);
+        QCOMPARE(matches->first().state, MatchState::Playing);
+        const auto first = HistoryReader::loadMatch(db, matches->first().id);
+        QCOMPARE(first->record, g.game.journal().first());
+        QCOMPARE(first->redo, g.game.redoSteps());
+        // Another Tolvar here leaves the run alone while this one plays it.
+        HistoryGame other;
+        other.history.open(nullptr, QString());
+        QCOMPARE(other.dialogs.calls.size(), 0);
+    }
+
     // Darts before the history opened are a match of their own: nothing is
     // offered, and the one left in play stays in the history, unfinished.
     void dartsBeforeOpening()

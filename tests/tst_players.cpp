@@ -229,7 +229,7 @@ private slots:
         saved.names = names;
         GameOnFakeBoard m;
         m.dialogs.replies.enqueue(Reply::Yes);
-        QCOMPARE(m.game.offerResume(saved, {}), Game::ResumeAnswer::Resumed);
+        QCOMPARE(m.game.offerResume({saved}, {}), Game::ResumeAnswer::Resumed);
         QVERIFY2(m.dialogs.calls.last().text.endsWith(names.at(throws - 1) + " to throw."),
                  qPrintable(m.dialogs.calls.last().text));
         QCOMPARE(int(m.game.state().CurrentPlayer), throws);
