@@ -398,8 +398,8 @@ private slots:
     }
 
     // A run killed after a New Game leaves a lock for each of its games:
-    // the next start, taking up the last or leaving it, removes those of
-    // the dead process.
+    // the next start, taking up the run or leaving it, removes those of
+    // the dead process, and holds each game of a run it takes up.
     void staleLocksRemoved_data()
     {
         QTest::addColumn<bool>("yes");
@@ -429,9 +429,15 @@ private slots:
         QVERIFY(db.open({file(), QString()}));
         const auto matches = HistoryReader::listMatches(db);
         QVERIFY(matches && matches->size() == 2);
-        if (yes)
-            QCOMPARE(lockFiles(), QStringList("tolvar-match-" + matches->first().id + ".lock"));
-        else
+        if (yes) {
+            QStringList held;
+            for (const MatchSummary& match : *matches)
+                held << "tolvar-match-" + match.id + ".lock";
+            QStringList locks = lockFiles();
+            held.sort();
+            locks.sort();
+            QCOMPARE(locks, held);
+        } else
             QCOMPARE(lockFiles(), QStringList());
     }
 
