@@ -296,6 +296,7 @@ private slots:
         HistoryGame g;
         g.dialogs.replies.enqueue(yes ? Reply::Yes : Reply::No);
         g.history.open(nullptr, QString());
+        QVERIFY(g.settled());
         QCOMPARE(g.dialogs.calls.size(), 1);
         QVERIFY2(g.dialogs.calls.first().text.startsWith("Resume the unfinished match?"),
                  qPrintable(g.dialogs.calls.first().text));
@@ -307,6 +308,7 @@ private slots:
             QVERIFY(!g.game.canUndo());
             HistoryGame next;
             next.history.open(nullptr, QString());
+            QVERIFY(next.settled());
             QCOMPARE(next.dialogs.calls.size(), 0);
             QCOMPARE(HistoryReader::listMatches(db)->size(), 2);
             return;
@@ -315,6 +317,7 @@ private slots:
         QCOMPARE(g.game.undoText(), QStringLiteral("New Game"));
         for (int i = 0; i < 3; ++i)
             g.game.undo();
+        QVERIFY(g.settled());
         QCOMPARE(g.game.journal().size(), 1);
         QCOMPARE(g.game.match().CurrentPlayer, qint16(1));
         QCOMPARE(g.game.match().TurnScore, qint16(65));
@@ -329,6 +332,7 @@ private slots:
         // Another Tolvar here leaves the run alone while this one plays it.
         HistoryGame other;
         other.history.open(nullptr, QString());
+        QVERIFY(other.settled());
         QCOMPARE(other.dialogs.calls.size(), 0);
     }
 
