@@ -35,6 +35,9 @@ constexpr int kMatchUnderTwo = kMatchRowTop - kPlayerTop;
 constexpr int kMatchUnderName = 480;
 constexpr int kMatchRowGap = 615;
 constexpr int kTempScoreTop = 240;
+// The board of four players a row, in pixels: as wide as a screen of 1280
+// pixels at twice the scale has room for.
+constexpr int kWideBoard = 630;
 
 // Where a player's name, score and legs go, in the first row: the odd
 // places on the left as player 1, the even ones on the right as player 2.
@@ -176,44 +179,170 @@ void ScoreboardWidget::showPlace(qint16 player)
                                        !lblMatchScore_[player]->text().isEmpty());
 }
 
+void ScoreboardWidget::setRoom(const QSize& room)
+{
+    if (room == room_)
+        return;
+    room_ = room;
+    layOut();
+}
+
+ScoreboardWidget::Arrangement ScoreboardWidget::chosenArrangement() const
+{
+    for (Arrangement arrangement : {Arrangement::Usual, Arrangement::HintBesideExit,
+                                    Arrangement::FourARow, Arrangement::FourARowSmall}) {
+        const QSize board = planFor(arrangement).board;
+        if (board.width() <= room_.width() && board.height() <= room_.height())
+            return arrangement;
+    }
+    // A screen too small for every board gets the usual one, which shows the
+    // most of each player.
+    return Arrangement::Usual;
+}
+
+ScoreboardWidget::Plan ScoreboardWidget::planFor(Arrangement arrangement) const
+{
+    Plan plan;
+    const bool legs = matchScoreShown_;
+    if (arrangement == Arrangement::Usual || arrangement == Arrangement::HintBesideExit) {
+        // In pixels, each distance converted on its own, so that two
+        // players' board stays exactly as it has always been drawn.
+        const int rows = (players_ + 1) / 2;
+        const int pitch = twips(kPlayerRowStep) + (legs ? twips(kMatchRowGap) : 0);
+        const int underName = twips(players_ == 2 ? kMatchUnderTwo : kMatchUnderName);
+        for (qint16 p = 1; p < kPlaces; ++p) {
+            const PlaceColumns at = columnsOf(p);
+            const int top = twips(kPlayerTop) + (p - 1) / 2 * pitch;
+            plan.places[p] = {
+                QRect(twips(at.name), top, twips(1935), twips(435)),
+                QRect(twips(at.score), top, twips(855), twips(435)),
+                QRect(twips(at.matchScore), top + underName, twips(2835), twips(kMatchRowHeight)),
+                at.alignment};
+        }
+        // The turn total stays between the scores, halfway down their rows.
+        plan.tempScore = QRect(twips(2940), twips(kTempScoreTop) + (rows - 1) * pitch / 2,
+                               twips(795), twips(435));
+        const int shift = (rows - 1) * pitch + (legs ? twips(kMatchRowStep) : 0);
+        plan.block = QPoint(0, shift);
+        plan.nameSize = 14.25;
+        plan.scoreSize = 15.75;
+        plan.matchScoreSize = 12;
+        if (arrangement == Arrangement::Usual) {
+            plan.hint =
+                QRect(twips(60), twips(kBoardHeight) + shift, twips(6585), twips(kHintHeight));
+            plan.hintSize = 12;
+            plan.board = QSize(twips(kBoardWidth), twips(kBoardHeight) + shift +
+                                                       (checkoutHintShown_ ? twips(kHintStep) : 0));
+            return plan;
+        }
+        plan.board = QSize(twips(kBoardWidth), twips(kBoardHeight) + shift);
+    } else {
+        // Rows of four (of two for one or two players), each row a name and
+        // score a player with the legs right under them, closer together.
+        const bool small = arrangement == Arrangement::FourARowSmall;
+        const int perRow = players_ > 2 ? 4 : 2;
+        const int width = perRow == 4 ? kWideBoard : twips(kBoardWidth);
+        const int nameHeight = small ? 24 : twips(435);
+        const int legsHeight = small ? 19 : twips(kMatchRowHeight);
+        const int scoreWidth = twips(855);
+        const int pitch = nameHeight + 3 + (legs ? legsHeight + 2 : 0);
+        const int rows = (players_ + perRow - 1) / perRow;
+        const int top = twips(kPlayerTop);
+        const int blockTop = top + rows * pitch + (legs ? 0 : 2);
+        plan.block = QPoint((width - twips(kBoardWidth)) / 2, blockTop - twips(720));
+        plan.tempScore = QRect(width / 2 - twips(795) / 2,
+                               top + (rows - 1) * pitch / 2 + (nameHeight - twips(435)) / 2,
+                               twips(795), twips(435));
+        const int half = (plan.tempScore.left() - 3 - top) - 1;
+        const int cell = perRow == 4 ? (half - 3) / 2 : 0;
+        for (qint16 p = 1; p < kPlaces; ++p) {
+            const int y = top + (p - 1) / perRow * pitch;
+            const int at = (p - 1) % perRow;
+            Place& place = plan.places[p];
+            if (perRow == 2) {
+                const PlaceColumns columns = columnsOf(p);
+                place = {
+                    QRect(twips(columns.name), y, twips(1935), nameHeight),
+                    QRect(twips(columns.score), y, scoreWidth, nameHeight),
+                    QRect(twips(columns.matchScore), y + nameHeight + 1, twips(2835), legsHeight),
+                    columns.alignment};
+                continue;
+            }
+            // Two to the left of the turn total, name first, and two to its
+            // right, score first, in turn order.
+            const bool left = at < 2;
+            const int x = left ? top + at * (cell + 3)
+                               : plan.tempScore.right() + 1 + 3 + (at - 2) * (cell + 3);
+            const int nameWidth = cell - scoreWidth - 3;
+            place.name = QRect(left ? x : x + scoreWidth + 3, y, nameWidth, nameHeight);
+            place.score = QRect(left ? x + nameWidth + 3 : x, y, scoreWidth, nameHeight);
+            place.matchScore = QRect(x, y + nameHeight + 1, cell, legsHeight);
+            place.alignment = left ? Qt::AlignLeft : Qt::AlignRight;
+        }
+        plan.nameSize = small ? 12 : 14.25;
+        plan.scoreSize = small ? 13.5 : 15.75;
+        plan.matchScoreSize = small ? 9 : 12;
+        plan.board = QSize(width, blockTop + twips(kBoardHeight) - twips(720));
+    }
+    // On Exit's row, between the typed code and Exit.
+    plan.hint = QRect(plan.block + QPoint(twips(1140), twips(4200)),
+                      QSize(twips(5340) - twips(1140) - 3, twips(kHintHeight)));
+    plan.hintSize = 10;
+    return plan;
+}
+
+namespace {
+
+void setPointSize(QWidget* label, double size)
+{
+    if (label->font().pointSizeF() == size)
+        return;
+    QFont face = label->font();
+    face.setPointSizeF(size);
+    label->setFont(face);
+}
+
+} // namespace
+
 void ScoreboardWidget::layOut()
 {
-    // In pixels, each distance converted on its own, so that two players'
-    // board stays exactly as it has always been drawn.
-    const int rows = (players_ + 1) / 2;
-    const int pitch = twips(kPlayerRowStep) + (matchScoreShown_ ? twips(kMatchRowGap) : 0);
-    const int underName = twips(players_ == 2 ? kMatchUnderTwo : kMatchUnderName);
+    arrangement_ = chosenArrangement();
+    const Plan plan = planFor(arrangement_);
     for (qint16 p = 1; p < kPlaces; ++p) {
         if (!hasPlace(p))
             continue;
-        const PlaceColumns at = columnsOf(p);
-        const int top = twips(kPlayerTop) + (p - 1) / 2 * pitch;
-        lblPlayer_[p]->move(twips(at.name), top);
-        lblScore_[p]->move(twips(at.score), top);
-        lblMatchScore_[p]->move(twips(at.matchScore), top + underName);
+        const Place& place = plan.places[p];
+        lblPlayer_[p]->setGeometry(place.name);
+        lblScore_[p]->setGeometry(place.score);
+        lblMatchScore_[p]->setGeometry(place.matchScore);
+        lblPlayer_[p]->setAlignment(place.alignment | Qt::AlignVCenter);
+        lblMatchScore_[p]->setAlignment(place.alignment | Qt::AlignVCenter);
+        setPointSize(lblPlayer_[p], plan.nameSize);
+        setPointSize(lblScore_[p], plan.scoreSize);
+        setPointSize(lblMatchScore_[p], plan.matchScoreSize);
     }
-    // The turn total stays between the scores, halfway down their rows.
-    lblTempScore_->move(lblTempScore_->x(), twips(kTempScoreTop) + (rows - 1) * pitch / 2);
+    lblTempScore_->setGeometry(plan.tempScore);
+    lblCheckoutHint_->setGeometry(plan.hint);
+    setPointSize(lblCheckoutHint_, plan.hintSize);
 
-    const int shift = (rows - 1) * pitch + (matchScoreShown_ ? twips(kMatchRowStep) : 0);
-    const int step = shift - shift_;
-    shift_ = shift;
-    if (step != 0) {
-        // Whatever sits below the names, the window's Exit button included,
-        // makes room for the rows, so nothing overlaps and two players'
-        // one-leg board comes back exactly as it was.
+    const QPoint step = plan.block - block_;
+    block_ = plan.block;
+    if (!step.isNull()) {
+        // The dart buttons, the window's Exit button and the typed code
+        // move together, so that they keep their places against each other
+        // and two players' one-leg board comes back exactly as it was.
         for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-            if (child == lblTempScore_ || child->y() < twips(kMatchRowTop))
+            if (child == lblTempScore_ || child == lblCheckoutHint_)
                 continue;
             bool players = false;
             for (qint16 p = 1; p < kPlaces && !players; ++p)
                 players = hasPlace(p) && (child == lblPlayer_[p] || child == lblScore_[p] ||
                                           child == lblMatchScore_[p]);
             if (!players)
-                child->move(child->x(), child->y() + step);
+                child->move(child->pos() + step);
         }
     }
-    fitHeight();
+    setFixedSize(plan.board);
 }
 
 void ScoreboardWidget::createDartButtons()
@@ -374,7 +503,7 @@ void ScoreboardWidget::setCheckoutHint(const QString& text)
         return;
     checkoutHintShown_ = true;
     lblCheckoutHint_->show();
-    fitHeight();
+    layOut();
 }
 
 void ScoreboardWidget::hideCheckoutHint()
@@ -385,11 +514,5 @@ void ScoreboardWidget::hideCheckoutHint()
     if (!checkoutHintShown_)
         return;
     checkoutHintShown_ = false;
-    fitHeight();
-}
-
-void ScoreboardWidget::fitHeight()
-{
-    setFixedSize(twips(kBoardWidth),
-                 twips(kBoardHeight) + shift_ + (checkoutHintShown_ ? twips(kHintStep) : 0));
+    layOut();
 }

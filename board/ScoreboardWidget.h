@@ -20,13 +20,30 @@ class QPushButton;
 // Two players share the top row, a name and a score each side of the turn
 // total. Any other number of players fill as many such rows as they need,
 // two to a row in turn order, and the dart buttons keep their places below
-// them; the board grows by the rows it adds.
+// them; the board grows by the rows it adds. Where that board would be
+// larger than the room it is given (setRoom), the players are laid out
+// closer, as the first Arrangement that fits has it, the dart buttons
+// keeping their places against each other.
 class ScoreboardWidget : public QWidget, public Scoreboard
 {
     Q_OBJECT
 
 public:
     explicit ScoreboardWidget(QWidget* parent = nullptr);
+
+    // How the players' rows and the hint line are laid out, from the usual
+    // board to the most compact.
+    enum class Arrangement
+    {
+        Usual,          // two players a row, the hint under everything
+        HintBesideExit, // the same, the hint on Exit's row, in smaller text
+        FourARow,       // as that, four players a row on a wider board
+        FourARowSmall,  // as that, in smaller text, the legs too
+    };
+    // The largest board the window's screen has room for. The usual board
+    // is kept wherever it fits, and wherever nothing fits either.
+    void setRoom(const QSize& room);
+    Arrangement arrangement() const { return arrangement_; }
 
     // segment is 1 to 20, or 25 for the bull (which has no triple).
     QPushButton* dartButton(DartButton kind, qint16 segment) const;
@@ -79,7 +96,22 @@ private:
     void showMatchScoreRow(bool on);
     void showPlace(qint16 player);
     void nameMatchScore(qint16 player);
-    void fitHeight();
+    // Where everything goes in an arrangement, for the board as it is now.
+    struct Place
+    {
+        QRect name, score, matchScore;
+        Qt::Alignment alignment;
+    };
+    struct Plan
+    {
+        QSize board;
+        QPoint block; // how far the dart buttons and Exit are moved
+        QRect tempScore, hint;
+        double nameSize, scoreSize, matchScoreSize, hintSize;
+        Place places[MatchSettings::MostPlayers + 1];
+    };
+    Plan planFor(Arrangement arrangement) const;
+    Arrangement chosenArrangement() const;
 
     static constexpr int kPlaces = MatchSettings::MostPlayers + 1;
     // Indexed by player number (1 to 8) and by board segment (1 to 20, 25).
@@ -97,8 +129,10 @@ private:
     MatchScore matchScore_[kPlaces];
     bool matchScoreShown_ = false;
     qint16 players_ = 2;
-    // How far everything below the players' rows has been moved down, in pixels.
-    int shift_ = 0;
+    // How far the dart buttons, Exit and the typed code have been moved, in pixels.
+    QPoint block_;
+    QSize room_{QWIDGETSIZE_MAX, QWIDGETSIZE_MAX};
+    Arrangement arrangement_ = Arrangement::Usual;
     BoardLabel* lblCheckoutHint_ = nullptr;
     bool checkoutHintShown_ = false;
     // Shows the code being typed; hidden while nothing is.

@@ -3,7 +3,8 @@
 
 // Every window the program opens fits the screen, on a screen of 1280 x 900
 // pixels: at scale 1, and at scale 2 (QT_SCALE_FACTOR=2, as the test is
-// registered a second time), where the screen holds only 640 x 450. And the
+// registered a second time), where the screen holds only 640 x 450; the
+// main window and New Match also on one of 1280 x 800. And the
 // scoresheet's figures and chart, drawn at either scale, show whole. On the
 // offscreen platform it makes that screen itself; it is also registered to
 // run under openbox on a private X server of that size, for title bars and
@@ -11,6 +12,7 @@
 
 #include "BigBoardWindow.h"
 #include "BigBoardWindowHost.h"
+#include "BoardLabel.h"
 #include "Dialogs.h"
 #include "GameByHand.h"
 #include "GameTexts.h"
@@ -18,6 +20,7 @@
 #include "HelpWindow.h"
 #include "HistoryWindow.h"
 #include "HistoryWindowHost.h"
+#include "Ink.h"
 #include "NextModal.h"
 #include "PlayerStatisticsWindow.h"
 #include "QtDialogs.h"
@@ -31,6 +34,7 @@
 #include "ShownMainWindow.h"
 #include "StatisticsModel.h"
 #include "SystemAboutBox.h"
+#include "Twips.h"
 #include "WindowPlacement.h"
 #include "frmAboutTolvar.h"
 
@@ -39,6 +43,7 @@
 #include <QChart>
 #include <QComboBox>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QFile>
 #include <QFileDialog>
 #include <QHeaderView>
@@ -49,6 +54,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSpinBox>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -58,8 +64,15 @@ namespace {
 
 const QString BuiltCollection = QStringLiteral(TOLVAR_HELP_QHC);
 
-// The offscreen platform's screen, in device pixels.
-constexpr int kScreenWidth = 1280, kScreenHeight = 900;
+// The offscreen platform's screen, in device pixels: 1280 x 900, or as
+// TOLVAR_TEST_SCREEN gives it ("1280x800").
+QSize screenSize()
+{
+    const QStringList asked = qEnvironmentVariable("TOLVAR_TEST_SCREEN").split(u'x');
+    if (asked.size() == 2)
+        return {asked.at(0).toInt(), asked.at(1).toInt()};
+    return {1280, 900};
+}
 
 const QString LongName = QStringLiteral("Bartholomew Fitzgerald-Montgomery of Little Snoring");
 
@@ -208,8 +221,8 @@ public:
             qFatal("cannot write %s", qPrintable(config));
         file.write(QStringLiteral(R"({"screens": [{"name": "laptop", "x": 0, "y": 0, )"
                                   R"("width": %1, "height": %2}]})")
-                       .arg(kScreenWidth)
-                       .arg(kScreenHeight)
+                       .arg(screenSize().width())
+                       .arg(screenSize().height())
                        .toUtf8());
         file.close();
         qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.toLocal8Bit());
@@ -225,10 +238,158 @@ private slots:
         const QScreen* screen = QGuiApplication::primaryScreen();
         QCOMPARE(screen->devicePixelRatio(), scale);
         if (QGuiApplication::platformName() == u"offscreen")
-            QCOMPARE(screen->geometry().size(),
-                     QSize(qRound(kScreenWidth / scale), qRound(kScreenHeight / scale)));
+            QCOMPARE(screen->geometry().size(), QSize(qRound(screenSize().width() / scale),
+                                                      qRound(screenSize().height() / scale)));
         qInfo("screen %dx%d at scale %g", screen->availableGeometry().width(),
               screen->availableGeometry().height(), scale);
+    }
+
+    // The main window of one to eight players, with the legs and sets and
+    // the hint line or without, is on the screen whole: every label's text
+    // drawn whole inside the board, over nothing, and every button on the
+    // screen. It stays at its usual place wherever it fits there.
+    void mainWindowFits_data()
+    {
+        QTest::addColumn<int>("players");
+        QTest::addColumn<bool>("legs");
+        QTest::addColumn<bool>("hints");
+        for (int players = 1; players <= MatchSettings::MostPlayers; ++players)
+            for (bool legs : {false, true})
+                for (bool hints : {false, true})
+                    QTest::addRow("%d players%s%s", players, legs ? ", sets and legs" : "",
+                                  hints ? ", hints" : "")
+                        << players << legs << hints;
+    }
+    void mainWindowFits()
+    {
+        QFETCH(int, players);
+        QFETCH(bool, legs);
+        QFETCH(bool, hints);
+        Fixture f;
+        const QPoint usualPlace(twips(1515), twips(1770));
+        const QRect available = f.form.screen()->availableGeometry();
+        const auto fitsThere = [&] {
+            return available.contains(QRect(usualPlace, f.form.frameGeometry().size()));
+        };
+        const bool firstFits = fitsThere();
+        MatchSettings settings;
+        settings.players = qint16(players);
+        if (legs) {
+            settings.legsToWin = 3;
+            settings.setsToWin = 2;
+        }
+        if (hints)
+            settings.finishRule = FinishRule::Double;
+        QStringList names{LongName};
+        for (int p = 2; p <= players; ++p)
+            names << QStringLiteral("Player %1").arg(p);
+        QVERIFY(f.form.game().newMatch(settings, names));
+        ScoreboardWidget& board = f.form.board();
+        QCOMPARE(board.isCheckoutHintShown(), hints);
+        QCOMPARE(board.isMatchScoreShown(), legs);
+        QTRY_COMPARE(board.geometry().bottom(), f.form.rect().bottom());
+        verifyFits(&f.form);
+        if (firstFits && fitsThere())
+            QCOMPARE(f.form.pos(), usualPlace);
+
+        // Read once the window manager has the window where it goes.
+        const auto fault = [&]() -> QString {
+            const QImage picture = Ink::render(&board);
+            const qreal ratio = picture.devicePixelRatio();
+            QList<QWidget*> shown;
+            for (QWidget* child : board.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+                if (child->isVisible())
+                    shown << child;
+            for (QWidget* child : shown) {
+                const QString name = child->objectName();
+                if (!board.rect().contains(child->geometry()))
+                    return name + QStringLiteral(" off the board");
+                const QRect onScreen(child->mapToGlobal(QPoint(0, 0)), child->size());
+                if (!available.contains(onScreen))
+                    return name + QStringLiteral(" off the screen");
+                auto* label = qobject_cast<BoardLabel*>(child);
+                if (!label)
+                    continue;
+                for (QWidget* other : shown)
+                    if (other != child && other->geometry().intersects(child->geometry()))
+                        return name + QStringLiteral(" over ") + other->objectName();
+                if (label->shownText().isEmpty())
+                    continue;
+                const int margin = qRound(2 * ratio);
+                const QRect inside =
+                    Ink::pixelRect(label, ratio).adjusted(margin, margin, -margin, -margin);
+                const int drawn = Ink::inkCount(picture, Ink::background(label), inside);
+                const int whole = Ink::inkAlone(label, label->shownText(), ratio);
+                if (drawn != whole)
+                    return QStringLiteral("%1: %2 of the text's %3 pixels of ink")
+                        .arg(name)
+                        .arg(drawn)
+                        .arg(whole);
+            }
+            return QString();
+        };
+        QTRY_VERIFY2(fault().isEmpty(), qPrintable(fault()));
+        // Each player's name, score and legs, and the hint, are among them.
+        for (int p = 1; p <= players; ++p) {
+            for (const char* kind : {"lblPlayer", "lblScore", "lblMatchScore"}) {
+                const bool wanted = legs || qstrcmp(kind, "lblMatchScore") != 0;
+                auto* label =
+                    board.findChild<BoardLabel*>(QStringLiteral("%1_%2").arg(kind).arg(p));
+                QVERIFY2(label && label->isVisible() == wanted, kind);
+            }
+        }
+        QCOMPARE(board.findChild<BoardLabel*>(QStringLiteral("lblCheckoutHint"))->isVisible(),
+                 hints);
+    }
+
+    // New Match keeps OK and Cancel on the screen for any number of players,
+    // opened with them or grown to them.
+    void newMatchFits_data()
+    {
+        QTest::addColumn<int>("players");
+        QTest::addColumn<bool>("grown");
+        for (int players = 1; players <= MatchSettings::MostPlayers; ++players)
+            for (bool grown : {false, true})
+                QTest::addRow("%d players%s", players, grown ? ", grown from two" : "")
+                    << players << grown;
+    }
+    void newMatchFits()
+    {
+        QFETCH(int, players);
+        QFETCH(bool, grown);
+        Fixture f;
+        MatchSettings opened;
+        opened.players = qint16(grown ? 2 : players);
+        NextModal modal(
+            [&](QWidget* shown) {
+                QVERIFY(QTest::qWaitForWindowExposed(shown));
+                if (grown) {
+                    auto* spin = shown->findChild<QSpinBox*>(QStringLiteral("players"));
+                    QVERIFY(spin);
+                    spin->setValue(players);
+                }
+                verifyFits(shown);
+                const QRect available = shown->screen()->availableGeometry();
+                auto* buttons = shown->findChild<QDialogButtonBox*>(QStringLiteral("buttons"));
+                QVERIFY(buttons);
+                const QImage picture = Ink::render(shown);
+                for (QAbstractButton* button : buttons->buttons()) {
+                    const QRect onScreen(button->mapToGlobal(QPoint(0, 0)), button->size());
+                    QTRY_VERIFY2(available.contains(
+                                     QRect(button->mapToGlobal(QPoint(0, 0)), button->size())),
+                                 qPrintable(button->text()));
+                    // Its caption is drawn in the dialog's picture.
+                    const QRect place(button->mapTo(shown, QPoint(0, 0)), button->size());
+                    QVERIFY2(
+                        !inkColumns(picture, scaled(place, picture.devicePixelRatio())).isEmpty(),
+                        qPrintable(button->text()));
+                    Q_UNUSED(onScreen);
+                }
+            },
+            NextModal::Closer::Helper);
+        QtNewMatchPrompt prompt;
+        prompt.askNewMatch(&f.form, opened, QStringList(opened.players, LongName));
+        QVERIFY(modal.answered());
     }
 
     // Every window the program opens, as it opens them. A window asks for a

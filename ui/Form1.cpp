@@ -21,6 +21,7 @@
 #include "ScoreboardWidget.h"
 #include "ScoresheetHost.h"
 #include "Twips.h"
+#include "WindowPlacement.h"
 
 #include <QAction>
 #include <QApplication>
@@ -30,8 +31,11 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QScreen>
 #include <QSettings>
 #include <QShortcut>
+#include <QStyle>
+#include <QWindow>
 
 Form1::Form1(ApplicationInfo& info, Dialogs& dialogs, HelpAbout& helpAbout, QWidget* parent)
     : Form1(info, dialogs, helpAbout, nullptr, nullptr, parent)
@@ -115,6 +119,58 @@ Form1::Form1(ApplicationInfo& info, Dialogs& dialogs, HelpAbout& helpAbout,
     caller_ = new Caller(*game_, this);
     updateCheckoutHint();
     board_->dartButton(DartButton::Single, 1)->setFocus();
+
+    // The board is laid out for the screen's room, and laid out again once
+    // the window manager's frame is known, and on another screen.
+    fitToScreen();
+    new FirstPaint(this, [this] {
+        fitToScreen();
+        if (QWindow* window = windowHandle())
+            connect(window, &QWindow::screenChanged, this, &Form1::fitToScreen);
+    });
+}
+
+QMargins Form1::frame() const
+{
+    if (isVisible())
+        return frameMargins(this);
+    // A title bar of the style's height and a thin border round the rest.
+    const int border = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this);
+    return {border, style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this) + border, border,
+            border};
+}
+
+void Form1::fitToScreen()
+{
+    const QScreen* screen = this->screen();
+    if (!screen)
+        return;
+    const QSize room = screen->availableGeometry().size().shrunkBy(frame()) -
+                       QSize(0, menuBar()->sizeHint().height());
+    board_->setRoom(room);
+    // Before the window shows, its size follows the board only once asked to.
+    if (!isVisible())
+        layout()->activate();
+    keepOnScreen();
+}
+
+void Form1::keepOnScreen()
+{
+    const QScreen* screen = this->screen();
+    if (!screen)
+        return;
+    // Its own size, never shrunk: the board has been laid out to fit.
+    const QRect wanted(pos(), size().grownBy(frame()));
+    const QRect fitted = fittedFrame(wanted, wanted.size(), screen->availableGeometry());
+    if (fitted.topLeft() != wanted.topLeft())
+        move(fitted.topLeft());
+}
+
+void Form1::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    // The board grows with the players, the legs and the hint.
+    keepOnScreen();
 }
 
 QMenu* Form1::addMenu(const QString& objectName, const QString& title)

@@ -70,9 +70,18 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Gives the board the room its screen has, and keeps the window on it.
+    void fitToScreen();
+    // Moves the window onto the available area of its screen, as little as
+    // it takes; one that fits stays where it is.
+    void keepOnScreen();
+    // The frame the window manager puts round the window, or a guess at it
+    // before the window is first shown.
+    QMargins frame() const;
     void createMenus();
     QMenu* addMenu(const QString& objectName, const QString& title);
     QAction* addMenuEntry(QMenu* menu, const QString& objectName, const QString& text,

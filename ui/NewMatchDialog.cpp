@@ -5,6 +5,7 @@
 
 #include "Match.h"
 #include "MatchOptions.h"
+#include "WindowPlacement.h"
 
 #include <QComboBox>
 #include <QCompleter>
@@ -171,6 +172,13 @@ NewMatchDialog::NewMatchDialog(const MatchSettings& current, const QStringList& 
     checkFinishable();
     layout->setSizeConstraint(QLayout::SetFixedSize);
     controls_.first()->setFocus();
+}
+
+void NewMatchDialog::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    if (isVisible())
+        fitOnScreen(this);
 }
 
 QWidget* NewMatchDialog::control(const char* key) const

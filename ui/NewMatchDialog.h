@@ -44,6 +44,10 @@ public:
     // The common start scores offered beside the spin box.
     static QList<qint16> commonStartScores() { return {101, 301, 501, 701, 1001}; }
 
+protected:
+    // Grown by more players' names, it moves back onto the screen.
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     int playerCount() const;
     void checkFinishable();
