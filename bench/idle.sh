@@ -33,11 +33,15 @@ WORK=$(mktemp -d "$(cd "$BUILD_DIR" && pwd)/idle-bench.XXXXXX")
 trap 'kill "$XVFB_PID" 2>/dev/null || true; rm -rf "$WORK"' EXIT INT TERM
 start_xvfb "$WORK" 1280x1024x24
 export XDG_CONFIG_HOME="$WORK/config"
+# A session's own runtime folder, as a desktop gives it.
+export XDG_RUNTIME_DIR="$WORK/runtime"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
 
 # Each history in a data folder of its own, where Tolvar looks for it.
 for size in $SIZES; do
     mkdir -p "$WORK/data-$size/tolvar"
-    "$BIN/tolvar_history_generate" "$WORK/data-$size/tolvar/tolvar.sqlite" "$size" >/dev/null
+    "$BIN/tolvar_history_generate" "$WORK/data-$size/tolvar/tolvar.sqlite" "$size" \
+        >/dev/null 2>>"$WORK/log"
 done
 
 measure() { # name data-folder program [args]

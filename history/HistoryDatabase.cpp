@@ -220,9 +220,21 @@ HistoryDatabase::Check HistoryDatabase::prepareSqlite()
     // written before the file is known to be a history this program reads.
     if (!pageCheck_)
         return Check::Fine;
-    if (!query.exec(QStringLiteral("PRAGMA quick_check")))
-        return failedCheck(query.lastError());
-    if (query.next() && query.value(0).toString() != QLatin1String("ok")) {
+    // The check reads every page once: through a small cache, so that it
+    // does not fill a whole one (2 MB) that nothing reads again so soon.
+    QString cacheSize = QStringLiteral("-2000");
+    if (query.exec(QStringLiteral("PRAGMA cache_size")) && query.next())
+        cacheSize = query.value(0).toString();
+    query.exec(QStringLiteral("PRAGMA cache_size = -128"));
+    const bool checked = query.exec(QStringLiteral("PRAGMA quick_check"));
+    const QSqlError error = query.lastError();
+    const bool fine =
+        checked && (!query.next() || query.value(0).toString() == QLatin1String("ok"));
+    query.finish();
+    query.exec(QStringLiteral("PRAGMA cache_size = %1").arg(cacheSize.toInt()));
+    if (!checked)
+        return failedCheck(error);
+    if (!fine) {
         setProblem(tr("The history file %1 is damaged: SQLite's check of it failed.")
                        .arg(location_.describe()));
         return Check::Damaged;
