@@ -5,10 +5,12 @@
 // a club's two years of evenings, a few matches an evening between players
 // of a pool of names, each a leg of 501 double out played dart by dart
 // through the rules, about 60 darts a match, with each player's figures as
-// the history works them out. The file is made by the history's own
-// opening, then filled in one transaction with prepared statements.
+// the history works them out. The file (or the server's empty database) is
+// made by the history's own opening, then filled in one transaction with
+// prepared statements, a match's darts in one.
 //
-//   tolvar_history_generate FILE [MATCHES]      (default 10000)
+//   tolvar_history_generate FILE [MATCHES]         (default 10000)
+//   tolvar_history_generate -s SERVER [MATCHES]    (a PostgreSQL database)
 
 #include "HistoryDatabase.h"
 #include "HistoryFigures.h"
@@ -18,6 +20,7 @@
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QHash>
 #include <QRandomGenerator>
 #include <QSqlQuery>
 #include <QStringList>
@@ -86,24 +89,50 @@ bool run(QSqlQuery& query, const QVariantList& values)
     return query.exec();
 }
 
+// One statement for a match's darts, a row each: a round trip a match
+// rather than a dart, which a server's history needs to be made in minutes.
+QSqlQuery& dartsStatement(QHash<qsizetype, QSqlQuery>& made, const QSqlDatabase& connection,
+                          qsizetype rows)
+{
+    auto found = made.find(rows);
+    if (found != made.end())
+        return *found;
+    QStringList values;
+    for (qsizetype i = 0; i < rows; ++i)
+        values << QStringLiteral("(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+    QSqlQuery query(connection);
+    query.prepare(
+        QStringLiteral(
+            "INSERT INTO darts (match_id, seq, code, player, set_no, leg_no, dart_in_turn,"
+            " points, score_before, turn_score, bust, leg_won, win) VALUES ") +
+        values.join(u','));
+    return *made.insert(rows, query);
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
-    const QStringList args = app.arguments();
+    QStringList args = app.arguments();
     if (args.size() < 2) {
-        std::fprintf(stderr, "usage: tolvar_history_generate FILE [MATCHES]\n");
+        std::fprintf(stderr, "usage: tolvar_history_generate FILE|-s SERVER [MATCHES]\n");
         return 2;
     }
-    const QString file = args.at(1);
+    HistoryLocation where;
+    if (args.at(1) == QLatin1String("-s") && args.size() > 2) {
+        where.server = args.at(2);
+        args.removeAt(1);
+    } else {
+        where.file = args.at(1);
+        QFile::remove(where.file);
+    }
     const int count = args.size() > 2 ? args.at(2).toInt() : 10000;
-    QFile::remove(file);
     QElapsedTimer clock;
     clock.start();
 
     HistoryDatabase db(QStringLiteral("generate"));
-    if (!db.open({file, {}})) {
+    if (!db.open(where)) {
         std::fprintf(stderr, "%s\n", qPrintable(db.problem()));
         return 1;
     }
@@ -113,17 +142,14 @@ int main(int argc, char* argv[])
                            "Yves", "Zoe",  "Bram", "Cor",   "Daan", "Eva",  "Floor", "Geert"};
     QRandomGenerator random(20261220);
     QSqlDatabase connection = db.connection();
-    QSqlQuery match(connection), player(connection), dart(connection), figures(connection);
+    QSqlQuery match(connection), player(connection), figures(connection);
+    QHash<qsizetype, QSqlQuery> darts;
     match.prepare(QStringLiteral(
         "INSERT INTO matches (id, started_at, ended_at, state, start_score, start_rule,"
         " finish_rule, legs_to_win, sets_to_win, players, first_thrower, winner, host)"
         " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
     player.prepare(
         QStringLiteral("INSERT INTO match_players (match_id, place, name) VALUES (?, ?, ?)"));
-    dart.prepare(QStringLiteral(
-        "INSERT INTO darts (match_id, seq, code, player, set_no, leg_no, dart_in_turn, points,"
-        " score_before, turn_score, bust, leg_won, win) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?,"
-        " ?, ?)"));
     figures.prepare(QStringLiteral(
         "INSERT INTO match_figures (match_id, place, darts, points, first9_darts, first9_points,"
         " legs_won, legs_lost, checkout_darts, checkouts, highest_checkout, best_leg_darts,"
@@ -135,7 +161,7 @@ int main(int argc, char* argv[])
     }
     // Five matches an evening from 19:30, three evenings a week, back from today.
     const QDateTime last = QDateTime::currentDateTimeUtc();
-    qint64 darts = 0;
+    qint64 dartsMade = 0;
     for (int m = 0; m < count; ++m) {
         const int evening = m / 5;
         const QDateTime started =
@@ -156,15 +182,17 @@ int main(int argc, char* argv[])
                         won ? QVariant(winner) : QVariant(), QStringLiteral("club")});
         for (int place = 1; ok && place <= game.names.size(); ++place)
             ok = run(player, {id, place, game.names.at(place - 1)});
-        int seq = 0;
-        for (const DartRecord& d : game.darts) {
-            if (!ok)
-                break;
-            ok =
-                run(dart, {id, ++seq, d.dart.code(), d.player, d.set, d.leg, d.dartInTurn, d.points,
-                           d.scoreBefore, d.turnScore, int(d.bust), int(d.legWon), int(d.win)});
+        if (ok && !game.darts.isEmpty()) {
+            QVariantList values;
+            int seq = 0;
+            for (const DartRecord& d : game.darts) {
+                values << id << ++seq << d.dart.code() << d.player << d.set << d.leg << d.dartInTurn
+                       << d.points << d.scoreBefore << d.turnScore << int(d.bust) << int(d.legWon)
+                       << int(d.win);
+            }
+            ok = run(dartsStatement(darts, connection, game.darts.size()), values);
         }
-        darts += seq;
+        dartsMade += game.darts.size();
         for (const MatchFigures& f : matchFigures(game)) {
             if (!ok)
                 break;
@@ -184,7 +212,7 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "%s\n", qPrintable(db.problem()));
         return 1;
     }
-    std::printf("%d matches, %lld darts in %.1f s: %s\n", count, static_cast<long long>(darts),
-                clock.elapsed() / 1000.0, qPrintable(file));
+    std::printf("%d matches, %lld darts in %.1f s: %s\n", count, static_cast<long long>(dartsMade),
+                clock.elapsed() / 1000.0, qPrintable(where.describe()));
     return 0;
 }
