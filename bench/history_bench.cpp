@@ -7,7 +7,9 @@
 // their figures and chart; then each letter typed into the match
 // history's filter, from the key to the list drawn again, and another
 // player chosen in the statistics, from the key to the window drawn
-// again (its figures come on a thread of their own). Each figure is
+// again (its figures come on a thread of their own), and the list sorted
+// by its players and by its averages, from the click to the window drawn
+// again and to the rows in (they are read on a thread). Each figure is
 // the median over several rounds, a fresh host and connection each; last,
 // how much the process grew by opening the match history once.
 //
@@ -28,6 +30,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QSignalSpy>
+#include <QTableView>
 
 #include <algorithm>
 #include <cstdio>
@@ -68,7 +71,7 @@ double residentMb()
 // The match history opened and drawn, then the filter typed a letter at a
 // time, each letter's time added to letters.
 double openHistory(const HistoryLocation& place, const QString& filter,
-                   std::vector<std::vector<double>>* letters)
+                   std::vector<std::vector<double>>* letters, std::vector<double>* sorts = nullptr)
 {
     HistoryWindowHost host({}, place);
     QElapsedTimer clock;
@@ -86,6 +89,23 @@ double openHistory(const HistoryLocation& place, const QString& filter,
             QCoreApplication::processEvents();
             window->repaint();
             (*letters)[i].push_back(milliseconds(clock));
+        }
+        // Sorted by the players, then by the averages, the whole list: the
+        // window's own time for the click, then until the rows are in.
+        window->filter()->clear();
+        for (const int column :
+             {int(MatchListModel::PlayersColumn), int(MatchListModel::AveragesColumn)}) {
+            const int at = column == MatchListModel::PlayersColumn ? 0 : 2;
+            clock.restart();
+            window->view()->sortByColumn(column, Qt::AscendingOrder);
+            QCoreApplication::processEvents();
+            window->repaint();
+            sorts[at].push_back(milliseconds(clock));
+            QSignalSpy listed(window->matches(), &MatchListModel::listed);
+            while (window->matches()->reading() && listed.wait(60000)) {
+            }
+            window->repaint();
+            sorts[at + 1].push_back(milliseconds(clock));
         }
         // The count on its thread, which the window does not wait for, is
         // over before the next round's host opens its own.
@@ -157,13 +177,18 @@ int main(int argc, char* argv[])
 
     std::vector<double> history, statistics, statisticsKey;
     std::vector<std::vector<double>> letters(filter.size());
+    std::vector<double> sorts[4];
     for (int round = 0; round < rounds; ++round) {
-        history.push_back(openHistory(place, filter, &letters));
+        history.push_back(openHistory(place, filter, &letters, sorts));
         statistics.push_back(openStatistics(place, &statisticsKey));
     }
     std::printf("%s %.1f\n", "open", median(history));
     for (int i = 0; i < filter.size(); ++i)
         std::printf("\"%s\" %.1f\n", qPrintable(filter.left(i + 1)), median(letters[i]));
+    std::printf("%s %.1f\n", "sort_players", median(sorts[0]));
+    std::printf("%s %.1f\n", "sort_players_in", median(sorts[1]));
+    std::printf("%s %.1f\n", "sort_averages", median(sorts[2]));
+    std::printf("%s %.1f\n", "sort_averages_in", median(sorts[3]));
     std::printf("%s %.1f\n", "statistics", median(statistics));
     std::printf("%s %.1f\n", "statistics_key", median(statisticsKey));
     std::printf("%s %.1f\n", "grown_mb", grown);

@@ -51,6 +51,10 @@ HistoryWindow::HistoryWindow(HistoryQueries& queries, ContextHelp help, QWidget*
     counter_ = std::make_unique<QueryThread>(queries_.location());
     matches_ = new MatchListModel(queries_, counter_.get(), this);
     connect(matches_, &MatchListModel::totalChanged, this, &HistoryWindow::showCount);
+    connect(matches_, &MatchListModel::listed, this, [this] {
+        if (!view_->currentIndex().isValid() && matches_->rowCount() > 0)
+            view_->setCurrentIndex(matches_->index(0, 0));
+    });
     // Said once the scrolling that read the page is over.
     connect(matches_, &MatchListModel::failed, this, &HistoryWindow::warn, Qt::QueuedConnection);
 

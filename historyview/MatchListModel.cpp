@@ -41,23 +41,83 @@ bool MatchListModel::narrow()
     return true;
 }
 
+bool MatchListModel::readsAside() const
+{
+    return counter_ && listing_.order != MatchListing::Order::Date;
+}
+
 bool MatchListModel::reload()
 {
     loaded_ = true;
+    ++readSerial_;
+    reading_ = false;
     if (!narrow())
         return false;
+    if (readsAside()) {
+        readAside(0);
+        return true;
+    }
     const std::optional<QList<ListedMatch>> page = queries_.matches(listing_, 0, pageSize_);
     if (!page) {
         error_ = queries_.error();
         return false;
     }
-    beginResetModel();
-    matches_ = *page;
-    more_ = matches_.size() == pageSize_;
-    endResetModel();
-    error_.clear();
-    count();
+    take(0, *page);
     return true;
+}
+
+void MatchListModel::readAside(int offset)
+{
+    reading_ = true;
+    const int serial = readSerial_;
+    const MatchListing listing = listing_;
+    const int rows = pageSize_;
+    counter_->run<Page>(
+        this,
+        [listing, offset, rows](HistoryQueries* queries, const QString& problem) {
+            Page page;
+            if (!queries) {
+                page.error = problem;
+                return page;
+            }
+            page.rows = queries->matches(listing, offset, rows);
+            if (!page.rows)
+                page.error = queries->error();
+            return page;
+        },
+        [this, serial, offset](const Page& page) {
+            if (serial != readSerial_)
+                return;
+            reading_ = false;
+            if (!page.rows) {
+                more_ = false;
+                error_ = page.error;
+                emit failed(error_);
+            } else {
+                take(offset, *page.rows);
+            }
+            emit listed();
+        });
+}
+
+void MatchListModel::take(int offset, const QList<ListedMatch>& rows)
+{
+    error_.clear();
+    if (offset == 0) {
+        beginResetModel();
+        matches_ = rows;
+        more_ = matches_.size() == pageSize_;
+        endResetModel();
+        count();
+        return;
+    }
+    more_ = rows.size() == pageSize_;
+    if (rows.isEmpty())
+        return;
+    const int first = static_cast<int>(matches_.size());
+    beginInsertRows({}, first, first + static_cast<int>(rows.size()) - 1);
+    matches_ += rows;
+    endInsertRows();
 }
 
 void MatchListModel::count()
@@ -130,15 +190,19 @@ void MatchListModel::sort(int column, Qt::SortOrder order)
 
 bool MatchListModel::canFetchMore(const QModelIndex& parent) const
 {
-    return !parent.isValid() && more_;
+    return !parent.isValid() && more_ && !reading_;
 }
 
 void MatchListModel::fetchMore(const QModelIndex& parent)
 {
-    if (parent.isValid() || !more_)
+    if (parent.isValid() || !more_ || reading_)
         return;
-    const std::optional<QList<ListedMatch>> page =
-        queries_.matches(listing_, static_cast<int>(matches_.size()), pageSize_);
+    const int offset = static_cast<int>(matches_.size());
+    if (readsAside()) {
+        readAside(offset);
+        return;
+    }
+    const std::optional<QList<ListedMatch>> page = queries_.matches(listing_, offset, pageSize_);
     if (!page) {
         // Not tried again at every scroll; a reload tries again.
         more_ = false;
@@ -146,13 +210,7 @@ void MatchListModel::fetchMore(const QModelIndex& parent)
         emit failed(error_);
         return;
     }
-    more_ = page->size() == pageSize_;
-    if (page->isEmpty())
-        return;
-    const int first = static_cast<int>(matches_.size());
-    beginInsertRows({}, first, first + static_cast<int>(page->size()) - 1);
-    matches_ += *page;
-    endInsertRows();
+    take(offset, *page);
 }
 
 int MatchListModel::rowCount(const QModelIndex& parent) const

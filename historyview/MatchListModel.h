@@ -21,7 +21,10 @@ class QueryThread;
 // The rows are read a page at a time as the view scrolls to them, sorted
 // and narrowed by the queries, so opening and each key of the filter cost
 // a page whatever the size of the history; how many there are in all is
-// counted on a thread of its own.
+// counted on a thread of its own. Newest or oldest first, a page comes from
+// the index on the start at once; in any other order every match is sorted
+// for it, so its pages are read on that thread too, the rows shown staying
+// as they were until the new ones come.
 class MatchListModel : public QAbstractTableModel
 {
     Q_OBJECT
@@ -57,6 +60,8 @@ public:
     void setPageSize(int rows) { pageSize_ = qMax(1, rows); }
     QString error() const { return error_; }
 
+    // Whether rows asked for are being read on the thread.
+    bool reading() const { return reading_; }
     // How many matches the list holds in all, once known.
     std::optional<qint64> total() const { return total_; }
     const MatchSummary& match(int row) const { return matches_.at(row).match; }
@@ -74,12 +79,23 @@ public:
 
 signals:
     void totalChanged();
+    // Rows read on the thread are in.
+    void listed();
     // A read after the first page failed; the list stays as it was.
     void failed(const QString& error);
 
 private:
+    struct Page
+    {
+        std::optional<QList<ListedMatch>> rows;
+        QString error;
+    };
     bool narrow();
     void count();
+    // Whether the listing's pages are read on the thread.
+    bool readsAside() const;
+    void readAside(int offset);
+    void take(int offset, const QList<ListedMatch>& rows);
 
     HistoryQueries& queries_;
     QueryThread* counter_ = nullptr;
@@ -91,5 +107,7 @@ private:
     int pageSize_ = 200;
     std::optional<qint64> total_;
     int countSerial_ = 0;
+    int readSerial_ = 0; // the listing's, so a page of an earlier one is dropped
+    bool reading_ = false;
     QString error_;
 };

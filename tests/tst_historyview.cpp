@@ -138,6 +138,18 @@ QStringList allCells(const QAbstractItemModel& model)
     return texts;
 }
 
+// Waits for the rows the history window asked for, read on its thread in
+// an order other than by date.
+bool listedOfNow(HistoryWindow& window)
+{
+    QSignalSpy listed(window.matches(), &MatchListModel::listed);
+    while (window.matches()->reading()) {
+        if (!listed.wait())
+            return false;
+    }
+    return true;
+}
+
 // Waits for the statistics window to show the figures of its choices as
 // they are now.
 bool figuresOfNow(PlayerStatisticsWindow& window)
@@ -365,6 +377,7 @@ private slots:
         HistoryWindow window(*r.reader, {});
         QVERIFY(window.reload());
         window.view()->sortByColumn(column, order);
+        QVERIFY(listedOfNow(window));
         const QStringList ids{e.first, e.second, e.third, e.fourth};
         QStringList expected;
         for (int match : matches)
@@ -409,13 +422,17 @@ private slots:
         auto* count = window.findChild<QLabel*>(QStringLiteral("historyCount"));
         QSignalSpy counted(model, &MatchListModel::totalChanged);
         window.filter()->setText(filter);
+        QVERIFY(listedOfNow(window));
         QCOMPARE(model->rowCount(), 1);
         QCOMPARE(count->text(), QStringLiteral("Counting the matches..."));
         QVERIFY(counted.wait());
         QCOMPARE(model->total(), std::optional<qint64>(matches.size()));
         QCOMPARE(count->text(), QStringLiteral("%1 matches shown").arg(matches.size()));
-        while (model->canFetchMore({}))
+        // As the view asks for more when scrolled to the end of what it has.
+        while (model->canFetchMore({})) {
             model->fetchMore({});
+            QVERIFY(listedOfNow(window));
+        }
         const QStringList ids{e.first, e.second, e.third, e.fourth};
         QStringList expected;
         for (int match : matches)
