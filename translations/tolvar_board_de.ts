@@ -21,6 +21,61 @@
     </message>
 </context>
 <context>
+    <name>CricketTable</name>
+    <message>
+        <source>Round %1 – this turn: 1 mark, %2 points</source>
+        <translation>Runde %1 – diese Aufnahme: 1 Mark, %2 Punkte</translation>
+    </message>
+    <message>
+        <source>Round %1 – this turn: %2 marks, %3 points</source>
+        <translation>Runde %1 – diese Aufnahme: %2 Marks, %3 Punkte</translation>
+    </message>
+    <message>
+        <source>Round %1</source>
+        <translation>Runde %1</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Punkte</translation>
+    </message>
+    <message>
+        <source>%1, to throw</source>
+        <translation>%1, am Wurf</translation>
+    </message>
+    <message>
+        <source>%1: %2 points</source>
+        <translation>%1: %2 Punkte</translation>
+    </message>
+    <message>
+        <source>no marks</source>
+        <translation>keine Marks</translation>
+    </message>
+    <message>
+        <source>one mark</source>
+        <translation>ein Mark</translation>
+    </message>
+    <message>
+        <source>two marks</source>
+        <translation>zwei Marks</translation>
+    </message>
+    <message>
+        <source>closed</source>
+        <translation>geschlossen</translation>
+    </message>
+    <message>
+        <source>%1, dead</source>
+        <translation>%1, tot</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3</source>
+        <translation>%1, %2: %3</translation>
+    </message>
+    <message>
+        <source>Cricket marks</source>
+        <translation>Cricket-Marks</translation>
+    </message>
+</context>
+<context>
     <name>DartTyping</name>
     <message>
         <source>%1: no such dart</source>

@@ -21,6 +21,61 @@
     </message>
 </context>
 <context>
+    <name>CricketTable</name>
+    <message>
+        <source>Round %1 – this turn: 1 mark, %2 points</source>
+        <translation>Ronde %1 – deze beurt: 1 mark, %2 punten</translation>
+    </message>
+    <message>
+        <source>Round %1 – this turn: %2 marks, %3 points</source>
+        <translation>Ronde %1 – deze beurt: %2 marks, %3 punten</translation>
+    </message>
+    <message>
+        <source>Round %1</source>
+        <translation>Ronde %1</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Punten</translation>
+    </message>
+    <message>
+        <source>%1, to throw</source>
+        <translation>%1, aan de beurt</translation>
+    </message>
+    <message>
+        <source>%1: %2 points</source>
+        <translation>%1: %2 punten</translation>
+    </message>
+    <message>
+        <source>no marks</source>
+        <translation>geen marks</translation>
+    </message>
+    <message>
+        <source>one mark</source>
+        <translation>één mark</translation>
+    </message>
+    <message>
+        <source>two marks</source>
+        <translation>twee marks</translation>
+    </message>
+    <message>
+        <source>closed</source>
+        <translation>gesloten</translation>
+    </message>
+    <message>
+        <source>%1, dead</source>
+        <translation>%1, dood</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3</source>
+        <translation>%1, %2: %3</translation>
+    </message>
+    <message>
+        <source>Cricket marks</source>
+        <translation>Cricket-marks</translation>
+    </message>
+</context>
+<context>
     <name>DartTyping</name>
     <message>
         <source>%1: no such dart</source>
