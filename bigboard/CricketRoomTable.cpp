@@ -25,6 +25,8 @@ constexpr double kLabelShare = 0.8;
 // A player's column no wider than this many rows: wider reads no better.
 constexpr double kWidestColumn = 3.0;
 constexpr double kMarginShare = 0.02;
+// The smallest row that still draws a mark a room can tell apart.
+constexpr int kSmallestRow = 20;
 
 // The widest text of a line at pixels, bold or not.
 int widest(QFont font, int pixels, const QStringList& texts)
@@ -95,5 +97,11 @@ QSize CricketRoomTable::sizeHint() const
 
 QSize CricketRoomTable::minimumSizeHint() const
 {
-    return QSize(320, 180);
+    const int players = std::max(1, columnCount());
+    const int lines = rowCount() + 2;
+    // Rows of kSmallestRow and columns twice as wide, with the margin on
+    // every side.
+    const QSize table(int((players + kLabelShare) * 2 * kSmallestRow), lines * kSmallestRow);
+    const int margin = int(std::min(table.width(), table.height()) * kMarginShare) + 2;
+    return table.grownBy(QMargins(margin, margin, margin, margin)).expandedTo(QSize(320, 180));
 }

@@ -77,6 +77,15 @@ QRect CricketTable::nameCell(int player) const
                  m.rowHeight);
 }
 
+QRect CricketTable::markerCell(int player) const
+{
+    const Metrics m = metrics();
+    const int pad = padding(m.rowHeight);
+    const QRect cell = nameCell(player);
+    return QRect(cell.left() + pad, cell.top(),
+                 QFontMetrics(bold(m.font)).horizontalAdvance(kMarker), cell.height());
+}
+
 QRect CricketTable::targetCell(int row) const
 {
     const Metrics m = metrics();
@@ -237,14 +246,14 @@ void CricketTable::paintEvent(QPaintEvent*)
     }
 
     painter.setFont(boldFont);
-    const QFontMetrics boldMetrics(boldFont);
     for (int p = 0; p < columnCount(); ++p) {
         const CricketBoard::Column& player = board_.players.at(p);
-        const QRect cell = nameCell(p).adjusted(pad, 0, -pad, 0);
         painter.setPen(c.text);
+        const QRect marker = markerCell(p);
         if (player.throwing)
-            painter.drawText(cell, Qt::AlignLeft | Qt::AlignVCenter, kMarker);
-        const QRect nameArea = cell.adjusted(boldMetrics.horizontalAdvance(kMarker) + pad, 0, 0, 0);
+            painter.drawText(marker, Qt::AlignCenter, kMarker);
+        const QRect nameArea(marker.right() + 1 + pad, marker.top(),
+                             nameCell(p).right() - pad - marker.right() - pad, marker.height());
         painter.drawText(nameArea, Qt::AlignLeft | Qt::AlignVCenter, shownName(p));
         painter.drawText(pointsCell(p), Qt::AlignCenter, QString::number(player.points));
     }

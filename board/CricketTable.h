@@ -35,6 +35,7 @@ public:
 
     // Places in the widget, in its own (device-independent) pixels.
     QRect nameCell(int player) const;
+    QRect markerCell(int player) const; // the thrower's marker, at the name's start
     QRect targetCell(int row) const;
     QRect markCell(int row, int player) const;
     QRect pointsCell(int player) const;

@@ -1,0 +1,207 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Tolvar project
+
+// The main window's Cricket marks table, read from its pixels at once and
+// twice the scale, for one to eight players and both sets of numbers, and
+// what a screen reader hears of each cell.
+
+#include "CricketMarksTable.h"
+#include "CricketTableChecks.h"
+
+#include <QAccessible>
+#include <QAccessibleTableInterface>
+#include <QApplication>
+#include <QTest>
+
+using namespace cricketchecks;
+
+Q_DECLARE_METATYPE(CricketNumbers)
+
+class TestCricketBoard : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void pixels_data();
+    void pixels();
+    void growsWithTheFont();
+    void longNamesElided_data();
+    void longNamesElided();
+    void accessibleCells_data();
+    void accessibleCells();
+    void accessibleTable();
+};
+
+void TestCricketBoard::pixels_data()
+{
+    QTest::addColumn<int>("players");
+    QTest::addColumn<CricketNumbers>("numbers");
+    QTest::addColumn<qreal>("ratio");
+    for (qreal ratio : {1.0, 2.0})
+        for (int players : {1, 2, 4, 8})
+            for (CricketNumbers numbers : {CricketNumbers::FifteenUp, CricketNumbers::TenUp})
+                QTest::addRow("%d players, %s, x%g", players,
+                              numbers == CricketNumbers::TenUp ? "10 up" : "15 up", ratio)
+                    << players << numbers << ratio;
+}
+
+void TestCricketBoard::pixels()
+{
+    QFETCH(int, players);
+    QFETCH(CricketNumbers, numbers);
+    QFETCH(qreal, ratio);
+    CricketMarksTable table;
+    const CricketBoard empty = emptyBoard(players, numbers);
+    table.setBoard(fullBoard(players, numbers));
+    table.resize(table.sizeHint());
+    QCOMPARE(marksInCells(table, empty, ratio), QString());
+    QCOMPARE(deadRowsGreyer(table, empty, ratio), QString());
+    QCOMPARE(throwerMarked(table, empty, ratio), QString());
+    QCOMPARE(nothingClipped(table, fullBoard(players, numbers), ratio), QString());
+}
+
+// A larger font makes a larger table, with its marks and texts still whole.
+void TestCricketBoard::growsWithTheFont()
+{
+    CricketMarksTable table;
+    const CricketBoard full = fullBoard(8, CricketNumbers::TenUp);
+    table.setBoard(full);
+    const QSize usual = table.sizeHint();
+    QFont font = table.font();
+    font.setPointSizeF(font.pointSizeF() * 2);
+    table.setFont(font);
+    const QSize large = table.sizeHint();
+    QVERIFY2(large.width() > usual.width() * 3 / 2 && large.height() > usual.height() * 3 / 2,
+             qPrintable(QStringLiteral("%1x%2 at twice the font, %3x%4 at the usual")
+                            .arg(large.width())
+                            .arg(large.height())
+                            .arg(usual.width())
+                            .arg(usual.height())));
+    table.resize(large);
+    QCOMPARE(marksInCells(table, emptyBoard(8, CricketNumbers::TenUp), 1), QString());
+    QCOMPARE(nothingClipped(table, full, 1), QString());
+}
+
+void TestCricketBoard::longNamesElided_data()
+{
+    QTest::addColumn<int>("players");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("elided");
+    const QString longName = QStringLiteral("Maximiliane Wilhelmina von Hohenzollern");
+    for (int players : {1, 2, 8}) {
+        QTest::addRow("%d players, short", players) << players << QStringLiteral("Anna") << false;
+        QTest::addRow("%d players, long", players) << players << longName << true;
+    }
+}
+
+void TestCricketBoard::longNamesElided()
+{
+    QFETCH(int, players);
+    QFETCH(QString, name);
+    QFETCH(bool, elided);
+    CricketMarksTable table;
+    CricketBoard board = emptyBoard(players, CricketNumbers::FifteenUp);
+    board.players.last().name = name;
+    board.players.last().throwing = true;
+    table.setBoard(board);
+    table.resize(table.sizeHint());
+    const QString shown = table.shownName(players - 1);
+    if (elided) {
+        QVERIFY2(shown.endsWith(QChar(0x2026)) && name.startsWith(shown.chopped(1)) &&
+                     shown.size() > 4,
+                 qPrintable(shown));
+    } else {
+        QCOMPARE(shown, name);
+    }
+    CricketBoard unnamed = board;
+    unnamed.players.last().name.clear();
+    for (qreal ratio : {1.0, 2.0})
+        QCOMPARE(inside(changed(paint(table, unnamed, ratio), paint(table, board, ratio)),
+                        device(table.nameCell(players - 1), ratio), name),
+                 QString());
+}
+
+void TestCricketBoard::accessibleCells_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("player");
+    QTest::addColumn<int>("marks");
+    QTest::addColumn<bool>("dead");
+    QTest::addColumn<QString>("heard");
+    // Rows: 20, 19, 18, 17, 16, 15, Bull, then the points.
+    QTest::newRow("closed") << 0 << 0 << 3 << false << "Anna, 20: closed";
+    QTest::newRow("two marks") << 1 << 1 << 2 << false << "Bob, 19: two marks";
+    QTest::newRow("one mark") << 2 << 2 << 1 << false << "Carol, 18: one mark";
+    QTest::newRow("no marks") << 5 << 0 << 0 << false << "Anna, 15: no marks";
+    QTest::newRow("bull") << 6 << 1 << 3 << false << "Bob, Bull: closed";
+    QTest::newRow("dead") << 3 << 2 << 3 << true << "Carol, 17: closed, dead";
+    QTest::newRow("points") << 7 << 1 << 0 << false << "Bob: 60 points";
+}
+
+void TestCricketBoard::accessibleCells()
+{
+    QFETCH(int, row);
+    QFETCH(int, player);
+    QFETCH(int, marks);
+    QFETCH(bool, dead);
+    QFETCH(QString, heard);
+    CricketMarksTable table;
+    CricketBoard board = emptyBoard(3, CricketNumbers::FifteenUp);
+    board.players[1].points = 60;
+    if (row < board.rows.size()) {
+        board.rows[row].marks[player] = qint16(marks);
+        board.rows[row].dead = dead;
+    }
+    table.setBoard(board);
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(&table);
+    QVERIFY(iface && iface->tableInterface());
+    QAccessibleInterface* cell = iface->tableInterface()->cellAt(row, player);
+    QVERIFY(cell);
+    QCOMPARE(cell->role(), QAccessible::Cell);
+    QCOMPARE(cell->text(QAccessible::Name), heard);
+    // The same cell among the table's children, where a reader walks them.
+    QAccessibleInterface* child = iface->child(row * 3 + player);
+    QCOMPARE(child, cell);
+    QCOMPARE(iface->indexOfChild(cell), row * 3 + player);
+}
+
+void TestCricketBoard::accessibleTable()
+{
+    CricketMarksTable table;
+    CricketBoard board = emptyBoard(2, CricketNumbers::TenUp);
+    board.players[1].throwing = true;
+    board.round = 4;
+    board.turnMarks = 5;
+    board.turnPoints = 40;
+    table.setBoard(board);
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(&table);
+    QVERIFY(iface);
+    QCOMPARE(iface->role(), QAccessible::Table);
+    QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Cricket marks"));
+    QCOMPARE(iface->text(QAccessible::Description),
+             QStringLiteral("Round 4 \u2013 this turn: 5 marks, 40 points"));
+    QAccessibleTableInterface* cells = iface->tableInterface();
+    QCOMPARE(cells->rowCount(), 13); // 20 to 10, Bull, points
+    QCOMPARE(cells->columnCount(), 2);
+    QCOMPARE(iface->childCount(), 26);
+    QCOMPARE(cells->columnDescription(0), QStringLiteral("Anna"));
+    QCOMPARE(cells->columnDescription(1), QStringLiteral("Bob, to throw"));
+    QCOMPARE(cells->rowDescription(11), QStringLiteral("Bull"));
+    QCOMPARE(cells->rowDescription(12), QStringLiteral("Points"));
+    // A cell follows the board it is given, and one past the table is none.
+    QAccessibleInterface* cell = cells->cellAt(0, 1);
+    board.rows[0].marks[1] = 2;
+    table.setBoard(board);
+    QCOMPARE(cell->text(QAccessible::Name), QStringLiteral("Bob, 20: two marks"));
+    QCOMPARE(cells->cellAt(13, 0), nullptr);
+    QCOMPARE(cells->cellAt(0, 2), nullptr);
+    board.round = 9;
+    board.turnMarks = 1;
+    board.turnPoints = 0;
+    table.setBoard(board);
+    QCOMPARE(iface->text(QAccessible::Description),
+             QStringLiteral("Round 9 \u2013 this turn: 1 mark, 0 points"));
+}
+
+QTEST_MAIN(TestCricketBoard)
+#include "tst_cricketboard.moc"
