@@ -7,7 +7,9 @@ through every earlier board dart by dart, and after another kill Redo puts
 every dart back. The darts are pressed as a screen reader presses them,
 and the board is read the same way. Two programs on one data folder keep
 to their own matches: the second neither offers the first's live match
-nor marks it, and once the first is killed a third start offers it."""
+nor marks it, and once the first is killed a third start offers it. Killed
+right after a New Game, before the new game's first dart, the run is
+offered, and Undo goes back across the New Game into the game before."""
 
 import glob
 import os
@@ -142,6 +144,20 @@ class Program:
         press(button(question, "Yes"))
         wait_for("the question to close", lambda: self.dialog() is None)
 
+    def new_game(self):
+        """File -> New Game from the keyboard, confirmed. Pressed over the
+        accessibility bus, the entry would not answer until its question
+        closed."""
+        self.keys("alt+f")
+        wait_for("the File menu", lambda: any(
+            n.getRole() == pyatspi.ROLE_MENU_ITEM and n.name == "New Game"
+            and n.getState().contains(pyatspi.STATE_SHOWING) for n in walk(self.app)))
+        # To the open menu, which has the keyboard.
+        subprocess.run(["xdotool", "key", "n"], check=True, timeout=20)
+        question = wait_for("the question to quit the game", self.dialog)
+        press(button(question, "Yes"))
+        wait_for("the question to close", lambda: self.dialog() is None)
+
     def kill(self):
         WATCHED.remove(self.proc)
         self.proc.send_signal(signal.SIGKILL)
@@ -192,6 +208,44 @@ def two_programs(fresh, server, darts, boards):
     print("two programs: the live match left alone, offered once its program was killed")
 
 
+def new_game_kill(fresh, server, darts, boards):
+    """Killed right after a New Game, before the new game's first dart: the
+    next start offers the run on the new game's board, and Undo goes back
+    across the New Game through every board of the game before it; killed
+    again with all of it undone, Redo puts each dart and the New Game back."""
+    data, connection = fresh("newgame")
+    played = 4
+    program = Program(data)
+    for i in range(played):
+        program.dart(darts[i])
+        program.wait_board("dart %d shown" % (i + 1), boards[i + 1])
+    program.new_game()
+    program.wait_board("the new game", boards[0])
+    wait_for("the game left by New Game saved", lambda: match_states(data, server, connection)
+             == [("abandoned", played)],
+             context=lambda: ": %s" % match_states(data, server, connection))
+    program.kill()
+
+    program = Program(data)
+    program.resume()
+    program.wait_board("the new game taken up", boards[0])
+    for back in range(played, -1, -1):
+        program.keys("ctrl+z")
+        program.wait_board("Undo to dart %d" % back, boards[back])
+    program.kill()
+
+    program = Program(data)
+    program.resume()
+    assert program.board() == boards[0], program.board()
+    for forward in range(1, played + 1):
+        program.keys("ctrl+y")
+        program.wait_board("Redo of dart %d" % forward, boards[forward])
+    program.keys("ctrl+y")
+    program.wait_board("Redo of the New Game", boards[0])
+    program.kill()
+    print("New Game then a kill: the run taken up, undone across the New Game and redone")
+
+
 def pyatspi_apps():
     desktop = pyatspi.Registry.getDesktop(0)
     for i in range(desktop.childCount):
@@ -233,6 +287,7 @@ def main():
         assert os.path.exists(local) == (server is None), local
         assert len(set(boards)) == len(boards), "each dart must change the board"
         two_programs(fresh_with, server, darts, boards)
+        new_game_kill(fresh_with, server, darts, boards)
 
         for run in range(RUNS):
             data = fresh("run%d" % run)
