@@ -43,12 +43,12 @@ int sqliteCode(const QSqlError& error)
 }
 
 // The engine's text on one line: libpq's are several, indented by tabs, and
-// Qt adds the SQLSTATE in brackets, empty when there was none.
+// Qt adds the SQLSTATE in brackets at the end, empty when there was none.
 QString plain(QString text)
 {
     text = text.simplified();
-    text.remove(QStringLiteral("()"));
-    text = text.simplified();
+    if (text.endsWith(QStringLiteral("()")))
+        text = text.chopped(2).trimmed();
     for (const QString& severity : {QStringLiteral("ERROR:"), QStringLiteral("FATAL:")}) {
         if (text.startsWith(severity))
             text = text.mid(severity.size()).trimmed();
