@@ -81,6 +81,15 @@ const HistoryLocation& HistoryQueries::location() const
     return database_.location();
 }
 
+void HistoryQueries::answerQuickly()
+{
+    // Only a setting of this session; a server that refuses it answers as before.
+    if (database_.isServer()) {
+        QSqlQuery query(database_.connection());
+        query.exec(QStringLiteral("SET max_parallel_workers_per_gather = 0"));
+    }
+}
+
 QString HistoryQueries::folded(const QString& text)
 {
     // Compatibility decomposition splits a letter from its accents (and a

@@ -56,6 +56,10 @@ public:
 
     QString error() const { return error_; }
     const HistoryLocation& location() const;
+    // For a connection that reads a page while the player waits: a server
+    // answers without starting helper processes, whose start costs more
+    // than a page.
+    void answerQuickly();
 
 private:
     bool fail(const QString& reason);

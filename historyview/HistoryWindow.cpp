@@ -48,6 +48,7 @@ HistoryWindow::HistoryWindow(HistoryQueries& queries, ContextHelp help, QWidget*
     filterRow->addWidget(filter_, 1);
     layout->addLayout(filterRow);
 
+    queries_.answerQuickly();
     counter_ = std::make_unique<QueryThread>(queries_.location());
     matches_ = new MatchListModel(queries_, counter_.get(), this);
     connect(matches_, &MatchListModel::totalChanged, this, &HistoryWindow::showCount);
