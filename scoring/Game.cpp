@@ -463,17 +463,12 @@ void Game::showScore(qint16 player)
 }
 
 // The whole board, each display once, in the order a new game writes it.
-void Game::showBoard()
+void Game::showBoard(bool captions)
 {
-    for (qint16 i = 1; i <= 20; ++i) {
-        // The literal's space plus the sign position: "Single  5".
-        board_.setDartCaption(DartButton::Single, i, tr("Single ") + NumberToText(i));
-        board_.setDartCaption(DartButton::Double, i, tr("Double ") + NumberToText(i));
-        board_.setDartCaption(DartButton::Triple, i, tr("Triple ") + NumberToText(i));
-    }
-    board_.setDartCaption(DartButton::Single, 25, tr("Bullseye!"));
-    board_.setDartCaption(DartButton::Double, 25, tr("Double Bullseye!"));
-
+    // The captions are the same in every game: once written, a step back or
+    // forth leaves them be.
+    if (captions || !captionsShown_)
+        showCaptions();
     // A board of another number of players: the names of its new places.
     board_.setPlayerCount(static_cast<qint16>(match_.players.size()));
     for (qint16 p = 1; p <= match_.players.size(); ++p)
@@ -484,6 +479,19 @@ void Game::showBoard()
     board_.setTempScoreText(match_.DartCount() == 0 ? QStringLiteral("0")
                                                     : NumberToText(match_.TurnScore));
     showMatchScore(match_);
+}
+
+void Game::showCaptions()
+{
+    captionsShown_ = true;
+    for (qint16 i = 1; i <= 20; ++i) {
+        // The literal's space plus the sign position: "Single  5".
+        board_.setDartCaption(DartButton::Single, i, tr("Single ") + NumberToText(i));
+        board_.setDartCaption(DartButton::Double, i, tr("Double ") + NumberToText(i));
+        board_.setDartCaption(DartButton::Triple, i, tr("Triple ") + NumberToText(i));
+    }
+    board_.setDartCaption(DartButton::Single, 25, tr("Bullseye!"));
+    board_.setDartCaption(DartButton::Double, 25, tr("Double Bullseye!"));
 }
 
 void Game::showName(qint16 player)
@@ -645,7 +653,7 @@ void Game::undo()
     }
     redoSteps_.append(step);
     workOut();
-    showBoard();
+    showBoard(false);
     emit undone();
     emit journalChanged();
 }
@@ -668,7 +676,7 @@ void Game::redo()
             emit gameStarted();
     }
     workOut();
-    showBoard();
+    showBoard(false);
     emit redone();
     emit journalChanged();
 }

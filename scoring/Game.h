@@ -153,7 +153,9 @@ private:
     void ChangePlayer(qint16 thrower);
     void showFrames();
     void showScore(qint16 player);
-    void showBoard();
+    // The whole board; a step of Undo or Redo leaves out the captions.
+    void showBoard(bool captions = true);
+    void showCaptions();
     void showName(qint16 player);
     void rebuild();
     void workOut();
@@ -189,5 +191,6 @@ private:
     QList<Match> endedStates_;
     qsizetype endedGame_ = -1;
     const DartRecord* endedDarts_ = nullptr;
-    QStringList shownNames_; // what the board's name labels were last told
+    QStringList shownNames_;     // what the board's name labels were last told
+    bool captionsShown_ = false; // the dart buttons have been given their captions
 };
