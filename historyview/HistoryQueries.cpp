@@ -417,55 +417,17 @@ std::optional<QDate> HistoryQueries::firstDay()
     return readTime(query.value(0)).toLocalTime().date();
 }
 
-std::optional<PlayerTotals> HistoryQueries::totals(const QString& name, QDate from, QDate to)
+std::optional<PlayerFigures> HistoryQueries::figures(const QString& name, QDate from, QDate to)
 {
+    // A row a match, oldest first, summed here: the calendar day is the
+    // player's, which SQL cannot tell portably, and one pass over the
+    // player's matches gives the totals too.
     QSqlQuery query(database_.connection());
     query.setForwardOnly(true);
-    query.prepare(playerRows(
-        "COUNT(*),"
-        " SUM(CASE WHEN m.state = 'won' AND m.winner = p.place THEN 1 ELSE 0 END),"
-        " SUM(CASE WHEN m.state = 'won' AND m.winner <> p.place THEN 1 ELSE 0 END),"
-        " SUM(f.legs_won), SUM(f.legs_lost), SUM(f.darts), SUM(f.points),"
-        " SUM(f.first9_darts), SUM(f.first9_points), SUM(f.checkout_darts), SUM(f.checkouts),"
-        " MAX(f.highest_checkout), MIN(f.best_leg_darts), SUM(f.tons), SUM(f.tons140),"
-        " SUM(f.max180)"));
-    query.addBindValue(name);
-    query.addBindValue(startOf(from));
-    query.addBindValue(startOf(to.addDays(1)));
-    if (!query.exec() || !query.next()) {
-        fail(query.lastError().text());
-        return std::nullopt;
-    }
-    // An empty range sums to nulls, which read as 0.
-    PlayerTotals totals;
-    totals.matches = query.value(0).toLongLong();
-    totals.matchesWon = query.value(1).toLongLong();
-    totals.matchesLost = query.value(2).toLongLong();
-    totals.legsWon = query.value(3).toLongLong();
-    totals.legsLost = query.value(4).toLongLong();
-    totals.darts = query.value(5).toLongLong();
-    totals.points = query.value(6).toLongLong();
-    totals.first9Darts = query.value(7).toLongLong();
-    totals.first9Points = query.value(8).toLongLong();
-    totals.checkoutDarts = query.value(9).toLongLong();
-    totals.checkouts = query.value(10).toLongLong();
-    totals.highestCheckout = query.value(11).toInt();
-    totals.bestLeg = query.value(12).toInt();
-    totals.tons = query.value(13).toLongLong();
-    totals.tons140 = query.value(14).toLongLong();
-    totals.max180 = query.value(15).toLongLong();
-    error_.clear();
-    return totals;
-}
-
-std::optional<QList<EveningAverage>> HistoryQueries::evenings(const QString& name, QDate from,
-                                                              QDate to)
-{
-    // The calendar day is the player's, which SQL cannot tell portably: the
-    // rows come a match each and are summed a day here.
-    QSqlQuery query(database_.connection());
-    query.setForwardOnly(true);
-    query.prepare(playerRows("m.started_at, f.darts, f.points") +
+    query.prepare(playerRows("m.started_at, m.state, m.winner, p.place, f.legs_won, f.legs_lost,"
+                             " f.darts, f.points, f.first9_darts, f.first9_points,"
+                             " f.checkout_darts, f.checkouts, f.highest_checkout,"
+                             " f.best_leg_darts, f.tons, f.tons140, f.max180") +
                   QStringLiteral(" ORDER BY m.started_at"));
     query.addBindValue(name);
     query.addBindValue(startOf(from));
@@ -474,14 +436,43 @@ std::optional<QList<EveningAverage>> HistoryQueries::evenings(const QString& nam
         fail(query.lastError().text());
         return std::nullopt;
     }
-    QList<EveningAverage> days;
+    PlayerFigures figures;
+    PlayerTotals& totals = figures.totals;
+    QList<EveningAverage>& days = figures.evenings;
     while (query.next()) {
+        ++totals.matches;
+        if (query.value(1).toString() == MatchState::Won) {
+            if (query.value(2).toInt() == query.value(3).toInt())
+                ++totals.matchesWon;
+            else
+                ++totals.matchesLost;
+        }
+        totals.legsWon += query.value(4).toLongLong();
+        totals.legsLost += query.value(5).toLongLong();
+        const qint64 darts = query.value(6).toLongLong();
+        const qint64 points = query.value(7).toLongLong();
+        totals.darts += darts;
+        totals.points += points;
+        totals.first9Darts += query.value(8).toLongLong();
+        totals.first9Points += query.value(9).toLongLong();
+        totals.checkoutDarts += query.value(10).toLongLong();
+        totals.checkouts += query.value(11).toLongLong();
+        totals.highestCheckout = qMax(totals.highestCheckout, query.value(12).toInt());
+        // A match without a leg won has no best leg.
+        if (!query.value(13).isNull()) {
+            const int best = query.value(13).toInt();
+            totals.bestLeg = totals.bestLeg == 0 ? best : qMin(totals.bestLeg, best);
+        }
+        totals.tons += query.value(14).toLongLong();
+        totals.tons140 += query.value(15).toLongLong();
+        totals.max180 += query.value(16).toLongLong();
+
         const QDate day = readTime(query.value(0)).toLocalTime().date();
         if (days.isEmpty() || days.constLast().day != day)
             days.append({day, 0, 0});
-        days.last().darts += query.value(1).toLongLong();
-        days.last().points += query.value(2).toLongLong();
+        days.last().darts += darts;
+        days.last().points += points;
     }
     error_.clear();
-    return days;
+    return figures;
 }

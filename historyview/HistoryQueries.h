@@ -17,6 +17,12 @@
 
 class HistoryDatabase;
 
+struct PlayerFigures
+{
+    PlayerTotals totals;
+    QList<EveningAverage> evenings;
+};
+
 // What the history windows read from the saved matches, and the one thing
 // they change: deleting a match. Every query is plain SQL that SQLite and
 // PostgreSQL both run. A query that fails leaves error() saying why, with
@@ -49,10 +55,9 @@ public:
     // date without matches.
     std::optional<QDate> firstDay();
     // The player's figures over the matches begun from the first day to the
-    // last, both in the player's time zone and both counted.
-    std::optional<PlayerTotals> totals(const QString& name, QDate from, QDate to);
-    // The same matches' darts and points a day, oldest first.
-    std::optional<QList<EveningAverage>> evenings(const QString& name, QDate from, QDate to);
+    // last, both in the player's time zone and both counted, and the same
+    // matches' darts and points a day, oldest first; read in one pass.
+    std::optional<PlayerFigures> figures(const QString& name, QDate from, QDate to);
 
     QString error() const { return error_; }
     const HistoryLocation& location() const;

@@ -195,11 +195,14 @@ void PlayerStatisticsWindow::read(const Choice& choice)
                 figures.error = problem;
                 return figures;
             }
-            figures.totals = queries->totals(choice.name, choice.from, choice.to);
-            if (figures.totals)
-                figures.evenings = queries->evenings(choice.name, choice.from, choice.to);
-            if (!figures.evenings)
+            const std::optional<PlayerFigures> read =
+                queries->figures(choice.name, choice.from, choice.to);
+            if (read) {
+                figures.totals = read->totals;
+                figures.evenings = read->evenings;
+            } else {
                 figures.error = queries->error();
+            }
             return figures;
         },
         [this, choice](const Figures& figures) { shown(choice, figures); });
