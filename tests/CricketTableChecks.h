@@ -73,10 +73,27 @@ inline QRect changed(const QImage& a, const QImage& b)
     return box;
 }
 
-// Pixels of area that differ from its top-left corner, the cell's ground.
-inline int ink(const QImage& image, const QRect& area)
+// The colour most of area has: the cell's ground.
+inline QRgb groundOf(const QImage& image, const QRect& area)
 {
-    const QRgb ground = image.pixel(area.topLeft());
+    QHash<QRgb, int> counts;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            ++counts[image.pixel(x, y)];
+    QRgb ground = 0;
+    int most = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        if (it.value() > most) {
+            most = it.value();
+            ground = it.key();
+        }
+    return ground;
+}
+
+// Pixels of area that differ from its ground.
+inline int inkAgainstMost(const QImage& image, const QRect& area)
+{
+    const QRgb ground = groundOf(image, area);
     int count = 0;
     for (int y = area.top(); y <= area.bottom(); ++y)
         for (int x = area.left(); x <= area.right(); ++x)
@@ -84,23 +101,10 @@ inline int ink(const QImage& image, const QRect& area)
     return count;
 }
 
-// Pixels of area that differ from the colour most of it has.
-inline int inkAgainstMost(const QImage& image, const QRect& area)
-{
-    QHash<QRgb, int> counts;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            ++counts[image.pixel(x, y)];
-    int most = 0;
-    for (int count : std::as_const(counts))
-        most = std::max(most, count);
-    return area.width() * area.height() - most;
-}
-
 // The strongest difference of lightness from the cell's ground.
 inline int contrast(const QImage& image, const QRect& area)
 {
-    const int ground = qGray(image.pixel(area.topLeft()));
+    const int ground = qGray(groundOf(image, area));
     int most = 0;
     for (int y = area.top(); y <= area.bottom(); ++y)
         for (int x = area.left(); x <= area.right(); ++x)

@@ -12,6 +12,9 @@
 #include <QAccessibleTableInterface>
 #include <QApplication>
 #include <QTest>
+#include <QTranslator>
+
+#include <memory>
 
 using namespace cricketchecks;
 
@@ -30,6 +33,8 @@ private slots:
     void accessibleCells_data();
     void accessibleCells();
     void accessibleTable();
+    void translated_data();
+    void translated();
 };
 
 void TestCricketBoard::pixels_data()
@@ -201,6 +206,67 @@ void TestCricketBoard::accessibleTable()
     table.setBoard(board);
     QCOMPARE(iface->text(QAccessible::Description),
              QStringLiteral("Round 9 \u2013 this turn: 1 mark, 0 points"));
+}
+
+void TestCricketBoard::translated_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("closed");
+    QTest::addColumn<QString>("thrower");
+    QTest::addColumn<QString>("turn");
+    QTest::newRow("de") << "de"
+                        << "Anna, Bull: geschlossen, tot"
+                        << "Bob, am Wurf"
+                        << "Runde 4 \u2013 diese Aufnahme: 5 Marks, 40 Punkte";
+    QTest::newRow("nl") << "nl"
+                        << "Anna, Bull: gesloten, dood"
+                        << "Bob, aan de beurt"
+                        << "Ronde 4 \u2013 deze beurt: 5 marks, 40 punten";
+}
+
+// The words a reader hears in the language, and the table's longer texts
+// still whole on pixels.
+void TestCricketBoard::translated()
+{
+    QFETCH(QString, language);
+    std::vector<std::unique_ptr<QTranslator>> translators;
+    for (const char* part : {"tolvar_board_", "tolvar_scoring_"}) {
+        auto translator = std::make_unique<QTranslator>();
+        QVERIFY(translator->load(QLatin1String(part) + language,
+                                 QCoreApplication::applicationDirPath() +
+                                     QStringLiteral("/translations")));
+        QCoreApplication::installTranslator(translator.get());
+        translators.push_back(std::move(translator));
+    }
+    CricketMarksTable table;
+    CricketBoard board = emptyBoard(2, CricketNumbers::FifteenUp);
+    board.rows.last().marks.fill(3);
+    board.rows.last().dead = true;
+    board.players[1].throwing = true;
+    board.round = 4;
+    board.turnMarks = 5;
+    board.turnPoints = 40;
+    table.setBoard(board);
+    const QString closed = table.cellText(int(board.rows.size()) - 1, 0);
+    const QString thrower = table.columnText(1);
+    const QString turn = table.turnText();
+    QString marks;
+    QString clipped;
+    for (int players : {1, 8}) {
+        table.setBoard(fullBoard(players, CricketNumbers::TenUp));
+        table.resize(table.sizeHint());
+        for (qreal ratio : {1.0, 2.0}) {
+            marks += marksInCells(table, emptyBoard(players, CricketNumbers::TenUp), ratio);
+            clipped += nothingClipped(table, fullBoard(players, CricketNumbers::TenUp), ratio);
+        }
+    }
+    for (const auto& translator : translators)
+        QCoreApplication::removeTranslator(translator.get());
+    QTEST(closed, "closed");
+    QTEST(thrower, "thrower");
+    QTEST(turn, "turn");
+    QCOMPARE(marks, QString());
+    QCOMPARE(clipped, QString());
 }
 
 QTEST_MAIN(TestCricketBoard)
