@@ -189,15 +189,25 @@ void ScoreboardWidget::setRoom(const QSize& room)
 
 ScoreboardWidget::Arrangement ScoreboardWidget::chosenArrangement() const
 {
-    for (Arrangement arrangement : {Arrangement::Usual, Arrangement::HintBesideExit,
-                                    Arrangement::FourARow, Arrangement::FourARowSmall}) {
+    const Arrangement all[] = {Arrangement::Usual, Arrangement::HintBesideExit,
+                               Arrangement::FourARow, Arrangement::FourARowSmall};
+    for (Arrangement arrangement : all) {
         const QSize board = planFor(arrangement).board;
         if (board.width() <= room_.width() && board.height() <= room_.height())
             return arrangement;
     }
-    // A screen too small for every board gets the usual one, which shows the
-    // most of each player.
-    return Arrangement::Usual;
+    // Too short for every board: the shortest of those as wide as the
+    // screen has room for, and where none is, the usual one.
+    Arrangement shortest = Arrangement::Usual;
+    int least = QWIDGETSIZE_MAX;
+    for (Arrangement arrangement : all) {
+        const QSize board = planFor(arrangement).board;
+        if (board.width() <= room_.width() && board.height() < least) {
+            shortest = arrangement;
+            least = board.height();
+        }
+    }
+    return shortest;
 }
 
 ScoreboardWidget::Plan ScoreboardWidget::planFor(Arrangement arrangement) const

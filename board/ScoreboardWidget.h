@@ -41,7 +41,8 @@ public:
         FourARowSmall,  // as that, in smaller text, the legs too
     };
     // The largest board the window's screen has room for. The usual board
-    // is kept wherever it fits, and wherever nothing fits either.
+    // is kept wherever it fits; where no board does, the shortest as wide
+    // as the room is taken, and the usual one where none is.
     void setRoom(const QSize& room);
     Arrangement arrangement() const { return arrangement_; }
 

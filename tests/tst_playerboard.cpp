@@ -168,6 +168,8 @@ struct Window : ShownMainWindow
 
 } // namespace
 
+Q_DECLARE_METATYPE(ScoreboardWidget::Arrangement)
+
 class TestPlayerBoard : public QObject
 {
     Q_OBJECT
@@ -263,6 +265,56 @@ private slots:
             w.darts(QStringLiteral("S1 S1 S1"));
         }
         QCOMPARE(w.form.game().state().CurrentPlayer, qint16(1));
+    }
+
+    // The board given less room than it needs is laid out closer, as the
+    // first arrangement that fits has it; given too little for any, it takes
+    // the shortest that is not too wide, or the usual one.
+    void arrangementForTheRoom_data()
+    {
+        using A = ScoreboardWidget::Arrangement;
+        QTest::addColumn<int>("players");
+        QTest::addColumn<bool>("legs");
+        QTest::addColumn<bool>("hint");
+        QTest::addColumn<QSize>("room");
+        QTest::addColumn<A>("expected");
+        QTest::addColumn<bool>("fits");
+        const QSize small(638, 370); // 1280 x 800 at twice the scale, framed
+        QTest::newRow("room to spare") << 8 << true << true << QSize(900, 900) << A::Usual << true;
+        QTest::newRow("two, legs and hint")
+            << 2 << true << true << small << A::HintBesideExit << true;
+        QTest::newRow("two, legs") << 2 << true << false << small << A::Usual << true;
+        QTest::newRow("three, legs") << 3 << true << false << small << A::FourARow << true;
+        QTest::newRow("five") << 5 << false << false << small << A::FourARow << true;
+        QTest::newRow("eight, legs and hint")
+            << 8 << true << true << small << A::FourARowSmall << true;
+        QTest::newRow("too short for any")
+            << 8 << true << true << QSize(638, 300) << A::FourARowSmall << false;
+        QTest::newRow("too narrow for any")
+            << 8 << true << true << QSize(440, 300) << A::Usual << false;
+    }
+    void arrangementForTheRoom()
+    {
+        QFETCH(int, players);
+        QFETCH(bool, legs);
+        QFETCH(bool, hint);
+        QFETCH(QSize, room);
+        QFETCH(ScoreboardWidget::Arrangement, expected);
+        QFETCH(bool, fits);
+        ScoreboardWidget board;
+        board.setPlayerCount(qint16(players));
+        for (qint16 p = 1; legs && p <= players; ++p)
+            board.setMatchScore(p, 1, 0, true);
+        if (hint)
+            board.setCheckoutHint(QStringLiteral("Player needs 301: no finish with 3 darts"));
+        const QImage usual = render(&board);
+        board.setRoom(room);
+        QCOMPARE(board.arrangement(), expected);
+        QCOMPARE(board.width() <= room.width() && board.height() <= room.height(), fits);
+        // Given the room again, the usual board comes back pixel for pixel.
+        board.setRoom(QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+        QCOMPARE(board.arrangement(), ScoreboardWidget::Arrangement::Usual);
+        QCOMPARE(render(&board), usual);
     }
 
     // Two players' window is the one it has always been: after a match of
