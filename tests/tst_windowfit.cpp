@@ -289,8 +289,13 @@ private slots:
         QCOMPARE(board.isMatchScoreShown(), legs);
         QTRY_COMPARE(board.geometry().bottom(), f.form.rect().bottom());
         verifyFits(&f.form);
+        // The place is the frame's on one platform and the window's own on
+        // another (openbox keeps the window there and puts its frame round it).
         if (firstFits && fitsThere())
-            QCOMPARE(f.form.pos(), usualPlace);
+            QVERIFY2(f.form.pos() == usualPlace || f.form.geometry().topLeft() == usualPlace,
+                     qPrintable(QStringLiteral("at %1,%2")
+                                    .arg(f.form.geometry().x())
+                                    .arg(f.form.geometry().y())));
 
         // Read once the window manager has the window where it goes.
         const auto fault = [&]() -> QString {
