@@ -182,7 +182,7 @@ void HistoryWindow::showCount()
 {
     const std::optional<qint64> total = matches_->total();
     if (!total)
-        count_->setText(tr("Counting the matches..."));
+        count_->setText(matches_->counting() ? tr("Counting the matches...") : QString());
     else
         count_->setText(*total == 1 ? tr("1 match shown")
                                     : tr("%1 matches shown").arg(QLocale().toString(*total)));

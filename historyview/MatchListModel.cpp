@@ -124,12 +124,14 @@ void MatchListModel::count()
 {
     const int serial = ++countSerial_;
     // A list shorter than a page is counted already.
+    counting_ = false;
     if (!more_) {
         total_ = matches_.size();
         emit totalChanged();
         return;
     }
     total_.reset();
+    counting_ = counter_ != nullptr;
     emit totalChanged();
     if (!counter_) {
         total_ = queries_.countMatches(listing_);
@@ -143,9 +145,11 @@ void MatchListModel::count()
             return queries ? queries->countMatches(listing) : std::nullopt;
         },
         [this, serial](const std::optional<qint64>& counted) {
-            // Only the count of the list as it is now.
-            if (serial != countSerial_ || !counted)
+            // Only the count of the list as it is now; one that failed
+            // leaves the total unknown, the rows saying why as they are read.
+            if (serial != countSerial_)
                 return;
+            counting_ = false;
             total_ = counted;
             emit totalChanged();
         });

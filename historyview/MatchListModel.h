@@ -64,6 +64,8 @@ public:
     bool reading() const { return reading_; }
     // How many matches the list holds in all, once known.
     std::optional<qint64> total() const { return total_; }
+    // Whether the total is being counted on the thread.
+    bool counting() const { return counting_; }
     const MatchSummary& match(int row) const { return matches_.at(row).match; }
     // The rows read so far.
     const QList<ListedMatch>& rows() const { return matches_; }
@@ -107,6 +109,7 @@ private:
     int pageSize_ = 200;
     std::optional<qint64> total_;
     int countSerial_ = 0;
+    bool counting_ = false;
     int readSerial_ = 0; // the listing's, so a page of an earlier one is dropped
     bool reading_ = false;
     QString error_;
