@@ -4,6 +4,7 @@
 #include "HistoryReader.h"
 
 #include "HistoryDatabase.h"
+#include "MatchOptions.h"
 
 #include <QHash>
 #include <QSqlQuery>
@@ -30,6 +31,14 @@ template <class Rule> Rule readRule(const QVariant& value)
     return index >= 0 && index <= 2 ? static_cast<Rule>(index) : Rule::Straight;
 }
 
+// A stored number as the settings hold it; one too large for them is -1,
+// which no option allows.
+qint16 setting(const QVariant& value)
+{
+    const int number = value.toInt();
+    return number == qint16(number) ? qint16(number) : qint16(-1);
+}
+
 MatchSummary readSummary(const QSqlQuery& query)
 {
     MatchSummary match;
@@ -37,13 +46,21 @@ MatchSummary readSummary(const QSqlQuery& query)
     match.startedAt = readTime(query.value(1));
     match.endedAt = readTime(query.value(2));
     match.state = query.value(3).toString();
-    match.settings.startScore = static_cast<qint16>(query.value(4).toInt());
+    match.settings.startScore = setting(query.value(4));
     match.settings.startRule = readRule<StartRule>(query.value(5));
     match.settings.finishRule = readRule<FinishRule>(query.value(6));
-    match.settings.legsToWin = static_cast<qint16>(query.value(7).toInt());
-    match.settings.setsToWin = static_cast<qint16>(query.value(8).toInt());
-    match.settings.players = static_cast<qint16>(query.value(9).toInt());
-    match.settings.firstThrower = static_cast<qint16>(query.value(10).toInt());
+    match.settings.legsToWin = setting(query.value(7));
+    match.settings.setsToWin = setting(query.value(8));
+    match.settings.players = setting(query.value(9));
+    match.settings.firstThrower = setting(query.value(10));
+    // A number no option allows (a row damaged or edited by hand) is read
+    // as that option's default, as the saved options are, so that a match
+    // taken up from it can be played; a first thrower with no place in the
+    // match is the rules' to settle when it starts.
+    for (const MatchOption& option : matchOptions()) {
+        if (option.kind == MatchOption::Kind::Number && !option.allows(option.read(match.settings)))
+            option.write(match.settings, option.defaultValue());
+    }
     match.winner = static_cast<qint16>(query.value(11).toInt());
     match.host = query.value(12).toString();
     match.darts = query.value(13).toInt();

@@ -712,6 +712,66 @@ private slots:
         QVERIFY(count(db, "match_figures") > 0);
     }
 
+    // A match whose settings were damaged in the history (or edited by
+    // hand) is taken up to the settings' defaults where a number is out of
+    // range, and to player 1 for a first thrower with no place, and plays on.
+    void damagedSettingsTakenUp_data()
+    {
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<int>("value");
+        QTest::addColumn<int>("players");
+        QTest::addColumn<int>("startScore");
+        QTest::addColumn<int>("thrower");
+        QTest::newRow("no players") << "players" << 0 << 2 << 301 << 1;
+        QTest::newRow("nine players") << "players" << 9 << 2 << 301 << 1;
+        QTest::newRow("negative players") << "players" << -3 << 2 << 301 << 1;
+        QTest::newRow("one player") << "players" << 1 << 1 << 301 << 1;
+        QTest::newRow("start score 0") << "start_score" << 0 << 2 << 301 << 1;
+        QTest::newRow("start score past a qint16") << "start_score" << 70000 << 2 << 301 << 1;
+        QTest::newRow("no legs to win") << "legs_to_win" << 0 << 2 << 301 << 1;
+        QTest::newRow("no sets to win") << "sets_to_win" << 0 << 2 << 301 << 1;
+        QTest::newRow("first thrower 0") << "first_thrower" << 0 << 2 << 301 << 1;
+        QTest::newRow("first thrower 3 of 2") << "first_thrower" << 3 << 2 << 301 << 1;
+        QTest::newRow("first thrower 2") << "first_thrower" << 2 << 2 << 301 << 2;
+    }
+    void damagedSettingsTakenUp()
+    {
+        QFETCH(QString, column);
+        QFETCH(int, value);
+        QFETCH(int, players);
+        QFETCH(int, startScore);
+        QFETCH(int, thrower);
+        HistoryDatabase db(QStringLiteral("test"));
+        QVERIFY(db.open(location()));
+        {
+            HistoryWriter writer(db, "board");
+            FollowedGame before(writer);
+            for (const QString& step : {"S5", "T19", "undo"})
+                before.play(step);
+        }
+        QVERIFY(db.exec(QStringLiteral("UPDATE matches SET %1 = %2").arg(column).arg(value)));
+        const auto id = HistoryReader::resumableMatch(db, "board");
+        QVERIFY(id && !id->isEmpty());
+        const auto run = HistoryReader::loadRun(db, *id);
+        QVERIFY(run && run->size() == 1);
+        const MatchSettings& read = run->first().summary.settings;
+        QCOMPARE(int(read.players), players);
+        QCOMPARE(int(read.startScore), startScore);
+        QVERIFY(read.legsToWin >= 1 && read.setsToWin >= 1);
+
+        GameOnFakeBoard after;
+        after.dialogs.replies.enqueue(Reply::Yes);
+        QCOMPARE(after.game.offerResume({run->first().record}, run->first().redo),
+                 Game::ResumeAnswer::Resumed);
+        QCOMPARE(after.game.match().players.size(), players);
+        QCOMPARE(int(after.game.match().legThrower), thrower);
+        QCOMPARE(int(after.game.state().CurrentPlayer), thrower);
+        QCOMPARE(after.game.match().TurnScore, qint16(5));
+        QVERIFY(after.game.canRedo());
+        after.game.redo();
+        QCOMPARE(after.game.match().TurnScore, qint16(5 + 57));
+    }
+
     // The match of another program still writing it is passed over for the
     // one before it, itself offered only while in play.
     void matchPlayedElsewherePassedOver_data()
