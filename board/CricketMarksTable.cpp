@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -44,6 +45,11 @@ CricketTable::Colours CricketMarksTable::colours() const
 
 CricketTable::Metrics CricketMarksTable::metrics() const
 {
+    return metricsAt(width());
+}
+
+CricketTable::Metrics CricketMarksTable::metricsAt(int available) const
+{
     Metrics m;
     m.font = font();
     QFont boldFont = m.font;
@@ -54,21 +60,25 @@ CricketTable::Metrics CricketMarksTable::metrics() const
     // keeps a sixth of that free on each side.
     m.rowHeight = int(std::ceil(bold.height() * 1.6));
     const int pad = std::max(2, m.rowHeight / 6);
+    const int margin = pad;
     const int labelText = std::max({bold.horizontalAdvance(QStringLiteral("20")),
                                     bold.horizontalAdvance(rowText(rowCount() - 1)),
                                     bold.horizontalAdvance(cricketTargetName(25))});
     m.labelWidth = labelText + 2 * pad + 2;
-    // Room for eight characters of a name beside the marker, and for the
-    // widest points.
-    const int nameRoom =
-        bold.horizontalAdvance(QStringLiteral("\u25B6")) + bold.averageCharWidth() * 8 + 3 * pad;
-    m.columnWidth = std::max(
-        {nameRoom, bold.horizontalAdvance(widestPoints()) + 2 * pad, m.rowHeight + 2 * pad});
+    // At the narrowest a column holds a whole mark, the widest points and
+    // three characters of a name beside the marker; at ease it has room for
+    // eight and, with the others, for the turn line.
     const int players = std::max(1, columnCount());
+    const int marker = bold.horizontalAdvance(QStringLiteral("\u25B6")) + 3 * pad;
+    const int narrowest = std::max(
+        {bold.horizontalAdvance(widestPoints()) + 2 * pad, m.rowHeight + 2 * pad,
+         marker + bold.averageCharWidth() * 3 + bold.horizontalAdvance(QStringLiteral("\u2026"))});
+    int comfortable = std::max(narrowest, marker + bold.averageCharWidth() * 8);
     const int turn = plain.horizontalAdvance(widestTurn()) + 2 * pad + 2;
-    if (m.labelWidth + players * m.columnWidth < turn)
-        m.columnWidth = (turn - m.labelWidth + players - 1) / players;
-    const int margin = pad;
+    if (m.labelWidth + players * comfortable < turn)
+        comfortable = (turn - m.labelWidth + players - 1) / players;
+    m.columnWidth =
+        std::clamp((available - 2 * margin - m.labelWidth) / players, narrowest, comfortable);
     m.area = QRect(margin, margin, m.labelWidth + players * m.columnWidth,
                    (rowCount() + 2) * m.rowHeight);
     return m;
@@ -76,11 +86,12 @@ CricketTable::Metrics CricketMarksTable::metrics() const
 
 QSize CricketMarksTable::sizeHint() const
 {
-    const Metrics m = metrics();
+    const Metrics m = metricsAt(std::numeric_limits<int>::max() / 2);
     return QSize(m.area.right() + 1 + m.area.left(), m.area.bottom() + 1 + m.area.top());
 }
 
 QSize CricketMarksTable::minimumSizeHint() const
 {
-    return sizeHint();
+    const Metrics m = metricsAt(0);
+    return QSize(m.area.right() + 1 + m.area.left(), m.area.bottom() + 1 + m.area.top());
 }

@@ -7,8 +7,9 @@
 
 // The marks table of the main window, in the window's own colours. Its
 // cells are sized from its font, so it grows with the font and the screen's
-// scale, and it asks for room enough for every name's start, the widest
-// points and the turn line.
+// scale. It asks for room for every name's start, the widest points and
+// the turn line, and given less it narrows its columns, cutting names
+// shorter, down to a whole mark and the widest points a column.
 class CricketMarksTable : public CricketTable
 {
     Q_OBJECT
@@ -22,4 +23,8 @@ public:
 protected:
     Colours colours() const override;
     Metrics metrics() const override;
+
+private:
+    // The cells for a widget available pixels wide.
+    Metrics metricsAt(int available) const;
 };

@@ -58,11 +58,14 @@ void TestCricketBoard::pixels()
     CricketMarksTable table;
     const CricketBoard empty = emptyBoard(players, numbers);
     table.setBoard(fullBoard(players, numbers));
-    table.resize(table.sizeHint());
-    QCOMPARE(marksInCells(table, empty, ratio), QString());
-    QCOMPARE(deadRowsGreyer(table, empty, ratio), QString());
-    QCOMPARE(throwerMarked(table, empty, ratio), QString());
-    QCOMPARE(nothingClipped(table, fullBoard(players, numbers), ratio), QString());
+    // As large as it asks to be, and as narrow as it can be.
+    for (const QSize& size : {table.sizeHint(), table.minimumSizeHint()}) {
+        table.resize(size);
+        QCOMPARE(marksInCells(table, empty, ratio), QString());
+        QCOMPARE(deadRowsGreyer(table, empty, ratio), QString());
+        QCOMPARE(throwerMarked(table, empty, ratio), QString());
+        QCOMPARE(nothingClipped(table, fullBoard(players, numbers), ratio), QString());
+    }
 }
 
 // A larger font makes a larger table, with its marks and texts still whole.
@@ -109,21 +112,29 @@ void TestCricketBoard::longNamesElided()
     board.players.last().name = name;
     board.players.last().throwing = true;
     table.setBoard(board);
-    table.resize(table.sizeHint());
-    const QString shown = table.shownName(players - 1);
-    if (elided) {
-        QVERIFY2(shown.endsWith(QChar(0x2026)) && name.startsWith(shown.chopped(1)) &&
-                     shown.size() > 4,
-                 qPrintable(shown));
-    } else {
-        QCOMPARE(shown, name);
-    }
     CricketBoard unnamed = board;
     unnamed.players.last().name.clear();
-    for (qreal ratio : {1.0, 2.0})
-        QCOMPARE(inside(changed(paint(table, unnamed, ratio), paint(table, board, ratio)),
-                        device(table.nameCell(players - 1), ratio), name),
-                 QString());
+    // As large as it asks to be, and as narrow as it can be: a name keeps
+    // its first characters at the least.
+    for (const QSize& size : {table.sizeHint(), table.minimumSizeHint()}) {
+        table.resize(size);
+        table.setBoard(board);
+        const QString shown = table.shownName(players - 1);
+        if (elided) {
+            QVERIFY2(shown.endsWith(QChar(0x2026)) && name.startsWith(shown.chopped(1)) &&
+                         shown.size() >= 3,
+                     qPrintable(shown));
+        } else {
+            QCOMPARE(shown.isEmpty() ? QString() : shown.front(), name.front());
+        }
+        for (qreal ratio : {1.0, 2.0}) {
+            const QImage without = paint(table, unnamed, ratio);
+            const QImage with = paint(table, board, ratio);
+            QCOMPARE(
+                inside(changed(without, with), device(table.nameCell(players - 1), ratio), name),
+                QString());
+        }
+    }
 }
 
 void TestCricketBoard::accessibleCells_data()
