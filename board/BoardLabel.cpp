@@ -75,6 +75,13 @@ bool BoardLabel::isFramed() const
     return frameShape() == QFrame::Box;
 }
 
+void BoardLabel::setElideMode(Qt::TextElideMode mode)
+{
+    elideMode_ = mode;
+    updateToolTip();
+    update();
+}
+
 QString BoardLabel::shownText() const
 {
     return place().text;
@@ -103,7 +110,7 @@ BoardLabel::Placement BoardLabel::place() const
         if (head.size() < out.text.size() && head.back().isHighSurrogate())
             head.chop(1);
         for (int width = area.width(); width > 0; --width) {
-            out.text = metrics.elidedText(head, Qt::ElideRight, width);
+            out.text = metrics.elidedText(head, elideMode_, width);
             ink = inkBounds(face, out.text);
             if (ink.width() <= area.width())
                 break;

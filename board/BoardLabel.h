@@ -26,6 +26,9 @@ public:
     void setFramed(bool on);
     bool isFramed() const;
 
+    // Where a text too wide is cut: at its end unless told otherwise.
+    void setElideMode(Qt::TextElideMode mode);
+
     // What the label shows: the text, or its start and "…" when it is too wide.
     QString shownText() const;
 
@@ -54,4 +57,5 @@ private:
     mutable QRect numberBand_;
     mutable QRect wordBand_;
     bool toolTipStale_ = true;
+    Qt::TextElideMode elideMode_ = Qt::ElideRight;
 };

@@ -122,6 +122,8 @@ void ScoreboardWidget::createLabels()
         new BoardLabel(QStringLiteral("lblCheckoutHint"), QString(),
                        twipsRect(60, kBoardHeight, 6585, kHintHeight), 12, Qt::AlignLeft, this);
     lblCheckoutHint_->hide();
+    // A long name is cut in the middle, so the darts that finish stay in view.
+    lblCheckoutHint_->setElideMode(Qt::ElideMiddle);
 
     for (qint16 i : {1, 2})
         connect(lblPlayer_[i], &BoardLabel::clicked, this, [this, i] { emit playerClicked(i); });

@@ -334,6 +334,11 @@ private slots:
             return QString();
         };
         QTRY_VERIFY2(fault().isEmpty(), qPrintable(fault()));
+        // A hint cut short for a long name still ends with its darts.
+        auto* hint = board.findChild<BoardLabel*>(QStringLiteral("lblCheckoutHint"));
+        if (hints)
+            QVERIFY2(hint->shownText().endsWith(hint->text().section(u' ', -1)),
+                     qPrintable(hint->shownText()));
         // Each player's name, score and legs, and the hint, are among them.
         for (int p = 1; p <= players; ++p) {
             for (const char* kind : {"lblPlayer", "lblScore", "lblMatchScore"}) {
