@@ -12,6 +12,7 @@
 #include "OnDemandHelpViewer.h"
 #include "OnDemandHistory.h"
 #include "OnDemandHistoryView.h"
+#include "OnDemandKeypad.h"
 #include "OnDemandScoresheet.h"
 #include "Preferences.h"
 #include "QtDialogs.h"
@@ -88,6 +89,10 @@ int main(int argc, char* argv[])
     // The big scoreboard likewise, on the first F11.
     OnDemandBigBoard bigBoard(info, QStringLiteral(TOLVAR_BIGBOARD_PLUGIN));
     form.setBigBoardHost(&bigBoard);
+    // The phone keypad, and Qt's web server with it, when first asked for,
+    // or once the window shows when it was left to start with the program.
+    OnDemandKeypad keypad(info, QStringLiteral(TOLVAR_KEYPAD_PLUGIN), options);
+    form.setKeypadHost(&keypad);
     // The caller's voice, and Qt TextToSpeech with it, is loaded when the
     // caller is first turned on, or once the window shows when it was left on.
     OnDemandCaller caller(info, QStringLiteral(TOLVAR_CALLER_PLUGIN));

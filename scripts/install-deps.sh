@@ -13,7 +13,9 @@ set -eu
 # for (libxkbcommon-dev answers their XKB question); libxcb1-dev for the
 # program's check of the X server before Qt starts; Qt TextToSpeech for the
 # caller, whose CMake files ask for QML's too (qt6-declarative-dev); libpq's
-# header, for the Preferences' reading of a server's name.
+# header, for the Preferences' reading of a server's name; Qt HttpServer,
+# Qt WebSockets and libqrencode (found through pkg-config) for the phone
+# keypad.
 BUILD="
 cmake
 g++
@@ -30,6 +32,10 @@ libgl-dev
 libxkbcommon-dev
 libxcb1-dev
 libpq-dev
+qt6-httpserver-dev
+qt6-websockets-dev
+libqrencode-dev
+pkg-config
 "
 
 # Loaded at run time; the package's Depends reads the same list.
@@ -40,7 +46,9 @@ RUN=$(grep -v '^#' "$(dirname "$0")/run-packages")
 # manager speaks through, the checkers for the installed tree and
 # package, a Chinese face, so a name in characters the window's own
 # faces lack is drawn by a fallback face, as on a player's desktop, and the
-# PostgreSQL server the history's tests start privately.
+# PostgreSQL server the history's tests start privately, and headless
+# Chromium with its driver and Selenium for the phone keypad's page, and
+# the WebSocket library its example client speaks with.
 TEST="
 xvfb
 postgresql
@@ -61,6 +69,10 @@ lintian
 devscripts
 man-db
 fonts-wqy-microhei
+chromium
+chromium-driver
+python3-selenium
+python3-websockets
 "
 
 # The locales Tolvar speaks German and Dutch in, made by locale-gen from

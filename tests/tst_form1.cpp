@@ -202,6 +202,7 @@ private slots:
                                     "mnuView=&View",
                                     "mnuViewScoresheet=&Scoresheet",
                                     "mnuViewBigScoreboard=&Big Scoreboard",
+                                    "mnuViewPhoneKeypad=Phone &Keypad...",
                                     "mnuViewReadScoreboard=&Read Scoreboard",
                                     "mnuViewCheckoutHints=&Checkout Hints",
                                     "mnuViewCaller=Ca&ller",

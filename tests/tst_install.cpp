@@ -111,6 +111,7 @@ private slots:
         QTest::newRow("history windows plugin")
             << QStringLiteral("lib/tolvar/historyview.so") << false;
         QTest::newRow("caller plugin") << QStringLiteral("lib/tolvar/caller.so") << false;
+        QTest::newRow("phone keypad plugin") << QStringLiteral("lib/tolvar/keypad.so") << false;
         QTest::newRow("desktop entry")
             << QStringLiteral("share/applications/%1.desktop").arg(appId) << false;
         QTest::newRow("metainfo") << QStringLiteral("share/metainfo/%1.metainfo.xml").arg(appId)

@@ -90,6 +90,7 @@ private slots:
               QStringLiteral("./usr/lib/tolvar/history.so"),
               QStringLiteral("./usr/lib/tolvar/historyview.so"),
               QStringLiteral("./usr/lib/tolvar/caller.so"),
+              QStringLiteral("./usr/lib/tolvar/keypad.so"),
               QStringLiteral("./usr/share/applications/%1.desktop").arg(appId),
               QStringLiteral("./usr/share/man/man6/tolvar.6.gz"),
               QStringLiteral("./usr/share/doc/tolvar/copyright"),
@@ -140,7 +141,8 @@ private slots:
                         unpacked_ + QStringLiteral("/usr/lib/tolvar/bigboard.so"),
                         unpacked_ + QStringLiteral("/usr/lib/tolvar/history.so"),
                         unpacked_ + QStringLiteral("/usr/lib/tolvar/historyview.so"),
-                        unpacked_ + QStringLiteral("/usr/lib/tolvar/caller.so")});
+                        unpacked_ + QStringLiteral("/usr/lib/tolvar/caller.so"),
+                        unpacked_ + QStringLiteral("/usr/lib/tolvar/keypad.so")});
         QVERIFY2(plugins.exitCode == 0, qPrintable(plugins.output));
     }
 

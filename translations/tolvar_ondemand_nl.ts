@@ -57,6 +57,13 @@
     </message>
 </context>
 <context>
+    <name>OnDemandKeypad</name>
+    <message>
+        <source>The phone keypad</source>
+        <translation>Het telefoontoetsenblok</translation>
+    </message>
+</context>
+<context>
     <name>OnDemandPlugin</name>
     <message>
         <source>It does not provide the interface %1.</source>

@@ -232,6 +232,10 @@ Es würde als Klartext gespeichert.</translation>
         <source>The caller is off: %1</source>
         <translation>Der Caller ist aus: %1</translation>
     </message>
+    <message>
+        <source>Phone &amp;Keypad...</source>
+        <translation>Handy-&amp;Tastenfeld...</translation>
+    </message>
 </context>
 <context>
     <name>MatchSummaryDialog</name>

@@ -232,6 +232,10 @@ het zou als platte tekst worden opgeslagen.</translation>
         <source>The caller is off: %1</source>
         <translation>De caller staat uit: %1</translation>
     </message>
+    <message>
+        <source>Phone &amp;Keypad...</source>
+        <translation>&amp;Telefoontoetsenblok...</translation>
+    </message>
 </context>
 <context>
     <name>MatchSummaryDialog</name>

@@ -15,6 +15,7 @@
 #include "HelpContext.h"
 #include "HistoryHost.h"
 #include "Icons.h"
+#include "KeypadHost.h"
 #include "MatchOptions.h"
 #include "NewMatchPrompt.h"
 #include "PreferencesDialog.h"
@@ -237,6 +238,9 @@ void Form1::createMenus()
     addMenuEntry(mnuView, QStringLiteral("mnuViewBigScoreboard"), tr("&Big Scoreboard"),
                  &Form1::mnuViewBigScoreboardClick)
         ->setShortcut(QKeySequence(Qt::Key_F11));
+    // A phone or a tablet by the board as its keypad, over the local network.
+    addMenuEntry(mnuView, QStringLiteral("mnuViewPhoneKeypad"), tr("Phone &Keypad..."),
+                 &Form1::mnuViewPhoneKeypadClick);
     // For a screen reader: names, scores, whose turn and the turn so far, on request.
     addMenuEntry(mnuView, QStringLiteral("mnuViewReadScoreboard"), tr("&Read Scoreboard"),
                  &Form1::mnuViewReadScoreboardClick)
@@ -523,6 +527,27 @@ void Form1::mnuViewBigScoreboardClick()
 {
     if (bigBoard_)
         bigBoard_->showFor(this, *this);
+}
+void Form1::setKeypadHost(KeypadHost* host)
+{
+    keypad_ = host;
+    if (keypad_ && options_ && options_->value(KeypadHost::startSetting(), false).toBool())
+        new FirstPaint(this, [this] {
+            if (keypad_)
+                keypad_->start(this, *this);
+        });
+}
+void Form1::mnuViewPhoneKeypadClick()
+{
+    if (keypad_)
+        keypad_->showFor(this, *this);
+}
+bool Form1::keypadUndo()
+{
+    if (!mnuEditUndo_->isEnabled())
+        return false;
+    mnuEditUndo_->trigger();
+    return true;
 }
 void Form1::refreshBigBoard()
 {

@@ -3,8 +3,8 @@
 
 #pragma once
 
-#include "BigBoardSource.h"
 #include "Game.h"
+#include "KeypadSource.h"
 #include "ScoresheetSource.h"
 
 #include <QMainWindow>
@@ -17,6 +17,7 @@ class Caller;
 class CallerVoice;
 class HelpAbout;
 class HistoryHost;
+class KeypadHost;
 class NewMatchPrompt;
 class QAction;
 class QMenu;
@@ -27,7 +28,7 @@ class ScoresheetHost;
 // The main window: the menus, F1, Exit and every way of closing. It holds
 // the scoreboard and the game and wires one to the other; the event
 // handlers keep the names of the controls they serve.
-class Form1 : public QMainWindow, private ScoresheetSource, private BigBoardSource
+class Form1 : public QMainWindow, private ScoresheetSource, private KeypadSource
 {
     Q_OBJECT
 
@@ -46,6 +47,9 @@ public:
     void setScoresheetHost(ScoresheetHost* host) { scoresheet_ = host; }
     // What View -> Big Scoreboard opens; without one the entry does nothing.
     void setBigBoardHost(BigBoardHost* host) { bigBoard_ = host; }
+    // What View -> Phone Keypad opens; without one the entry does nothing.
+    // A keypad remembered on starts once the window has been drawn.
+    void setKeypadHost(KeypadHost* host);
     // What View -> Caller speaks with, set before the window first shows;
     // without one the entry does nothing. A caller remembered on starts once
     // the window has been drawn.
@@ -113,6 +117,7 @@ private:
     void refreshScoresheet();
     void mnuViewBigScoreboardClick();
     void refreshBigBoard();
+    void mnuViewPhoneKeypadClick();
     void mnuPlayerChange1Click();
     void mnuPlayerChange2Click();
     // An entry for each place in the match, the first two always made.
@@ -130,6 +135,7 @@ private:
     BoardButton* cmdExit_ = nullptr;
     ScoresheetHost* scoresheet_ = nullptr;
     BigBoardHost* bigBoard_ = nullptr;
+    KeypadHost* keypad_ = nullptr;
     HistoryHost* history_ = nullptr;
     Announcer* announcer_ = nullptr;
     NewMatchPrompt* newMatch_ = nullptr;
@@ -146,6 +152,9 @@ private:
     const MatchSettings& matchSettings() const override;
     const Match& match() const override;
     QString checkoutHintLine() const override;
+    // KeypadSource: the game, and Edit -> Undo as the menu does it.
+    Game& keypadGame() override { return *game_; }
+    bool keypadUndo() override;
     QAction* mnuEditUndo_ = nullptr;
     QAction* mnuEditRedo_ = nullptr;
     QAction* mnuViewCheckoutHints_ = nullptr;

@@ -1,0 +1,414 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Tolvar project
+
+#include "KeypadServer.h"
+
+#include "Game.h"
+#include "KeypadHttpServer.h"
+#include "KeypadMessage.h"
+#include "KeypadSource.h"
+#include "KeypadTexts.h"
+#include "KeypadTokens.h"
+#include "LanAddresses.h"
+#include "Match.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTcpServer>
+#include <QWebSocket>
+
+namespace {
+
+// Beyond this Qt drops the connection itself; anything shorter is read and
+// refused with a reason when it is over the message's limit.
+constexpr qint64 kLargestFrame = 64 * 1024;
+
+QByteArray json(const QJsonObject& object)
+{
+    return QJsonDocument(object).toJson(QJsonDocument::Compact);
+}
+
+} // namespace
+
+KeypadServer::KeypadServer(KeypadSource& source, QObject* parent) : QObject(parent), source_(source)
+{
+    // The page's files are in this library's resources, which a static
+    // library's user must ask for.
+    Q_INIT_RESOURCE(keypad);
+    clock_.start();
+    connect(&source_.keypadGame(), &Game::journalChanged, this, &KeypadServer::broadcastState);
+}
+
+KeypadServer::~KeypadServer()
+{
+    stop();
+}
+
+QByteArray KeypadServer::page(const QString& file) const
+{
+    QFile resource(QStringLiteral(":/keypad/") + file);
+    if (!resource.open(QIODevice::ReadOnly))
+        return {};
+    QByteArray text = resource.readAll();
+    if (file.endsWith(QLatin1String(".html")))
+        text = KeypadTexts::fillIn(text);
+    return text;
+}
+
+bool KeypadServer::start(bool loopbackOnly, quint16 port)
+{
+    if (isListening())
+        return true;
+    error_.clear();
+    http_ = std::make_unique<KeypadHttpServer>([this](const QString& path) {
+        if (path == QLatin1String("/"))
+            return KeypadHttpServer::File{"text/html; charset=utf-8",
+                                          page(QStringLiteral("index.html"))};
+        if (path == QLatin1String("/keypad.js"))
+            return KeypadHttpServer::File{"text/javascript; charset=utf-8",
+                                          page(QStringLiteral("keypad.js"))};
+        if (path == QLatin1String("/keypad.css"))
+            return KeypadHttpServer::File{"text/css; charset=utf-8",
+                                          page(QStringLiteral("keypad.css"))};
+        return KeypadHttpServer::File{};
+    });
+    connect(http_.get(), &QAbstractHttpServer::newWebSocketConnection, this,
+            &KeypadServer::takeConnections);
+
+    // One port on every address, the first one's.
+    const QList<QHostAddress> wanted = LanAddresses::toListenOn(loopbackOnly);
+    quint16 chosen = port;
+    for (const QHostAddress& address : wanted) {
+        auto* tcp = new QTcpServer(this);
+        bool ok = tcp->listen(address, chosen);
+        if (!ok && servers_.isEmpty() && chosen != 0)
+            ok = tcp->listen(address, 0);
+        if (!ok) {
+            if (error_.isEmpty())
+                error_ = tr("Cannot listen on %1: %2").arg(address.toString(), tcp->errorString());
+            delete tcp;
+            continue;
+        }
+        chosen = tcp->serverPort();
+        http_->bind(tcp);
+        servers_ << tcp;
+        addresses_ << address;
+    }
+    if (servers_.isEmpty()) {
+        http_.reset();
+        return false;
+    }
+    error_.clear();
+    port_ = chosen;
+    pairingToken_ = KeypadTokens::newToken();
+    pins_ = PinGuard(KeypadTokens::newPin());
+    emit listeningChanged();
+    return true;
+}
+
+void KeypadServer::stop()
+{
+    const bool was = isListening();
+    sessions_.clear();
+    const QList<QWebSocket*> sockets = order_;
+    for (QWebSocket* socket : sockets)
+        drop(socket);
+    // The servers go with the HTTP server that took them.
+    http_.reset();
+    servers_.clear();
+    addresses_.clear();
+    pairingToken_.clear();
+    pins_ = PinGuard();
+    if (was) {
+        emit listeningChanged();
+        emit pagesChanged();
+    }
+}
+
+QUrl KeypadServer::pageUrl() const
+{
+    if (addresses_.isEmpty())
+        return {};
+    // The local network's address, for a phone; loopback when there is none.
+    QHostAddress host = addresses_.last();
+    QUrl url;
+    url.setScheme(QStringLiteral("http"));
+    url.setHost(host.toString());
+    url.setPort(port_);
+    url.setPath(QStringLiteral("/"));
+    url.setFragment(QStringLiteral("t=") + pairingToken_);
+    return url;
+}
+
+QList<KeypadServer::Page> KeypadServer::pages() const
+{
+    QList<Page> out;
+    for (QWebSocket* socket : order_) {
+        const Connection& c = connections_.at(socket);
+        if (c.session)
+            out << Page{c.session->id, c.address};
+    }
+    return out;
+}
+
+void KeypadServer::disconnectPage(int id)
+{
+    const QList<QWebSocket*> sockets = order_;
+    for (QWebSocket* socket : sockets) {
+        const Connection& c = connections_.at(socket);
+        if (c.session && c.session->id == id)
+            drop(socket);
+    }
+    sessions_.removeIf([id](const std::shared_ptr<Session>& s) { return s->id == id; });
+    emit pagesChanged();
+}
+
+void KeypadServer::drop(QWebSocket* socket)
+{
+    auto it = connections_.find(socket);
+    if (it == connections_.end())
+        return;
+    const bool paired = it->second.session != nullptr;
+    connections_.erase(it);
+    order_.removeAll(socket);
+    socket->disconnect(this);
+    socket->close(QWebSocketProtocol::CloseCodePolicyViolated, QStringLiteral("disconnected"));
+    // Not deleted under a handler that may still be running for it.
+    socket->deleteLater();
+    if (paired)
+        emit pagesChanged();
+}
+
+KeypadServer::Connection* KeypadServer::connectionOf(QWebSocket* socket)
+{
+    auto it = connections_.find(socket);
+    return it == connections_.end() ? nullptr : &it->second;
+}
+
+void KeypadServer::takeConnections()
+{
+    while (http_ && http_->hasPendingWebSocketConnections()) {
+        QWebSocket* socket = http_->nextPendingWebSocketConnection().release();
+        if (!socket)
+            break;
+        socket->setParent(this);
+        socket->setMaxAllowedIncomingFrameSize(kLargestFrame);
+        socket->setMaxAllowedIncomingMessageSize(kLargestFrame);
+        Connection c;
+        c.address = socket->peerAddress().toString();
+        connections_.emplace(socket, std::move(c));
+        order_ << socket;
+        connect(socket, &QWebSocket::textMessageReceived, this,
+                [this, socket](const QString& text) { receive(socket, text.toUtf8()); });
+        connect(socket, &QWebSocket::binaryMessageReceived, this,
+                [this, socket](const QByteArray&) {
+                    Connection* c = connectionOf(socket);
+                    if (c && c->rate.allow(clock_.elapsed()))
+                        refuse(socket, 0, tr("Only text messages are taken."));
+                });
+        connect(socket, &QWebSocket::disconnected, this, [this, socket] { drop(socket); });
+    }
+}
+
+void KeypadServer::send(QWebSocket* socket, const QByteArray& message)
+{
+    socket->sendTextMessage(QString::fromUtf8(message));
+}
+
+void KeypadServer::refuse(QWebSocket* socket, qint64 number, const QString& reason)
+{
+    QJsonObject o{{QStringLiteral("type"), QStringLiteral("refused")},
+                  {QStringLiteral("reason"), reason}};
+    if (number > 0)
+        o.insert(QStringLiteral("n"), double(number));
+    send(socket, json(o));
+}
+
+void KeypadServer::receive(QWebSocket* socket, const QByteArray& text)
+{
+    Connection* c = connectionOf(socket);
+    if (!c)
+        return;
+    const qint64 now = clock_.elapsed();
+    if (!c->rate.allow(now)) {
+        refuse(socket, 0,
+               tr("Too many messages: at most %1 a second are taken.").arg(RateLimit::Most));
+        return;
+    }
+    const KeypadMessage message = KeypadMessage::read(text);
+    if (message.refused()) {
+        refuse(socket, message.number, message.reason);
+        return;
+    }
+    switch (message.type) {
+    case KeypadMessage::Type::Hello: {
+        if (KeypadTokens::sameToken(message.token, pairingToken_)) {
+            pair(*c, message.number, nullptr);
+            return;
+        }
+        for (const std::shared_ptr<Session>& s : sessions_) {
+            if (KeypadTokens::sameToken(message.token, s->token)) {
+                pair(*c, message.number, s.get());
+                return;
+            }
+        }
+        refuse(socket, message.number,
+               tr("This page is not paired: scan the QR code again, or enter the PIN."));
+        send(socket, json({{QStringLiteral("type"), QStringLiteral("unpaired")}}));
+        return;
+    }
+    case KeypadMessage::Type::Pin:
+        switch (pins_.attempt(message.pin, now)) {
+        case PinGuard::Result::Right:
+            pair(*c, message.number, nullptr);
+            return;
+        case PinGuard::Result::Wrong:
+            refuse(socket, message.number, tr("Wrong PIN."));
+            return;
+        case PinGuard::Result::Locked:
+            refuse(socket, message.number,
+                   tr("After %1 wrong PINs, PIN entry is locked for %2 more seconds.")
+                       .arg(PinGuard::Tries)
+                       .arg((pins_.lockedFor(now) + 999) / 1000));
+            return;
+        }
+        return;
+    case KeypadMessage::Type::Dart:
+    case KeypadMessage::Type::Undo:
+        if (!c->session) {
+            refuse(socket, message.number,
+                   tr("This page is not paired: scan the QR code again, or enter the PIN."));
+            return;
+        }
+        act(*c, message);
+        return;
+    }
+}
+
+void KeypadServer::pair(Connection& connection, qint64 number, Session* session)
+{
+    // A page paired afresh gets a token of its own; one coming back keeps its.
+    if (!session) {
+        auto fresh = std::make_shared<Session>();
+        fresh->id = nextPage_++;
+        fresh->token = KeypadTokens::newToken();
+        sessions_ << fresh;
+        session = fresh.get();
+    }
+    connection.session = session;
+    QWebSocket* socket = nullptr;
+    for (auto& [s, c] : connections_)
+        if (&c == &connection)
+            socket = s;
+    if (!socket)
+        return;
+    send(socket, json({{QStringLiteral("type"), QStringLiteral("paired")},
+                       {QStringLiteral("n"), double(number)},
+                       {QStringLiteral("token"), session->token},
+                       {QStringLiteral("phone"), session->id}}));
+    send(socket, stateMessage());
+    emit pagesChanged();
+}
+
+void KeypadServer::act(Connection& connection, const KeypadMessage& message)
+{
+    QWebSocket* socket = nullptr;
+    for (auto& [s, c] : connections_)
+        if (&c == &connection)
+            socket = s;
+    if (!socket)
+        return;
+    // Held by the session, so a page dropped while the game asks keeps it.
+    Session* session = connection.session;
+    const std::shared_ptr<Session> held = [&] {
+        for (const auto& s : sessions_)
+            if (s.get() == session)
+                return s;
+        return std::shared_ptr<Session>();
+    }();
+    if (!held)
+        return;
+    ReplayGuard& replies = held->replies;
+    switch (replies.check(message.number)) {
+    case ReplayGuard::Seen::Answered:
+        send(socket, replies.answerOf(message.number));
+        return;
+    case ReplayGuard::Seen::TooOld:
+        refuse(socket, message.number,
+               tr("Message %1 is too old to be taken.").arg(message.number));
+        return;
+    case ReplayGuard::Seen::New:
+        break;
+    }
+    const QByteArray ack = json({{QStringLiteral("type"), QStringLiteral("ack")},
+                                 {QStringLiteral("n"), double(message.number)}});
+    // Answered before the game acts: a dart's message opens its own loop,
+    // and the same message coming again meanwhile must not be taken again.
+    replies.answer(message.number, ack);
+    const QPointer<QWebSocket> alive(socket);
+    bool taken = false;
+    Game& game = source_.keypadGame();
+    if (message.type == KeypadMessage::Type::Dart) {
+        int entered = 0;
+        const QMetaObject::Connection counting =
+            connect(&game, &Game::dartEntered, this, [&entered] { ++entered; });
+        game.enter(message.dart);
+        disconnect(counting);
+        taken = entered > 0;
+    } else {
+        taken = source_.keypadUndo();
+    }
+    QByteArray reply = ack;
+    if (!taken) {
+        QJsonObject o{
+            {QStringLiteral("type"), QStringLiteral("refused")},
+            {QStringLiteral("n"), double(message.number)},
+            {QStringLiteral("reason"),
+             message.type == KeypadMessage::Type::Dart
+                 ? tr("The dart was not taken: the match is over, or a message is "
+                      "open on the computer.")
+                 : tr("There is nothing to undo, or a message is open on the computer.")}};
+        reply = json(o);
+        replies.answer(message.number, reply);
+    }
+    if (alive && connectionOf(alive))
+        send(alive, reply);
+}
+
+QByteArray KeypadServer::stateMessage() const
+{
+    const Match& match = source_.match();
+    const MatchSettings& settings = source_.matchSettings();
+    QJsonArray players;
+    for (qint16 p = 1; p <= match.players.size(); ++p) {
+        const MatchPlayer& player = match.player(p);
+        // The name as the board shows it.
+        players.append(QJsonObject{{QStringLiteral("name"), player.name},
+                                   {QStringLiteral("score"), player.remaining},
+                                   {QStringLiteral("legs"), player.legs},
+                                   {QStringLiteral("sets"), player.sets}});
+    }
+    QJsonArray turn;
+    for (const Dart& dart : match.turnDarts)
+        turn.append(dart.code());
+    return json({{QStringLiteral("type"), QStringLiteral("state")},
+                 {QStringLiteral("players"), players},
+                 {QStringLiteral("thrower"), match.over ? 0 : match.CurrentPlayer},
+                 {QStringLiteral("turn"), turn},
+                 {QStringLiteral("turnTotal"), match.TurnScore},
+                 {QStringLiteral("hint"), source_.checkoutHintLine()},
+                 {QStringLiteral("manyLegs"), hasManyLegs(settings)},
+                 {QStringLiteral("withSets"), settings.setsToWin > 1},
+                 {QStringLiteral("canUndo"), source_.keypadGame().canUndo()}});
+}
+
+void KeypadServer::broadcastState()
+{
+    const QByteArray state = stateMessage();
+    for (QWebSocket* socket : order_) {
+        if (connections_.at(socket).session)
+            send(socket, state);
+    }
+}

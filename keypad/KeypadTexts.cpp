@@ -1,0 +1,60 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Tolvar project
+
+#include "KeypadTexts.h"
+
+#include "Language.h"
+
+#include <QCoreApplication>
+#include <QList>
+#include <QPair>
+#include <QString>
+
+namespace KeypadTexts {
+
+namespace {
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("KeypadPage", text);
+}
+
+} // namespace
+
+QByteArray fillIn(const QByteArray& page)
+{
+    const QString language = Language::chosen();
+    const QList<QPair<const char*, QString>> texts{
+        {"lang", language.isEmpty() ? QStringLiteral("en") : language.left(2)},
+        {"title", tr("Keypad - Tolvar")},
+        {"single", tr("Single")},
+        {"double", tr("Double")},
+        {"treble", tr("Treble")},
+        {"bull", tr("Bullseye")},
+        {"bullseye", tr("Double Bullseye")},
+        {"miss", tr("Miss")},
+        {"undo", tr("Undo")},
+        {"toThrow", tr("to throw")},
+        {"legs", tr("Legs")},
+        {"sets", tr("Sets")},
+        {"connecting", tr("Connecting to Tolvar...")},
+        {"connected", tr("Connected to Tolvar.")},
+        {"offline", tr("No connection to Tolvar; trying again...")},
+        {"unpaired", tr("Enter the PIN shown in Tolvar's Phone Keypad window.")},
+        {"bust", tr("Bust")},
+        // %1 a player's name, %2 their score.
+        {"scoreOf", tr("Score of %1: %2")},
+        {"turn", tr("This turn:")},
+        {"scoreboard", tr("Scoreboard")},
+        {"enterPin", tr("PIN")},
+        {"pair", tr("Pair")},
+        {"kind", tr("Ring")},
+        {"numbers", tr("Numbers")},
+    };
+    QByteArray out = page;
+    for (const auto& [key, text] : texts)
+        out.replace("@@" + QByteArray(key) + "@@", text.toHtmlEscaped().toUtf8());
+    return out;
+}
+
+} // namespace KeypadTexts

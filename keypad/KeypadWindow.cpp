@@ -1,0 +1,168 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Tolvar project
+
+#include "KeypadWindow.h"
+
+#include "KeypadHost.h"
+#include "KeypadServer.h"
+#include "QrCode.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+#include <QSettings>
+#include <QVBoxLayout>
+
+KeypadWindow::KeypadWindow(KeypadServer& server, QSettings& options, QWidget* parent)
+    : QWidget(parent, Qt::Window), server_(server), options_(options)
+{
+    setObjectName(QStringLiteral("KeypadWindow"));
+    setWindowTitle(tr("Phone Keypad - Tolvar"));
+    setAttribute(Qt::WA_QuitOnClose, false);
+
+    auto* layout = new QVBoxLayout(this);
+    auto* intro = new QLabel(
+        tr("Scan the code with a phone on this network, or open the address and enter the PIN."),
+        this);
+    intro->setWordWrap(true);
+    layout->addWidget(intro);
+
+    qr_ = new QLabel(this);
+    qr_->setObjectName(QStringLiteral("lblKeypadQr"));
+    qr_->setAlignment(Qt::AlignCenter);
+    layout->addWidget(qr_);
+
+    address_ = new QLabel(this);
+    address_->setObjectName(QStringLiteral("lblKeypadAddress"));
+    address_->setTextFormat(Qt::PlainText);
+    address_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    address_->setFocusPolicy(Qt::StrongFocus);
+    address_->setWordWrap(true);
+    layout->addWidget(address_);
+
+    pin_ = new QLabel(this);
+    pin_->setObjectName(QStringLiteral("lblKeypadPin"));
+    pin_->setTextFormat(Qt::PlainText);
+    QFont big = pin_->font();
+    big.setPointSizeF(big.pointSizeF() * 1.6);
+    big.setBold(true);
+    pin_->setFont(big);
+    layout->addWidget(pin_);
+
+    listening_ = new QLabel(this);
+    listening_->setObjectName(QStringLiteral("lblKeypadListening"));
+    listening_->setTextFormat(Qt::PlainText);
+    listening_->setWordWrap(true);
+    layout->addWidget(listening_);
+
+    auto* phones = new QGroupBox(tr("Connected phones"), this);
+    phones->setObjectName(QStringLiteral("grpKeypadPhones"));
+    phonesLayout_ = new QVBoxLayout(phones);
+    noPhones_ = new QLabel(tr("No phone is connected."), phones);
+    noPhones_->setObjectName(QStringLiteral("lblKeypadNoPhones"));
+    phonesLayout_->addWidget(noPhones_);
+    phones_ = new QWidget(phones);
+    phonesLayout_->addWidget(phones_);
+    new QVBoxLayout(phones_);
+    phones_->layout()->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(phones);
+
+    startWithTolvar_ = new QCheckBox(tr("Start with &Tolvar"), this);
+    startWithTolvar_->setObjectName(QStringLiteral("chkKeypadStartWithTolvar"));
+    startWithTolvar_->setChecked(options_.value(KeypadHost::startSetting(), false).toBool());
+    connect(startWithTolvar_, &QCheckBox::toggled, this,
+            [this](bool on) { options_.setValue(KeypadHost::startSetting(), on); });
+    layout->addWidget(startWithTolvar_);
+
+    auto* buttons = new QHBoxLayout;
+    stop_ = new QPushButton(this);
+    stop_->setObjectName(QStringLiteral("cmdKeypadStop"));
+    connect(stop_, &QPushButton::clicked, this, [this] {
+        if (server_.isListening())
+            server_.stop();
+        else
+            emit startRequested();
+    });
+    auto* close = new QPushButton(tr("&Close"), this);
+    close->setObjectName(QStringLiteral("cmdKeypadClose"));
+    connect(close, &QPushButton::clicked, this, &QWidget::close);
+    buttons->addStretch();
+    buttons->addWidget(stop_);
+    buttons->addWidget(close);
+    layout->addLayout(buttons);
+
+    connect(&server_, &KeypadServer::listeningChanged, this, &KeypadWindow::refresh);
+    connect(&server_, &KeypadServer::pagesChanged, this, &KeypadWindow::showPages);
+    refresh();
+}
+
+void KeypadWindow::refresh()
+{
+    const bool on = server_.isListening();
+    stop_->setText(on ? tr("&Stop") : tr("&Start"));
+    qrText_ = on ? server_.pageUrl().toString(QUrl::FullyEncoded) : QString();
+    if (on) {
+        const QImage image = qrCodeImage(qrText_, 4);
+        qr_->setPixmap(QPixmap::fromImage(image));
+        qr_->setAccessibleName(tr("QR code of the keypad's address"));
+        // The token is the QR code's alone; the text shows where to go and
+        // the PIN lets a page in.
+        QUrl plain = server_.pageUrl();
+        plain.setFragment(QString());
+        address_->setText(tr("Address: %1").arg(plain.toString()));
+        pin_->setText(tr("PIN: %1").arg(server_.pin()));
+        QStringList where;
+        for (const QHostAddress& address : server_.addresses())
+            where << address.toString();
+        listening_->setText(tr("Listening on %1, port %2, and on no other address.")
+                                .arg(where.join(QStringLiteral(", ")))
+                                .arg(server_.port()));
+    } else {
+        qr_->clear();
+        qr_->setAccessibleName(QString());
+        address_->setText(QString());
+        pin_->setText(QString());
+        listening_->setText(server_.error().isEmpty()
+                                ? tr("Stopped: nothing listens, and no phone has access.")
+                                : server_.error());
+    }
+    qr_->setVisible(on);
+    address_->setVisible(on);
+    pin_->setVisible(on);
+    showPages();
+}
+
+void KeypadWindow::showPages()
+{
+    QLayout* layout = phones_->layout();
+    while (QLayoutItem* item = layout->takeAt(0)) {
+        // Later: the Disconnect pressed may be the one that asked.
+        if (QWidget* row = item->widget()) {
+            row->hide();
+            row->deleteLater();
+        }
+        delete item;
+    }
+    const QList<KeypadServer::Page> pages = server_.pages();
+    for (const KeypadServer::Page& page : pages) {
+        auto* row = new QWidget(phones_);
+        auto* rowLayout = new QHBoxLayout(row);
+        rowLayout->setContentsMargins(0, 0, 0, 0);
+        const QString name = tr("Phone %1 (%2)").arg(page.id).arg(page.address);
+        auto* label = new QLabel(name, row);
+        label->setTextFormat(Qt::PlainText);
+        auto* disconnect = new QPushButton(tr("Disconnect"), row);
+        disconnect->setObjectName(QStringLiteral("cmdKeypadDisconnect%1").arg(page.id));
+        disconnect->setAccessibleName(tr("Disconnect %1").arg(name));
+        const int id = page.id;
+        connect(disconnect, &QPushButton::clicked, this,
+                [this, id] { server_.disconnectPage(id); });
+        rowLayout->addWidget(label, 1);
+        rowLayout->addWidget(disconnect);
+        layout->addWidget(row);
+    }
+    noPhones_->setVisible(pages.isEmpty());
+}

@@ -1,0 +1,697 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Tolvar project
+// The phone keypad: each check of a page's message on a table, the rate
+// limit, the replay guard, the PIN's lock and the addresses it listens on;
+// then the server over loopback with a real WebSocket client, pairing,
+// darts and Undo through the game, and every refusal leaving the game as
+// it was.
+
+#include "GameOnFakeBoard.h"
+#include "KeypadMessage.h"
+#include "KeypadServer.h"
+#include "KeypadSource.h"
+#include "KeypadTokens.h"
+#include "KeypadWindow.h"
+#include "LanAddresses.h"
+#include "PinGuard.h"
+#include "QrCode.h"
+#include "RateLimit.h"
+#include "ReplayGuard.h"
+
+#include <QCheckBox>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QPushButton>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWebSocket>
+
+Q_DECLARE_METATYPE(KeypadMessage::Type)
+
+namespace {
+
+// The game on a fake board, as the keypad reaches the window's.
+struct Source : KeypadSource
+{
+    GameOnFakeBoard g;
+    const MatchSettings& matchSettings() const override { return g.game.settings(); }
+    const Match& match() const override { return g.game.match(); }
+    const DartJournal& journal() const override { return g.game.journal(); }
+    QString checkoutHintLine() const override { return QString(); }
+    Game& keypadGame() override { return g.game; }
+    bool keypadUndo() override
+    {
+        if (!g.game.canUndo())
+            return false;
+        g.game.undo();
+        return true;
+    }
+};
+
+// A page's channel: every message it is sent, read as JSON.
+struct Page
+{
+    QWebSocket socket;
+    QList<QJsonObject> received;
+    qint64 n = 0;
+
+    explicit Page(const KeypadServer& server)
+    {
+        QObject::connect(&socket, &QWebSocket::textMessageReceived, [this](const QString& t) {
+            received << QJsonDocument::fromJson(t.toUtf8()).object();
+        });
+        QSignalSpy connected(&socket, &QWebSocket::connected);
+        socket.open(QUrl(QStringLiteral("ws://127.0.0.1:%1/ws").arg(server.port())));
+        if (!connected.wait(5000))
+            qFatal("the page could not connect");
+    }
+    // Sends text and waits for the next message of that type.
+    QJsonObject sendRaw(const QByteArray& text, const QString& type)
+    {
+        const qsizetype before = received.size();
+        socket.sendTextMessage(QString::fromUtf8(text));
+        return waitFor(type, before);
+    }
+    QJsonObject waitFor(const QString& type, qsizetype from)
+    {
+        QJsonObject found;
+        const auto has = [&] {
+            for (qsizetype i = from; i < received.size(); ++i)
+                if (received[i].value(QLatin1String("type")).toString() == type) {
+                    found = received[i];
+                    return true;
+                }
+            return false;
+        };
+        if (!QTest::qWaitFor(has, 5000))
+            qWarning() << "no" << type << "after" << received.mid(from);
+        return found;
+    }
+    QJsonObject send(QJsonObject message, const QString& type)
+    {
+        if (!message.contains(QLatin1String("n")))
+            message.insert(QStringLiteral("n"), double(++n));
+        return sendRaw(QJsonDocument(message).toJson(QJsonDocument::Compact), type);
+    }
+    QJsonObject lastState() const
+    {
+        for (qsizetype i = received.size() - 1; i >= 0; --i)
+            if (received[i].value(QLatin1String("type")) == QLatin1String("state"))
+                return received[i];
+        return {};
+    }
+};
+
+QJsonObject dart(const QString& code)
+{
+    return {{QStringLiteral("type"), QStringLiteral("dart")}, {QStringLiteral("code"), code}};
+}
+
+QJsonObject scores(const QJsonObject& state)
+{
+    QJsonObject out;
+    const QJsonArray players = state.value(QLatin1String("players")).toArray();
+    for (const QJsonValue& p : players)
+        out.insert(p[QLatin1String("name")].toString() + QString::number(out.size()),
+                   p[QLatin1String("score")]);
+    return out;
+}
+
+} // namespace
+
+class TestKeypad : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void messages_data();
+    void messages();
+    void dartCodes_data();
+    void dartCodes();
+    void rateLimit();
+    void replayGuard();
+    void pinLock();
+    void tokens();
+    void localAddresses_data();
+    void localAddresses();
+    void qrCode();
+
+    void servesThePageOnLoopback();
+    void pairsByTokenAndEntersDarts();
+    void repeatedNumberAnsweredNotAppliedTwice();
+    void refusalsLeaveTheGame_data();
+    void refusalsLeaveTheGame();
+    void floodRefused();
+    void pinPairsAndLocksAfterFiveWrong();
+    void disconnectAndStopEndAccess();
+    void windowShowsPairingAndPhones();
+};
+
+void TestKeypad::messages_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<bool>("refused");
+    QTest::addColumn<QString>("reasonHas");
+    QTest::addColumn<qint64>("number");
+
+    QTest::newRow("dart") << QByteArray(R"({"type":"dart","n":3,"code":"T20"})") << false
+                          << QString() << qint64(3);
+    QTest::newRow("undo") << QByteArray(R"({"type":"undo","n":9007199254740991})") << false
+                          << QString() << qint64(9007199254740991);
+    QTest::newRow("hello") << QByteArray(R"({"type":"hello","n":1,"token":"x"})") << false
+                           << QString() << qint64(1);
+    QTest::newRow("pin") << QByteArray(R"({"type":"pin","n":1,"pin":"0042"})") << false << QString()
+                         << qint64(1);
+    QTest::newRow("not JSON") << QByteArray("{type:dart") << true << QStringLiteral("JSON")
+                              << qint64(0);
+    QTest::newRow("an array") << QByteArray("[1,2]") << true << QStringLiteral("JSON") << qint64(0);
+    QTest::newRow("no number") << QByteArray(R"({"type":"undo"})") << true
+                               << QStringLiteral("\"n\"") << qint64(0);
+    QTest::newRow("number 0") << QByteArray(R"({"type":"undo","n":0})") << true
+                              << QStringLiteral("\"n\"") << qint64(0);
+    QTest::newRow("fraction") << QByteArray(R"({"type":"undo","n":1.5})") << true
+                              << QStringLiteral("\"n\"") << qint64(0);
+    QTest::newRow("number as text")
+        << QByteArray(R"({"type":"undo","n":"1"})") << true << QStringLiteral("\"n\"") << qint64(0);
+    QTest::newRow("unknown type") << QByteArray(R"({"type":"redo","n":2})") << true
+                                  << QStringLiteral("type") << qint64(2);
+    QTest::newRow("unknown field") << QByteArray(R"({"type":"dart","n":2,"code":"T20","x":1})")
+                                   << true << QStringLiteral("\"x\"") << qint64(2);
+    QTest::newRow("another type's field") << QByteArray(R"({"type":"undo","n":2,"code":"T20"})")
+                                          << true << QStringLiteral("\"code\"") << qint64(2);
+    QTest::newRow("code missing") << QByteArray(R"({"type":"dart","n":2})") << true
+                                  << QStringLiteral("\"code\"") << qint64(2);
+    QTest::newRow("code a number") << QByteArray(R"({"type":"dart","n":2,"code":20})") << true
+                                   << QStringLiteral("\"code\"") << qint64(2);
+    QTest::newRow("no such dart") << QByteArray(R"({"type":"dart","n":2,"code":"T25"})") << true
+                                  << QStringLiteral("\"T25\"") << qint64(2);
+    QByteArray big = R"({"type":"dart","n":2,"code":"T20","pad":")";
+    big += QByteArray(KeypadMessage::MaxBytes, 'x') + "\"}";
+    QTest::newRow("over 4 KB") << big << true << QStringLiteral("4096") << qint64(0);
+}
+
+void TestKeypad::messages()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(bool, refused);
+    QFETCH(QString, reasonHas);
+    QFETCH(qint64, number);
+    const KeypadMessage m = KeypadMessage::read(text);
+    QCOMPARE(m.refused(), refused);
+    QVERIFY2(m.reason.contains(reasonHas), qPrintable(m.reason));
+    QCOMPARE(m.number, number);
+}
+
+void TestKeypad::dartCodes_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("dart"); // as the scoresheet writes it, empty for none
+    QTest::newRow("T20") << "T20"
+                         << "T20";
+    QTest::newRow("d16") << "d16"
+                         << "D16";
+    QTest::newRow("5") << "5"
+                       << "S5";
+    QTest::newRow("20t") << "20t"
+                         << "T20";
+    QTest::newRow("25") << "25"
+                        << "S25";
+    QTest::newRow("D25") << "D25"
+                         << "Bull";
+    QTest::newRow("50") << "50"
+                        << "Bull";
+    QTest::newRow("Bull") << "Bull"
+                          << "Bull";
+    QTest::newRow("M") << "M"
+                       << "Miss";
+    QTest::newRow("0") << "0"
+                       << "Miss";
+    QTest::newRow("Miss") << "Miss"
+                          << "Miss";
+    QTest::newRow("T25") << "T25"
+                         << "";
+    QTest::newRow("21") << "21"
+                        << "";
+    QTest::newRow("t20d") << "t20d"
+                          << "";
+    QTest::newRow("empty") << ""
+                           << "";
+    QTest::newRow("kind alone") << "T"
+                                << "";
+    QTest::newRow("markup") << "<b>"
+                            << "";
+    QTest::newRow("wide digits") << QString::fromUtf8("\uFF12\uFF10") << "";
+}
+
+void TestKeypad::dartCodes()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, dart);
+    const std::optional<Dart> read = KeypadMessage::dartOf(code);
+    QCOMPARE(read ? read->code() : QString(), dart);
+}
+
+void TestKeypad::rateLimit()
+{
+    RateLimit limit;
+    // Twenty in the first 100 ms, the 21st refused until the first is a
+    // second old, and a refused one does not push that back.
+    for (int i = 0; i < RateLimit::Most; ++i)
+        QVERIFY(limit.allow(i * 5));
+    QVERIFY(!limit.allow(100));
+    QVERIFY(!limit.allow(999));
+    QVERIFY(limit.allow(1000));
+    QVERIFY(!limit.allow(1001));
+    QVERIFY(limit.allow(1005));
+    // A steady 20 a second is always taken.
+    RateLimit steady;
+    for (int i = 0; i < 200; ++i)
+        QVERIFY2(steady.allow(i * 50), qPrintable(QString::number(i)));
+}
+
+void TestKeypad::replayGuard()
+{
+    ReplayGuard guard;
+    QCOMPARE(guard.check(1), ReplayGuard::Seen::New);
+    guard.answer(1, "one");
+    QCOMPARE(guard.check(1), ReplayGuard::Seen::Answered);
+    QCOMPARE(guard.answerOf(1), QByteArray("one"));
+    // A later answer to the same number replaces the first.
+    guard.answer(1, "refused");
+    QCOMPARE(guard.answerOf(1), QByteArray("refused"));
+    for (qint64 n = 2; n <= ReplayGuard::Kept + 1; ++n)
+        guard.answer(n, QByteArray::number(n));
+    // The oldest is forgotten, and a number that old is refused rather
+    // than taken as new.
+    QCOMPARE(guard.check(1), ReplayGuard::Seen::TooOld);
+    QCOMPARE(guard.check(2), ReplayGuard::Seen::Answered);
+    QCOMPARE(guard.check(ReplayGuard::Kept + 2), ReplayGuard::Seen::New);
+}
+
+void TestKeypad::pinLock()
+{
+    PinGuard pins(QStringLiteral("1234"));
+    qint64 now = 0;
+    for (int i = 1; i < PinGuard::Tries; ++i)
+        QCOMPARE(pins.attempt(QStringLiteral("0000"), now += 10), PinGuard::Result::Wrong);
+    // A right PIN before the fifth wrong one clears the count.
+    QCOMPARE(pins.attempt(QStringLiteral("1234"), now += 10), PinGuard::Result::Right);
+    for (int i = 1; i <= PinGuard::Tries; ++i)
+        QCOMPARE(pins.attempt(QStringLiteral("9999"), now += 10), PinGuard::Result::Wrong);
+    const qint64 locked = now;
+    QCOMPARE(pins.attempt(QStringLiteral("1234"), now += 10), PinGuard::Result::Locked);
+    QCOMPARE(pins.attempt(QStringLiteral("1234"), locked + PinGuard::Lock - 1),
+             PinGuard::Result::Locked);
+    QVERIFY(pins.lockedFor(locked + 1000) > 0);
+    QCOMPARE(pins.attempt(QStringLiteral("1234"), locked + PinGuard::Lock),
+             PinGuard::Result::Right);
+    // No PIN at all lets nobody in.
+    PinGuard none;
+    QCOMPARE(none.attempt(QString(), 0), PinGuard::Result::Wrong);
+}
+
+void TestKeypad::tokens()
+{
+    const QString a = KeypadTokens::newToken();
+    const QString b = KeypadTokens::newToken();
+    QCOMPARE(a.size(), 43);
+    QVERIFY(a != b);
+    QVERIFY(KeypadTokens::sameToken(a, a));
+    QVERIFY(!KeypadTokens::sameToken(b, a));
+    QVERIFY(!KeypadTokens::sameToken(a.left(42), a));
+    QVERIFY(!KeypadTokens::sameToken(a + u'x', a));
+    QVERIFY(!KeypadTokens::sameToken(QString(), QString()));
+    const QString pin = KeypadTokens::newPin();
+    QCOMPARE(pin.size(), 4);
+    QVERIFY(pin.toInt() >= 0);
+}
+
+void TestKeypad::localAddresses_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<bool>("local");
+    QTest::newRow("loopback") << "127.0.0.1" << true;
+    QTest::newRow("loopback 6") << "::1" << true;
+    QTest::newRow("10/8") << "10.1.2.3" << true;
+    QTest::newRow("172.16/12") << "172.16.0.9" << true;
+    QTest::newRow("172.31") << "172.31.255.1" << true;
+    QTest::newRow("172.32 is public") << "172.32.0.1" << false;
+    QTest::newRow("172.15 is public") << "172.15.0.1" << false;
+    QTest::newRow("192.168/16") << "192.168.1.20" << true;
+    QTest::newRow("public") << "8.8.8.8" << false;
+    QTest::newRow("192.169 is public") << "192.169.0.1" << false;
+    QTest::newRow("carrier NAT") << "100.64.0.1" << false;
+    QTest::newRow("link-local 4") << "169.254.1.1" << false;
+    QTest::newRow("unique local 6") << "fd12:3456::1" << true;
+    QTest::newRow("global 6") << "2001:db8::1" << false;
+    QTest::newRow("link-local 6") << "fe80::1" << false;
+    QTest::newRow("any") << "0.0.0.0" << false;
+}
+
+void TestKeypad::localAddresses()
+{
+    QFETCH(QString, address);
+    QFETCH(bool, local);
+    QCOMPARE(LanAddresses::isLocal(QHostAddress(address)), local);
+    for (const QHostAddress& a : LanAddresses::toListenOn(false))
+        QVERIFY2(LanAddresses::isLocal(a), qPrintable(a.toString()));
+    QCOMPARE(LanAddresses::toListenOn(true), QList<QHostAddress>{QHostAddress::LocalHost});
+}
+
+void TestKeypad::qrCode()
+{
+    const QImage image =
+        qrCodeImage(QStringLiteral("http://192.168.1.20:8421/#t=") + KeypadTokens::newToken(), 3);
+    QVERIFY(!image.isNull());
+    QCOMPARE(image.width(), image.height());
+    QCOMPARE(image.width() % 3, 0);
+    // The quiet zone is white all round, and the finder pattern's corner
+    // module is dark.
+    for (int i = 0; i < image.width(); ++i) {
+        QCOMPARE(image.pixelColor(i, 0), QColor(Qt::white));
+        QCOMPARE(image.pixelColor(0, i), QColor(Qt::white));
+    }
+    QCOMPARE(image.pixelColor(4 * 3, 4 * 3), QColor(Qt::black));
+}
+
+void TestKeypad::servesThePageOnLoopback()
+{
+    Source source;
+    KeypadServer server(source);
+    QVERIFY(server.start(true, 0));
+    QCOMPARE(server.addresses(), QList<QHostAddress>{QHostAddress::LocalHost});
+    QCOMPARE(server.pageUrl().host(), QStringLiteral("127.0.0.1"));
+    QVERIFY(server.pageUrl().fragment().startsWith(QLatin1String("t=")));
+    QNetworkAccessManager network;
+    for (const QString& path : {QStringLiteral("/"), QStringLiteral("/keypad.js")}) {
+        QNetworkReply* reply = network.get(QNetworkRequest(
+            QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(server.port()).arg(path))));
+        QSignalSpy done(reply, &QNetworkReply::finished);
+        QVERIFY(done.wait(5000));
+        QCOMPARE(reply->error(), QNetworkReply::NoError);
+        const QByteArray body = reply->readAll();
+        QVERIFY(!body.isEmpty());
+        // The page's words are filled in, and nothing comes from elsewhere.
+        QVERIFY2(!body.contains("@@"), body.constData());
+        QVERIFY(!body.contains("http://") && !body.contains("https://"));
+        QVERIFY(reply->rawHeader("Content-Security-Policy").contains("default-src 'none'"));
+        reply->deleteLater();
+    }
+    server.stop();
+    QVERIFY(!server.isListening());
+}
+
+void TestKeypad::pairsByTokenAndEntersDarts()
+{
+    Source source;
+    KeypadServer server(source);
+    QVERIFY(server.start(true, 0));
+    Page page(server);
+    const QString token = server.pageUrl().fragment().mid(2);
+    const QJsonObject paired = page.send(
+        {{QStringLiteral("type"), QStringLiteral("hello")}, {QStringLiteral("token"), token}},
+        QStringLiteral("paired"));
+    // The page gets a token of its own, not the window's.
+    QVERIFY(!paired.value(QLatin1String("token")).toString().isEmpty());
+    QVERIFY(paired.value(QLatin1String("token")).toString() != token);
+    QCOMPARE(page.waitFor(QStringLiteral("state"), 0)[QLatin1String("thrower")].toInt(), 1);
+    QCOMPARE(server.pages().size(), 1);
+
+    // A second page sees each dart the first enters.
+    Page second(server);
+    second.send(
+        {{QStringLiteral("type"), QStringLiteral("hello")}, {QStringLiteral("token"), token}},
+        QStringLiteral("paired"));
+    const qsizetype secondBefore = second.received.size();
+    QCOMPARE(
+        page.send(dart(QStringLiteral("T20")), QStringLiteral("ack"))[QLatin1String("n")].toInt(),
+        2);
+    QCOMPARE(source.g.game.match().TurnScore, 60);
+    const QJsonObject seen = second.waitFor(QStringLiteral("state"), secondBefore);
+    QCOMPARE(seen[QLatin1String("turn")].toArray(), QJsonArray{QStringLiteral("T20")});
+    QCOMPARE(seen[QLatin1String("turnTotal")].toInt(), 60);
+
+    page.send(dart(QStringLiteral("T20")), QStringLiteral("ack"));
+    page.send(dart(QStringLiteral("20")), QStringLiteral("ack"));
+    QCOMPARE(source.g.game.match().player(1).remaining, 301 - 140);
+    QTRY_COMPARE(page.lastState()[QLatin1String("thrower")].toInt(), 2);
+    QCOMPARE(page.lastState()[QLatin1String("players")][0][QLatin1String("score")].toInt(), 161);
+    // Undo as Edit -> Undo: the turn is back with the first player.
+    page.send({{QStringLiteral("type"), QStringLiteral("undo")}}, QStringLiteral("ack"));
+    QCOMPARE(source.g.game.match().CurrentPlayer, qint16(1));
+    QTRY_COMPARE(page.lastState()[QLatin1String("turn")].toArray().size(), 2);
+}
+
+void TestKeypad::repeatedNumberAnsweredNotAppliedTwice()
+{
+    Source source;
+    KeypadServer server(source);
+    QVERIFY(server.start(true, 0));
+    auto page = std::make_unique<Page>(server);
+    const QString token = server.pageUrl().fragment().mid(2);
+    const QString own = page->send({{QStringLiteral("type"), QStringLiteral("hello")},
+                                    {QStringLiteral("token"), token}},
+                                   QStringLiteral("paired"))[QLatin1String("token")]
+                            .toString();
+    QJsonObject t20 = dart(QStringLiteral("T20"));
+    t20.insert(QStringLiteral("n"), 7);
+    QCOMPARE(page->send(t20, QStringLiteral("ack"))[QLatin1String("n")].toInt(), 7);
+    QCOMPARE(page->send(t20, QStringLiteral("ack"))[QLatin1String("n")].toInt(), 7);
+    QCOMPARE(source.g.game.match().TurnScore, 60);
+    // After a dropped connection the page comes back with its own token and
+    // sends the message again: answered, still not applied again.
+    page.reset();
+    Page back(server);
+    const QJsonObject again = back.send(
+        {{QStringLiteral("type"), QStringLiteral("hello")}, {QStringLiteral("token"), own}},
+        QStringLiteral("paired"));
+    QCOMPARE(again[QLatin1String("token")].toString(), own);
+    QCOMPARE(back.waitFor(QStringLiteral("state"), 0)[QLatin1String("turnTotal")].toInt(), 60);
+    QCOMPARE(back.send(t20, QStringLiteral("ack"))[QLatin1String("n")].toInt(), 7);
+    QCOMPARE(source.g.game.match().TurnScore, 60);
+    QCOMPARE(source.g.game.match().DartCount(), qint16(1));
+}
+
+void TestKeypad::refusalsLeaveTheGame_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QString>("reasonHas");
+    QTest::newRow("bad JSON") << QByteArray(R"({"type":"dart","n":50,"code":"T20")")
+                              << QStringLiteral("JSON");
+    QTest::newRow("unknown field") << QByteArray(R"({"type":"dart","n":50,"code":"T20","by":"x"})")
+                                   << QStringLiteral("\"by\"");
+    QTest::newRow("no such dart") << QByteArray(R"({"type":"dart","n":50,"code":"T21"})")
+                                  << QStringLiteral("T21");
+    QTest::newRow("over 4 KB") << (QByteArray(R"({"type":"dart","n":50,"code":"T20","x":")") +
+                                   QByteArray(5000, 'x') + "\"}")
+                               << QStringLiteral("4096");
+    QTest::newRow("undo with a code")
+        << QByteArray(R"({"type":"undo","n":50,"code":"T20"})") << QStringLiteral("\"code\"");
+}
+
+void TestKeypad::refusalsLeaveTheGame()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(QString, reasonHas);
+    Source source;
+    KeypadServer server(source);
+    QVERIFY(server.start(true, 0));
+    Page page(server);
+    // Unpaired, the same message changes nothing either.
+    QVERIFY(page.sendRaw(R"({"type":"dart","n":1,"code":"T20"})", QStringLiteral("refused"))
+                .value(QLatin1String("reason"))
+                .toString()
+                .contains(QLatin1String("not paired")));
+    page.send({{QStringLiteral("type"), QStringLiteral("hello")},
+               {QStringLiteral("token"), server.pageUrl().fragment().mid(2)}},
+              QStringLiteral("paired"));
+    page.send(dart(QStringLiteral("S5")), QStringLiteral("ack"));
+    const Match before = source.g.game.match();
+    const QJsonObject refused = page.sendRaw(text, QStringLiteral("refused"));
+    QVERIFY2(refused.value(QLatin1String("reason")).toString().contains(reasonHas),
+             qPrintable(refused.value(QLatin1String("reason")).toString()));
+    QCOMPARE(source.g.game.match().TurnScore, before.TurnScore);
+    QCOMPARE(source.g.game.match().DartCount(), before.DartCount());
+    // The page is still paired and can go on.
+    page.send(dart(QStringLiteral("S1")), QStringLiteral("ack"));
+    QCOMPARE(source.g.game.match().TurnScore, 6);
+}
+
+void TestKeypad::floodRefused()
+{
+    Source source;
+    KeypadServer server(source);
+    QVERIFY(server.start(true, 0));
+    Page page(server);
+    page.send({{QStringLiteral("type"), QStringLiteral("hello")},
+               {QStringLiteral("token"), server.pageUrl().fragment().mid(2)}},
+              QStringLiteral("paired"));
+    const qsizetype before = page.received.size();
+    // Sixty darts at once: at most twenty of them are taken, the rest are
+    // refused for the flood, and the page hears why.
+    for (int i = 0; i < 60; ++i)
+        page.socket.sendTextMessage(
+            QStringLiteral(R"({"type":"dart","n":%1,"code":"M"})").arg(100 + i));
+    const auto answered = [&] {
+        int answers = 0;
+        for (qsizetype i = before; i < page.received.size(); ++i) {
+            const QString type = page.received[i].value(QLatin1String("type")).toString();
+            answers += type == QLatin1String("ack") || type == QLatin1String("refused");
+        }
+        return answers == 60;
+    };
+    QVERIFY(QTest::qWaitFor(answered, 10000));
+    int floods = 0;
+    for (qsizetype i = before; i < page.received.size(); ++i)
+        floods += page.received[i]
+                      .value(QLatin1String("reason"))
+                      .toString()
+                      .contains(QLatin1String("Too many"));
+    QVERIFY(floods >= 40);
+    // The darts counted are those acknowledged, never more.
+    const int darts = int(source.g.game.journal().last().darts.size());
+    QVERIFY2(darts <= RateLimit::Most, qPrintable(QString::number(darts)));
+}
+
+void TestKeypad::pinPairsAndLocksAfterFiveWrong()
+{
+    Source source;
+    KeypadServer server(source);
+    QVERIFY(server.start(true, 0));
+    Page page(server);
+    // A guessed token lets nothing in.
+    QVERIFY(page.send({{QStringLiteral("type"), QStringLiteral("hello")},
+                       {QStringLiteral("token"), KeypadTokens::newToken()}},
+                      QStringLiteral("unpaired"))
+                .contains(QLatin1String("type")));
+    QCOMPARE(server.pages().size(), 0);
+    const QString right = server.pin();
+    const QString wrong =
+        right == QLatin1String("0000") ? QStringLiteral("0001") : QStringLiteral("0000");
+    const auto pin = [&](const QString& p) {
+        return page
+            .send({{QStringLiteral("type"), QStringLiteral("pin")}, {QStringLiteral("pin"), p}},
+                  QStringLiteral("refused"))
+            .value(QLatin1String("reason"))
+            .toString();
+    };
+    for (int i = 0; i < PinGuard::Tries; ++i)
+        QCOMPARE(pin(wrong), QStringLiteral("Wrong PIN."));
+    // Locked now, even to the right PIN, from any page.
+    QVERIFY(pin(right).contains(QLatin1String("locked")));
+    Page other(server);
+    QVERIFY(
+        other
+            .send({{QStringLiteral("type"), QStringLiteral("pin")}, {QStringLiteral("pin"), right}},
+                  QStringLiteral("refused"))
+            .value(QLatin1String("reason"))
+            .toString()
+            .contains(QLatin1String("locked")));
+    QCOMPARE(server.pages().size(), 0);
+    QCOMPARE(source.g.game.match().DartCount(), qint16(0));
+
+    // After a stop and a start, a new PIN pairs at once.
+    server.stop();
+    QVERIFY(server.start(true, 0));
+    Page fresh(server);
+    fresh.send(
+        {{QStringLiteral("type"), QStringLiteral("pin")}, {QStringLiteral("pin"), server.pin()}},
+        QStringLiteral("paired"));
+    QCOMPARE(server.pages().size(), 1);
+}
+
+void TestKeypad::disconnectAndStopEndAccess()
+{
+    Source source;
+    KeypadServer server(source);
+    QVERIFY(server.start(true, 0));
+    const QString windowToken = server.pageUrl().fragment().mid(2);
+    Page page(server);
+    const QString own = page.send({{QStringLiteral("type"), QStringLiteral("hello")},
+                                   {QStringLiteral("token"), windowToken}},
+                                  QStringLiteral("paired"))[QLatin1String("token")]
+                            .toString();
+    QSignalSpy closed(&page.socket, &QWebSocket::disconnected);
+    server.disconnectPage(server.pages().first().id);
+    QVERIFY(closed.wait(5000));
+    QCOMPARE(server.pages().size(), 0);
+    // Its own token is no longer taken.
+    Page back(server);
+    back.send({{QStringLiteral("type"), QStringLiteral("hello")}, {QStringLiteral("token"), own}},
+              QStringLiteral("unpaired"));
+    QCOMPARE(server.pages().size(), 0);
+
+    // Stop: every page gone, and a start makes a new pairing token, the
+    // old one refused.
+    back.send(
+        {{QStringLiteral("type"), QStringLiteral("hello")}, {QStringLiteral("token"), windowToken}},
+        QStringLiteral("paired"));
+    QSignalSpy backClosed(&back.socket, &QWebSocket::disconnected);
+    server.stop();
+    QVERIFY(backClosed.wait(5000));
+    QVERIFY(server.start(true, 0));
+    QVERIFY(server.pageUrl().fragment().mid(2) != windowToken);
+    Page late(server);
+    late.send(
+        {{QStringLiteral("type"), QStringLiteral("hello")}, {QStringLiteral("token"), windowToken}},
+        QStringLiteral("unpaired"));
+    QCOMPARE(server.pages().size(), 0);
+    QCOMPARE(source.g.game.match().DartCount(), qint16(0));
+}
+
+void TestKeypad::windowShowsPairingAndPhones()
+{
+    QTemporaryDir dir;
+    QSettings options(dir.filePath(QStringLiteral("tolvar.conf")), QSettings::IniFormat);
+    Source source;
+    KeypadServer server(source);
+    KeypadWindow window(server, options);
+    QVERIFY(server.start(true, 0));
+    window.show();
+    QCOMPARE(window.windowTitle(), QStringLiteral("Phone Keypad - Tolvar"));
+    QCOMPARE(window.qrText(), server.pageUrl().toString());
+    const auto* address = window.findChild<QLabel*>(QStringLiteral("lblKeypadAddress"));
+    // The address says where to go; the token is the QR code's alone.
+    QCOMPARE(address->text(), QStringLiteral("Address: http://127.0.0.1:%1/").arg(server.port()));
+    QCOMPARE(window.findChild<QLabel*>(QStringLiteral("lblKeypadPin"))->text(),
+             QStringLiteral("PIN: ") + server.pin());
+    QVERIFY(window.findChild<QLabel*>(QStringLiteral("lblKeypadListening"))
+                ->text()
+                .contains(QLatin1String("127.0.0.1")));
+    QVERIFY(!window.findChild<QLabel*>(QStringLiteral("lblKeypadQr"))->accessibleName().isEmpty());
+
+    Page page(server);
+    page.send(
+        {{QStringLiteral("type"), QStringLiteral("pin")}, {QStringLiteral("pin"), server.pin()}},
+        QStringLiteral("paired"));
+    QPushButton* disconnect = nullptr;
+    QTRY_VERIFY(
+        (disconnect = window.findChild<QPushButton*>(QStringLiteral("cmdKeypadDisconnect1"))));
+    QVERIFY(disconnect->accessibleName().startsWith(QLatin1String("Disconnect Phone 1")));
+    QSignalSpy closed(&page.socket, &QWebSocket::disconnected);
+    disconnect->click();
+    QVERIFY(closed.wait(5000));
+    QTRY_VERIFY(window.findChild<QLabel*>(QStringLiteral("lblKeypadNoPhones"))->isVisible());
+
+    // Start with Tolvar is off at first, and kept once ticked.
+    auto* start = window.findChild<QCheckBox*>(QStringLiteral("chkKeypadStartWithTolvar"));
+    QVERIFY(!start->isChecked());
+    start->click();
+    QCOMPARE(options.value(QStringLiteral("keypad/startWithTolvar")).toBool(), true);
+    // Stop: nothing listens, and the button starts it again.
+    auto* stop = window.findChild<QPushButton*>(QStringLiteral("cmdKeypadStop"));
+    stop->click();
+    QVERIFY(!server.isListening());
+    QVERIFY(window.qrText().isEmpty());
+    QCOMPARE(stop->text(), QStringLiteral("&Start"));
+}
+
+QTEST_MAIN(TestKeypad)
+#include "tst_keypad.moc"
