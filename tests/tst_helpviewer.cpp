@@ -179,6 +179,7 @@ private slots:
                          QStringLiteral("Entering darts from the keyboard"),
                          QStringLiteral("Playing with a screen reader"),
                          QStringLiteral("The scoresheet"), QStringLiteral("The big scoreboard"),
+                         QStringLiteral("Phone keypad and other devices"),
                          QStringLiteral("Checkout hints"), QStringLiteral("The caller"),
                          QStringLiteral("Match history and player statistics"),
                          QStringLiteral("Saving and resuming a match"),
