@@ -282,7 +282,7 @@ void KeypadServer::receive(QWebSocket* socket, const QByteArray& text)
                    tr("This page is not paired: scan the QR code again, or enter the PIN."));
             return;
         }
-        act(*c, message);
+        act(socket, *c, message);
         return;
     }
 }
@@ -312,22 +312,13 @@ void KeypadServer::pair(Connection& connection, qint64 number, Session* session)
     emit pagesChanged();
 }
 
-void KeypadServer::act(Connection& connection, const KeypadMessage& message)
+void KeypadServer::act(QWebSocket* socket, Connection& connection, const KeypadMessage& message)
 {
-    QWebSocket* socket = nullptr;
-    for (auto& [s, c] : connections_)
-        if (&c == &connection)
-            socket = s;
-    if (!socket)
-        return;
-    // Held by the session, so a page dropped while the game asks keeps it.
-    Session* session = connection.session;
-    const std::shared_ptr<Session> held = [&] {
-        for (const auto& s : sessions_)
-            if (s.get() == session)
-                return s;
-        return std::shared_ptr<Session>();
-    }();
+    // Held by the session, so a page dropped meanwhile keeps what it was told.
+    std::shared_ptr<Session> held;
+    for (const auto& s : sessions_)
+        if (s.get() == connection.session)
+            held = s;
     if (!held)
         return;
     ReplayGuard& replies = held->replies;
@@ -342,15 +333,33 @@ void KeypadServer::act(Connection& connection, const KeypadMessage& message)
     case ReplayGuard::Seen::New:
         break;
     }
-    const QByteArray ack = json({{QStringLiteral("type"), QStringLiteral("ack")},
-                                 {QStringLiteral("n"), double(message.number)}});
-    // Answered before the game acts: a dart's message opens its own loop,
-    // and the same message coming again meanwhile must not be taken again.
-    replies.answer(message.number, ack);
-    const QPointer<QWebSocket> alive(socket);
+    // Answered at once: the same message coming again before the game has
+    // acted on it is not taken again.
+    replies.answer(message.number, json({{QStringLiteral("type"), QStringLiteral("ack")},
+                                         {QStringLiteral("n"), double(message.number)}}));
+    // The game acts once the socket's own handler is over: a dart's message
+    // opens a loop of its own, in which the socket goes on reading.
+    QMetaObject::invokeMethod(
+        this,
+        [this, alive = QPointer<QWebSocket>(socket), held, message] {
+            apply(alive, *held, message);
+        },
+        Qt::QueuedConnection);
+}
+
+void KeypadServer::apply(const QPointer<QWebSocket>& socket, Session& session,
+                         const KeypadMessage& message)
+{
+    // A Stop or Disconnect in between ends the page's access.
+    bool revoked = true;
+    for (const auto& s : sessions_)
+        if (s.get() == &session)
+            revoked = false;
     bool taken = false;
     Game& game = source_.keypadGame();
-    if (message.type == KeypadMessage::Type::Dart) {
+    if (revoked) {
+        taken = false;
+    } else if (message.type == KeypadMessage::Type::Dart) {
         int entered = 0;
         const QMetaObject::Connection counting =
             connect(&game, &Game::dartEntered, this, [&entered] { ++entered; });
@@ -360,21 +369,21 @@ void KeypadServer::act(Connection& connection, const KeypadMessage& message)
     } else {
         taken = source_.keypadUndo();
     }
-    QByteArray reply = ack;
+    QByteArray reply = session.replies.answerOf(message.number);
     if (!taken) {
-        QJsonObject o{
-            {QStringLiteral("type"), QStringLiteral("refused")},
-            {QStringLiteral("n"), double(message.number)},
-            {QStringLiteral("reason"),
-             message.type == KeypadMessage::Type::Dart
-                 ? tr("The dart was not taken: the match is over, or a message is "
-                      "open on the computer.")
-                 : tr("There is nothing to undo, or a message is open on the computer.")}};
-        reply = json(o);
-        replies.answer(message.number, reply);
+        const QString reason =
+            revoked ? tr("This page is not paired: scan the QR code again, or enter the PIN.")
+            : message.type == KeypadMessage::Type::Dart
+                ? tr("The dart was not taken: the match is over, or a message is "
+                     "open on the computer.")
+                : tr("There is nothing to undo, or a message is open on the computer.");
+        reply = json({{QStringLiteral("type"), QStringLiteral("refused")},
+                      {QStringLiteral("n"), double(message.number)},
+                      {QStringLiteral("reason"), reason}});
+        session.replies.answer(message.number, reply);
     }
-    if (alive && connectionOf(alive))
-        send(alive, reply);
+    if (socket && connectionOf(socket))
+        send(socket, reply);
 }
 
 QByteArray KeypadServer::stateMessage() const

@@ -92,7 +92,8 @@ private:
     void takeConnections();
     void receive(QWebSocket* socket, const QByteArray& text);
     void pair(Connection& connection, qint64 number, Session* session);
-    void act(Connection& connection, const KeypadMessage& message);
+    void act(QWebSocket* socket, Connection& connection, const KeypadMessage& message);
+    void apply(const QPointer<QWebSocket>& socket, Session& session, const KeypadMessage& message);
     void send(QWebSocket* socket, const QByteArray& message);
     void refuse(QWebSocket* socket, qint64 number, const QString& reason);
     void broadcastState();

@@ -149,6 +149,7 @@ private slots:
     void refusalsLeaveTheGame_data();
     void refusalsLeaveTheGame();
     void floodRefused();
+    void dartWhileAMessageIsOpenRefused();
     void pinPairsAndLocksAfterFiveWrong();
     void disconnectAndStopEndAccess();
     void windowShowsPairingAndPhones();
@@ -558,6 +559,47 @@ void TestKeypad::floodRefused()
     // The darts counted are those acknowledged, never more.
     const int darts = int(source.g.game.journal().last().darts.size());
     QVERIFY2(darts <= RateLimit::Most, qPrintable(QString::number(darts)));
+}
+
+void TestKeypad::dartWhileAMessageIsOpenRefused()
+{
+    Source source;
+    KeypadServer server(source);
+    QVERIFY(server.start(true, 0));
+    Page page(server);
+    const QString token = server.pageUrl().fragment().mid(2);
+    page.send({{QStringLiteral("type"), QStringLiteral("hello")}, {QStringLiteral("token"), token}},
+              QStringLiteral("paired"));
+    Page other(server);
+    other.send(
+        {{QStringLiteral("type"), QStringLiteral("hello")}, {QStringLiteral("token"), token}},
+        QStringLiteral("paired"));
+    source.g.throwDarts(QStringLiteral("T20 T20 T20 M M M T20 T20")); // 1 to go for 121
+    // The bust's message is open, its loop running, when a dart comes from
+    // the same page and from the other: refused, and the bust taken once.
+    QString during;
+    QString sameDuring;
+    bool asked = false;
+    source.g.dialogs.whileOpen = [&](const ScriptedDialogs::Call&) {
+        if (asked)
+            return;
+        asked = true;
+        sameDuring = page.send(dart(QStringLiteral("S1")), QStringLiteral("refused"))
+                         .value(QLatin1String("reason"))
+                         .toString();
+        during = other.send(dart(QStringLiteral("S1")), QStringLiteral("refused"))
+                     .value(QLatin1String("reason"))
+                     .toString();
+    };
+    page.send(dart(QStringLiteral("T20")), QStringLiteral("ack"));
+    QVERIFY(asked);
+    QVERIFY2(during.contains(QLatin1String("message is open")), qPrintable(during));
+    QVERIFY2(sameDuring.contains(QLatin1String("message is open")), qPrintable(sameDuring));
+    const Match& match = source.g.game.match();
+    QCOMPARE(match.player(1).remaining, qint16(121));
+    QCOMPARE(match.CurrentPlayer, qint16(2));
+    QCOMPARE(match.DartCount(), qint16(0));
+    QTRY_COMPARE(other.lastState()[QLatin1String("thrower")].toInt(), 2);
 }
 
 void TestKeypad::pinPairsAndLocksAfterFiveWrong()
