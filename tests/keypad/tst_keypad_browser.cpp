@@ -202,8 +202,12 @@ void TestKeypadBrowser::legByTaps()
     };
     QSignalSpy busts(&w_->form.game(), &Game::busted);
     for (const QStringList& step : taps) {
+        // Each step ends with a dart or Undo, which the desktop's game takes
+        // before the page is held against it.
+        QSignalSpy taken(&w_->form.game(), &Game::journalChanged);
         for (const QString& id : step)
             tap(QStringLiteral("phone"), id);
+        QVERIFY(!taken.isEmpty() || taken.wait(20000));
         pageEqualsBoard(QStringLiteral("phone"));
         pageEqualsBoard(QStringLiteral("second"));
     }
@@ -214,7 +218,9 @@ void TestKeypadBrowser::legByTaps()
     QCOMPARE(busts.count(), 1);
     // The winning dart from the second page; the game asks for another,
     // is told Yes, and both pages show the new game.
+    QSignalSpy won(&w_->form.game(), &Game::gameWon);
     tap(QStringLiteral("second"), QStringLiteral("key1"));
+    QVERIFY(!won.isEmpty() || won.wait(20000));
     QCOMPARE(w_->form.game().match().player(1).remaining, qint16(301));
     pageEqualsBoard(QStringLiteral("phone"));
     pageEqualsBoard(QStringLiteral("second"));
