@@ -3,7 +3,9 @@
 
 #include "BigBoardWindow.h"
 
+#include "BigBoardLook.h"
 #include "BigBoardSource.h"
+#include "BigBoardSummary.h"
 #include "DartJournal.h"
 #include "HelpContext.h"
 #include "Language.h"
@@ -28,11 +30,6 @@ constexpr int kGap = 8; // between the main window and the board beside it
 const QSize kDefaultSize(800, 450);
 const QSize kMinimumSize(320, 180);
 
-// Light on dark, and the thrower in amber as well as framed and marked.
-const QColor kGround(0x10, 0x10, 0x10);
-const QColor kText(0xf5, 0xf5, 0xf5);
-const QColor kThrower(0xff, 0xd5, 0x4a);
-
 // Shares of the window's height, and the lines of a player's place as
 // shares of the score's.
 constexpr double kMargin = 0.02;
@@ -46,53 +43,9 @@ constexpr double kNameShrink = 0.6;
 
 const QString kMarker = QStringLiteral("\u25B6");
 
-bool fitsAt(QFont font, int pixels, const QString& text, const QSize& box)
-{
-    font.setPixelSize(pixels);
-    const QFontMetrics metrics(font);
-    const QRect ink = metrics.boundingRect(text);
-    const int width =
-        std::max(metrics.horizontalAdvance(text), ink.right() + 1) - std::min(0, ink.left());
-    return metrics.height() + 2 <= box.height() && width + 2 <= box.width();
-}
-
-// The largest pixel size at which text fits box whole, ink and line both,
-// with a pixel to spare on every side. Text grows about in step with its
-// size, so one measure at a size of reference lands within a step or two
-// of it, and every size measured costs the font a new cache.
-int fittingPixelSize(QFont font, const QString& text, const QSize& box)
-{
-    constexpr int reference = 100;
-    font.setPixelSize(reference);
-    const QFontMetrics metrics(font);
-    const QRect ink = metrics.boundingRect(text);
-    const int width =
-        std::max({1, metrics.horizontalAdvance(text), ink.right() + 1 - std::min(0, ink.left())});
-    const double scale =
-        std::min(double(box.height() - 2) / metrics.height(), double(box.width() - 2) / width);
-    int pixels = std::max(1, int(reference * scale));
-    while (pixels > 1 && !fitsAt(font, pixels, text, box))
-        --pixels;
-    while (fitsAt(font, pixels + 1, text, box))
-        ++pixels;
-    return pixels;
-}
-
-QFont sized(QFont font, int pixels, bool bold)
-{
-    font.setPixelSize(std::max(1, pixels));
-    font.setBold(bold);
-    return font;
-}
-
-void setColour(QLabel* label, const QColor& colour)
-{
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    label->setPalette(palette);
-}
-
 } // namespace
+
+using namespace BigBoardLook;
 
 BigBoardWindow::BigBoardWindow(const BigBoardSource& source, QWidget* parent)
     : QMainWindow(parent), source_(source)
@@ -118,7 +71,10 @@ BigBoardWindow::BigBoardWindow(const BigBoardSource& source, QWidget* parent)
     total_ = newLabel(QStringLiteral("lblBigTurnTotal"));
     hint_ = newLabel(QStringLiteral("lblBigHint"));
     banner_ = newLabel(QStringLiteral("lblBigBanner"));
-    setColour(banner_, kThrower);
+    setColour(banner_, kAmber);
+    // Over the game's page, on the same ground, and shown instead of it.
+    summary_ = new BigBoardSummary(this);
+    summary_->hide();
 
     const auto shortcut = [this](const QKeySequence& key, auto action) {
         auto* s = new QShortcut(key, this);
@@ -235,7 +191,7 @@ void BigBoardWindow::showPlayers(const Match& match, int thrower)
         }
         labels.legs->setVisible(manyLegs);
         for (QLabel* label : labels.all())
-            setColour(label, throwing ? kThrower : kText);
+            setColour(label, throwing ? kAmber : kText);
     }
 }
 
@@ -409,8 +365,10 @@ void BigBoardWindow::layOut()
     const QRect inside = all.adjusted(margin, margin, -margin, -margin);
     const int turnHeight = int(all.height() * kTurnLine);
     // A win's news takes the hint's place, as large as the turn's line.
-    const int hintHeight = banner_->isVisibleTo(this) ? int(all.height() * kTurnLine)
-                           : hint_->isVisibleTo(this) ? int(all.height() * kHintLine)
+    // Of the game's page, which the summary may hide for a while.
+    const QWidget* page = centralWidget();
+    const int hintHeight = banner_->isVisibleTo(page) ? int(all.height() * kTurnLine)
+                           : hint_->isVisibleTo(page) ? int(all.height() * kHintLine)
                                                       : 0;
     const QRect playersArea(inside.left(), inside.top(), inside.width(),
                             inside.height() - turnHeight - hintHeight - gap);
@@ -579,25 +537,47 @@ void BigBoardWindow::layOut()
     update();
 }
 
+void BigBoardWindow::showSummary(const MatchReport& summary)
+{
+    summary_->setGeometry(rect());
+    summary_->setSummary(summary);
+    centralWidget()->hide();
+    summary_->show();
+    update();
+}
+
+void BigBoardWindow::hideSummary()
+{
+    summary_->hide();
+    centralWidget()->show();
+    update();
+}
+
+bool BigBoardWindow::showsSummary() const
+{
+    return !summary_->isHidden();
+}
+
 void BigBoardWindow::resizeEvent(QResizeEvent* event)
 {
     QMainWindow::resizeEvent(event);
+    summary_->setGeometry(rect());
     layOut();
 }
 
 void BigBoardWindow::paintEvent(QPaintEvent* event)
 {
     QMainWindow::paintEvent(event);
-    if (thrower_ < 0 || thrower_ >= cells_.size())
+    if (thrower_ < 0 || thrower_ >= cells_.size() || showsSummary())
         return;
     // The thrower's place is framed, as well as marked and in amber.
     QPainter painter(this);
     const int w = frameWidth_;
     const QRect c = cells_[thrower_];
-    painter.fillRect(QRect(c.left(), c.top(), c.width(), w), kThrower);
-    painter.fillRect(QRect(c.left(), c.bottom() + 1 - w, c.width(), w), kThrower);
-    painter.fillRect(QRect(c.left(), c.top(), w, c.height()), kThrower);
-    painter.fillRect(QRect(c.right() + 1 - w, c.top(), w, c.height()), kThrower);
+    painter.fillRect(QRect(c.left(), c.top(), c.width(), w), kAmber);
+    painter.fillRect(QRect(c.left(), c.bottom() + 1 - w, c.width(), w), kAmber);
+    painter.fillRect(QRect(c.left(), c.top(), w, c.height()), kAmber);
+    painter.fillRect(QRect(c.right() + 1 - w, c.top(), w, c.height()), kAmber);
 }
 
 void BigBoardWindow::toggleFullScreen()

@@ -10,14 +10,17 @@
 #include <optional>
 
 class BigBoardSource;
+class BigBoardSummary;
 class QLabel;
 struct DartRecord;
 struct Match;
+struct MatchReport;
 
 // The scoreboard for the room: each player's name, remaining score and
 // legs (and sets) won, their averages, the leg's darts and their last turn,
 // who is to throw, this turn's darts and total, and the
-// checkout hint, in light text on a dark ground that grows with the window.
+// checkout hint, in light text on a dark ground that grows with the window;
+// and a match's summary in place of all that while it is open.
 // It takes no input but F11 (full screen), Escape (back from it), F1 and
 // closing; closing only hides it and never asks. A main window of its
 // own, so that a screen reader names it as a window.
@@ -34,6 +37,10 @@ public:
     // next refresh; a dart that busts or wins shows the whole board as it
     // left the game, and who won.
     void showDart(const DartRecord& dart);
+    // The summary in place of the game until hideSummary; the game goes on
+    // underneath meanwhile, and is shown as it then stands.
+    void showSummary(const MatchReport& summary);
+    void hideSummary();
     // Places the window the first time (on a screen of its own when there
     // is another, else beside owner), then brings it up.
     void showFor(QWidget* owner);
@@ -53,6 +60,9 @@ public:
     QLabel* hintLabel() const { return hint_; }
     // Who won the leg, the set or the match, while its message is up.
     QLabel* bannerLabel() const { return banner_; }
+    // The match's summary, shown only between showSummary and hideSummary.
+    BigBoardSummary* summary() const { return summary_; }
+    bool showsSummary() const;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -96,6 +106,7 @@ private:
     QLabel* total_ = nullptr;
     QLabel* hint_ = nullptr;
     QLabel* banner_ = nullptr;
+    BigBoardSummary* summary_ = nullptr;
     QList<QRect> cells_;
     int thrower_ = 0; // index into players_, or -1 once the match is won
     int frameWidth_ = 2;

@@ -29,3 +29,17 @@ void BigBoardWindowHost::showDart(const DartRecord& dart)
     if (window_ && window_->isVisible())
         window_->showDart(dart);
 }
+
+// Told even while the window is closed, so that it never opens on a
+// summary that is over; it cannot be opened while one is up.
+void BigBoardWindowHost::showSummary(const MatchReport& summary)
+{
+    if (window_)
+        window_->showSummary(summary);
+}
+
+void BigBoardWindowHost::hideSummary()
+{
+    if (window_)
+        window_->hideSummary();
+}

@@ -20,6 +20,8 @@ public:
     void showFor(QWidget* owner, const BigBoardSource& source) override;
     void refresh() override;
     void showDart(const DartRecord& dart) override;
+    void showSummary(const MatchReport& summary) override;
+    void hideSummary() override;
 
     // The window once made, else null.
     BigBoardWindow* window() const { return window_.get(); }

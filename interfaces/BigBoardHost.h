@@ -6,6 +6,7 @@
 class QWidget;
 class BigBoardSource;
 struct DartRecord;
+struct MatchReport;
 
 // The big scoreboard window as the main window reaches it. Nothing of it
 // is built before the first showFor, so a game that never opens it never
@@ -25,4 +26,9 @@ public:
     // may be up before the match moves on: the board shows the game as the
     // dart left it meanwhile, and who won.
     virtual void showDart(const DartRecord& dart) = 0;
+    // A match's summary is open: the board shows it to the room in place
+    // of the game until hideSummary.
+    virtual void showSummary(const MatchReport& summary) = 0;
+    // The summary closed: the board shows the game again, as it stands.
+    virtual void hideSummary() = 0;
 };

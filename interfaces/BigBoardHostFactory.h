@@ -19,5 +19,5 @@ public:
     virtual std::unique_ptr<BigBoardHost> makeHost() = 0;
 };
 
-#define BigBoardHostFactory_iid "org.example.Tolvar.BigBoardHostFactory/1.0"
+#define BigBoardHostFactory_iid "org.example.Tolvar.BigBoardHostFactory/1.1"
 Q_DECLARE_INTERFACE(BigBoardHostFactory, BigBoardHostFactory_iid)

@@ -38,3 +38,15 @@ void OnDemandBigBoard::showDart(const DartRecord& dart)
     if (host_)
         host_->showDart(dart);
 }
+
+void OnDemandBigBoard::showSummary(const MatchReport& summary)
+{
+    if (host_)
+        host_->showSummary(summary);
+}
+
+void OnDemandBigBoard::hideSummary()
+{
+    if (host_)
+        host_->hideSummary();
+}

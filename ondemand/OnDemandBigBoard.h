@@ -24,6 +24,8 @@ public:
     void showFor(QWidget* owner, const BigBoardSource& source) override;
     void refresh() override;
     void showDart(const DartRecord& dart) override;
+    void showSummary(const MatchReport& summary) override;
+    void hideSummary() override;
 
 private:
     // Declared first: the host's code lives in the plugin, so the host goes

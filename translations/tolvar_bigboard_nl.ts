@@ -2,6 +2,85 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl_NL">
 <context>
+    <name>BigBoardSummary</name>
+    <message>
+        <source>Match summary</source>
+        <translation>Wedstrijdoverzicht</translation>
+    </message>
+    <message>
+        <source>Legs won</source>
+        <translation>Gewonnen legs</translation>
+    </message>
+    <message>
+        <source>Sets won</source>
+        <translation>Gewonnen sets</translation>
+    </message>
+    <message>
+        <source>Three-dart average</source>
+        <translation>Driedartsgemiddelde</translation>
+    </message>
+    <message>
+        <source>First 9 average</source>
+        <translation>Gemiddelde eerste 9</translation>
+    </message>
+    <message>
+        <source>Checkout %</source>
+        <translation>Checkout-%</translation>
+    </message>
+    <message>
+        <source>Darts at a double</source>
+        <translation>Pijlen op een dubbel</translation>
+    </message>
+    <message>
+        <source>Best leg (darts)</source>
+        <translation>Beste leg (pijlen)</translation>
+    </message>
+    <message>
+        <source>Highest checkout</source>
+        <translation>Hoogste checkout</translation>
+    </message>
+    <message>
+        <source>100+</source>
+        <translation>100+</translation>
+    </message>
+    <message>
+        <source>140+</source>
+        <translation>140+</translation>
+    </message>
+    <message>
+        <source>180</source>
+        <translation>180</translation>
+    </message>
+    <message>
+        <source>Nine-dart legs</source>
+        <translation>Negendarters</translation>
+    </message>
+    <message>
+        <source>The match is over.</source>
+        <translation>De wedstrijd is voorbij.</translation>
+    </message>
+    <message>
+        <source>%1 wins the match!</source>
+        <translation>%1 wint de wedstrijd!</translation>
+    </message>
+    <message>
+        <source>%1 wins the game!</source>
+        <translation>%1 wint het spel!</translation>
+    </message>
+    <message>
+        <source>%1 threw a nine-dart leg!</source>
+        <translation>%1 gooide een negendarter!</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>geen</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3</source>
+        <translation>%1, %2: %3</translation>
+    </message>
+</context>
+<context>
     <name>BigBoardWindow</name>
     <message>
         <source>Scoreboard - Tolvar</source>

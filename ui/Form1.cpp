@@ -38,6 +38,40 @@
 #include <QStyle>
 #include <QWindow>
 
+namespace {
+
+// Passes every question on; a match's summary is shown to the room too,
+// for as long as it is open.
+class SummaryToRoom : public Dialogs
+{
+public:
+    SummaryToRoom(Dialogs& dialogs, BigBoardHost* const& bigBoard)
+        : dialogs_(dialogs), bigBoard_(bigBoard)
+    {
+    }
+
+    qint16 MessageBox(const QString& text, qint16 style, const QString& caption) override
+    {
+        return dialogs_.MessageBox(text, style, caption);
+    }
+    QString TextPrompt(const QString& prompt) override { return dialogs_.TextPrompt(prompt); }
+    SummaryChoice showMatchSummary(const MatchReport& summary) override
+    {
+        if (bigBoard_)
+            bigBoard_->showSummary(summary);
+        const SummaryChoice choice = dialogs_.showMatchSummary(summary);
+        if (bigBoard_)
+            bigBoard_->hideSummary();
+        return choice;
+    }
+
+private:
+    Dialogs& dialogs_;
+    BigBoardHost* const& bigBoard_; // the main window's, set after it is made
+};
+
+} // namespace
+
 Form1::Form1(ApplicationInfo& info, Dialogs& dialogs, HelpAbout& helpAbout, QWidget* parent)
     : Form1(info, dialogs, helpAbout, nullptr, nullptr, parent)
 {
@@ -45,7 +79,9 @@ Form1::Form1(ApplicationInfo& info, Dialogs& dialogs, HelpAbout& helpAbout, QWid
 
 Form1::Form1(ApplicationInfo& info, Dialogs& dialogs, HelpAbout& helpAbout,
              NewMatchPrompt* newMatch, QSettings* options, QWidget* parent)
-    : QMainWindow(parent), helpAbout_(helpAbout), newMatch_(newMatch), options_(options)
+    : QMainWindow(parent), helpAbout_(helpAbout),
+      dialogs_(std::make_unique<SummaryToRoom>(dialogs, bigBoard_)), newMatch_(newMatch),
+      options_(options)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(tr("Tolvar"));
@@ -57,7 +93,7 @@ Form1::Form1(ApplicationInfo& info, Dialogs& dialogs, HelpAbout& helpAbout,
 
     board_ = new ScoreboardWidget(this);
     setCentralWidget(board_);
-    game_ = new Game(*board_, dialogs, info, this);
+    game_ = new Game(*board_, *dialogs_, info, this);
 
     connect(board_, &ScoreboardWidget::dartClicked, game_, &Game::enterDart);
     connect(board_, &ScoreboardWidget::missClicked, game_, &Game::enterMiss);

@@ -3,11 +3,13 @@
 
 #pragma once
 
+#include "Dialogs.h"
 #include "Game.h"
 #include "KeypadSource.h"
 #include "ScoresheetSource.h"
 
 #include <QMainWindow>
+#include <memory>
 #include <optional>
 
 class Announcer;
@@ -130,11 +132,14 @@ private:
     void mnuHelpAboutClick();
 
     HelpAbout& helpAbout_;
+    BigBoardHost* bigBoard_ = nullptr;
+    // The dialogs the game asks through: those given, with a match's
+    // summary shown on the big scoreboard as well while it is open.
+    std::unique_ptr<Dialogs> dialogs_;
     ScoreboardWidget* board_ = nullptr;
     Game* game_ = nullptr;
     BoardButton* cmdExit_ = nullptr;
     ScoresheetHost* scoresheet_ = nullptr;
-    BigBoardHost* bigBoard_ = nullptr;
     KeypadHost* keypad_ = nullptr;
     HistoryHost* history_ = nullptr;
     Announcer* announcer_ = nullptr;

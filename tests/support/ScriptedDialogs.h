@@ -53,9 +53,13 @@ public:
     // closed. Kept apart from calls, which are the message boxes and prompts.
     QQueue<SummaryChoice> summaryChoices;
     QList<MatchReport> summaries;
+    // Runs while a summary is "open".
+    std::function<void(const MatchReport&)> whileSummaryOpen;
     SummaryChoice showMatchSummary(const MatchReport& summary) override
     {
         summaries.append(summary);
+        if (whileSummaryOpen)
+            whileSummaryOpen(summary);
         return summaryChoices.isEmpty() ? SummaryChoice::Close : summaryChoices.dequeue();
     }
 
