@@ -21,6 +21,9 @@ namespace {
 constexpr double kMargin = 0.02;
 constexpr double kHeading = 0.14;
 constexpr double kNineLine = 0.08;
+// Each text's room each side, and a pixel spare beyond it.
+constexpr int kInset = 2;
+constexpr int kRoom = 2 * kInset + 2;
 
 bool anyNineDarter(const MatchReport& summary)
 {
@@ -59,8 +62,9 @@ QLabel* BigBoardSummary::newLabel(const QString& objectName, Qt::Alignment align
     label->setAlignment(alignment);
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(false);
-    // A pixel from the edge it is aligned to, as the place has room for.
-    label->setIndent(1);
+    // Off the edge it is aligned to by more than a glyph's overhang, as
+    // the place has room for.
+    label->setContentsMargins(kInset, 0, kInset, 0);
     return label;
 }
 
@@ -109,7 +113,7 @@ void BigBoardSummary::setSummary(const MatchReport& summary)
 
     const bool won = summary.winner >= 1 && summary.winner <= summary.players.size();
     const QString winner = won ? summary.players.at(summary.winner - 1).name : QString();
-    const QString heading = !won                           ? tr("The match is over.")
+    const QString heading = !won                            ? tr("The match is over.")
                             : hasManyLegs(summary.settings) ? tr("%1 wins the match!").arg(winner)
                                                             : tr("%1 wins the game!").arg(winner);
     heading_->setText(heading);
@@ -145,8 +149,8 @@ void BigBoardSummary::setSummary(const MatchReport& summary)
         const QStringList cells = columnTexts(p);
         QList<QLabel*> column;
         for (qsizetype r = 0; r < cells.size(); ++r) {
-            QLabel* cell = newLabel(QStringLiteral("lblBigSummaryFigure%1_%2").arg(p + 1).arg(r + 1),
-                                    Qt::AlignCenter);
+            QLabel* cell = newLabel(
+                QStringLiteral("lblBigSummaryFigure%1_%2").arg(p + 1).arg(r + 1), Qt::AlignCenter);
             cell->setText(cells.at(r));
             const QString spoken = cells.at(r) == u"-" ? tr("none") : cells.at(r);
             cell->setAccessibleName(tr("%1, %2: %3").arg(name, rows_.at(r), spoken));
@@ -173,17 +177,18 @@ BigBoardSummary::Measure BigBoardSummary::measure(int pixels) const
     m.line = std::max(QFontMetrics(plain).height(), QFontMetrics(bold).height()) + 2;
     // The indent each side, and a pixel to spare.
     for (const QString& row : rows_)
-        m.label = std::max(m.label, textWidth(plain, row) + 4);
+        m.label = std::max(m.label, textWidth(plain, row) + kRoom);
     int values = 0;
     int names = 0;
     for (qsizetype p = 0; p < summary_.players.size(); ++p) {
-        names = std::max(names, textWidth(bold, summary_.players.at(p).name) + 4);
+        names = std::max(names, textWidth(bold, summary_.players.at(p).name) + kRoom);
         for (const QString& text : columnTexts(p))
-            values = std::max(values, textWidth(bold, text) + 4);
+            values = std::max(values, textWidth(bold, text) + kRoom);
     }
-    // A long name is cut short rather than narrow every column's text.
-    const int usual = textWidth(bold, QStringLiteral("Player 8")) + 4;
-    m.column = std::max(values, std::min(names, std::max(2 * values, usual)));
+    // A long name is cut short rather than make every column's text
+    // smaller.
+    const int usual = textWidth(bold, QStringLiteral("Player 8")) + kRoom;
+    m.column = std::max(values, std::min(names, usual));
     m.gap = std::max(2, pixels / 2);
     return m;
 }
@@ -213,8 +218,7 @@ void BigBoardSummary::layOut()
     if (!nine_->isHidden()) {
         const QRect nineBox(inside.left(), top, inside.width(), int(all.height() * kNineLine));
         nine_->setGeometry(nineBox);
-        nine_->setFont(
-            sized(base, fittingPixelSize(base, nine_->text(), nineBox.size()), false));
+        nine_->setFont(sized(base, fittingPixelSize(base, nine_->text(), nineBox.size()), false));
         top = nineBox.bottom() + 1;
     }
     const QRect area(inside.left(), top + margin, inside.width(),
@@ -238,8 +242,8 @@ void BigBoardSummary::layOut()
         if ((players + columns - 1) / columns != blocks)
             continue; // the same blocks as fewer of them
         const QSize size = tableSize(atReference, columns);
-        const double scale = std::min(double(area.width()) / size.width(),
-                                      double(area.height()) / size.height());
+        const double scale =
+            std::min(double(area.width()) / size.width(), double(area.height()) / size.height());
         int pixels = std::max(1, int(reference * scale));
         while (pixels > 1 && !fits(pixels, columns))
             --pixels;
@@ -293,7 +297,7 @@ void BigBoardSummary::layOut()
         // it whole.
         const QString whole = summary_.players.at(p).name;
         const QString shown =
-            QFontMetrics(bold).elidedText(whole, Qt::ElideRight, m.column - 4);
+            QFontMetrics(bold).elidedText(whole, Qt::ElideRight, m.column - 2 * kInset);
         name->setText(shown);
         name->setToolTip(shown == whole ? QString() : whole);
         for (qsizetype r = 0; r < figures_.at(p).size(); ++r) {

@@ -65,8 +65,8 @@ private:
     QStringList rows_;
     QLabel* heading_ = nullptr;
     QLabel* nine_ = nullptr;
-    QList<QLabel*> names_;                // a player each
-    QList<QList<QLabel*>> figures_;       // a player each, a row each
-    QList<QList<QLabel*>> rowLabels_;     // a block each, a row each
+    QList<QLabel*> names_;            // a player each
+    QList<QList<QLabel*>> figures_;   // a player each, a row each
+    QList<QList<QLabel*>> rowLabels_; // a block each, a row each
     int columns_ = 1;
 };

@@ -6,11 +6,13 @@
 // players, whole and apart on the pixels.
 
 #include "BigBoardSource.h"
+#include "BigBoardSummary.h"
 #include "BigBoardWindow.h"
 #include "BoardLabel.h"
 #include "HelpContext.h"
 #include "Ink.h"
 #include "Language.h"
+#include "MatchSummaryDialog.h"
 #include "ScoreboardWidget.h"
 #include "ShownBigBoard.h"
 
@@ -20,6 +22,8 @@
 #include <QImage>
 #include <QLabel>
 #include <QTest>
+
+#include <cmath>
 
 namespace {
 
@@ -110,7 +114,16 @@ QStringList illegible(BigBoardWindow& board)
         const QRect place = Ink::pixelRect(label, ratio);
         const QRect ink = inkBounds(image, paper, place);
         if (ink.isEmpty() || !place.adjusted(1, 1, -1, -1).contains(ink))
-            faults << what + QStringLiteral(": ink missing or at the edge");
+            faults << what + QStringLiteral(": ink missing or at the edge") +
+                          QStringLiteral(" %1,%2 %3x%4 in %5,%6 %7x%8")
+                              .arg(ink.x())
+                              .arg(ink.y())
+                              .arg(ink.width())
+                              .arg(ink.height())
+                              .arg(place.x())
+                              .arg(place.y())
+                              .arg(place.width())
+                              .arg(place.height());
         const int drawn = Ink::inkCount(image, paper, place);
         const int alone = Ink::inkAlone(label, label->text(), ratio);
         if (qAbs(drawn - alone) > alone / 6 + 4)
@@ -139,9 +152,82 @@ QString boardText(const BigBoardWindow& board, int players)
     return parts.join(QStringLiteral(" | "));
 }
 
+// The relative luminance of a colour, for its contrast with another.
+double luminance(const QColor& colour)
+{
+    const auto linear = [](double c) {
+        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) +
+           0.0722 * linear(colour.blueF());
+}
+
+// The summary as the room reads it: the heading, the nine-dart legs when
+// shown, then each player's name and figures.
+QStringList summaryText(const BigBoardSummary& summary, int players)
+{
+    QStringList lines{summary.headingLabel()->text()};
+    if (summary.nineDartLabel()->isVisible())
+        lines << summary.nineDartLabel()->text();
+    for (int p = 1; p <= players; ++p) {
+        QStringList figures;
+        for (int r = 0; r < summary.rowNames().size(); ++r) {
+            QLabel* figure = summary.figureLabel(p, r);
+            figures << (figure->isVisible() ? figure->text() : QStringLiteral("(hidden)"));
+        }
+        lines << summary.nameLabel(p)->text() + QStringLiteral(": ") + figures.join(u' ');
+    }
+    return lines;
+}
+
+// The summary as the dialog has it, in the same form.
+QStringList dialogText(const MatchReport& report)
+{
+    QStringList lines;
+    for (qsizetype p = 0; p < report.players.size(); ++p)
+        lines << report.players.at(p).name + QStringLiteral(": ") +
+                     MatchSummaryDialog::columnTexts(report, p).join(u' ');
+    return lines;
+}
+
+// A match's summary with every row there can be and each figure as wide as
+// it comes: sets, a nine-dart leg, a long name in the third place.
+MatchReport fullReport(int players)
+{
+    MatchReport report;
+    report.settings.players = qint16(players);
+    report.settings.startScore = 501;
+    report.settings.legsToWin = 3;
+    report.settings.setsToWin = 3;
+    report.winner = 1;
+    for (int p = 1; p <= players; ++p) {
+        MatchReportPlayer player;
+        player.name = p == 3 ? QStringLiteral("Maximiliane Wolkenstein-Trostberg")
+                             : QStringLiteral("Player %1").arg(p);
+        player.legs = 10 + p;
+        player.sets = p == 1 ? 3 : 2;
+        PlayerStatistics& f = player.figures;
+        f.darts = 300;
+        f.points = 10088 + p;
+        f.first9Darts = 99;
+        f.first9Points = 3588;
+        f.dartsAtDouble = p == 2 ? 0 : 37;
+        f.legsWon = player.legs;
+        f.bestLeg = p == 2 ? 0 : 9 + p;
+        f.highestCheckout = p == 2 ? 0 : 170;
+        f.turns100to139 = 24;
+        f.turns140to179 = 11;
+        f.turns180 = 3;
+        player.nineDartLegs = p == 1 ? 1 : 0;
+        report.players << player;
+    }
+    return report;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(MatchSettings)
+Q_DECLARE_METATYPE(SummaryChoice)
 
 class TestBigBoard : public QObject
 {
@@ -835,6 +921,211 @@ private slots:
             QVERIFY2(ink.height() * 5 >= image.height(),
                      qPrintable(QStringLiteral("%1 of %2").arg(ink.height()).arg(image.height())));
         }
+    }
+
+    // While the Match Summary window is open the room sees the same
+    // summary in place of the game, each figure named to a screen reader;
+    // once it is closed, whichever way, the game is back as it stands.
+    void summaryShownToTheRoom_data()
+    {
+        QTest::addColumn<MatchSettings>("settings");
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<SummaryChoice>("choice");
+        QTest::addColumn<QStringList>("heading");   // and the nine-dart legs
+        QTest::addColumn<QString>("spokenBestLeg"); // Bob's
+        QTest::addColumn<QStringList>("after");     // the board, at each message after it
+
+        MatchSettings legs;
+        legs.startScore = 40;
+        legs.legsToWin = 2;
+        const QString won = "Anna 0 Legs 2 | Bob 40 Legs 0 | S20  S20 40 | Anna wins the match!";
+        QTest::newRow("Close, then the play-again question")
+            << legs << "S20 S20 M M M S20 S20" << SummaryChoice::Close
+            << QStringList{"Anna wins the match!"} << "Bob, Best leg (darts): none"
+            << QStringList{won};
+        // Bob throws first in the rematch, and no message follows.
+        QTest::newRow("Rematch") << legs << "S20 S20 M M M S20 S20" << SummaryChoice::Rematch
+                                 << QStringList{"Anna wins the match!"}
+                                 << "Bob, Best leg (darts): none" << QStringList();
+        QTest::newRow("New Match...") << legs << "S20 S20 M M M S20 S20" << SummaryChoice::NewMatch
+                                      << QStringList{"Anna wins the match!"}
+                                      << "Bob, Best leg (darts): none" << QStringList();
+        MatchSettings sets = legs;
+        sets.legsToWin = 1;
+        sets.setsToWin = 2;
+        QTest::newRow("sets, Bob wins, Rematch")
+            << sets << "M M M S20 S20 S20 S20" << SummaryChoice::Rematch
+            << QStringList{"Bob wins the match!"} << "Bob, Best leg (darts): 2" << QStringList();
+        MatchSettings game501;
+        game501.startScore = 501;
+        QTest::newRow("a nine-dart leg")
+            << game501 << "T20 T20 T20 M M M T20 T20 T20 M M M T20 T19 D12" << SummaryChoice::Close
+            << QStringList{"Anna wins the game!", "Anna threw a nine-dart leg!"}
+            << "Bob, Best leg (darts): none"
+            << QStringList{"Anna 0 | Bob 501 | T20  T19  D12 141 | Anna wins the game!"};
+    }
+    void summaryShownToTheRoom()
+    {
+        QFETCH(MatchSettings, settings);
+        QFETCH(QString, script);
+        QFETCH(SummaryChoice, choice);
+        QFETCH(QStringList, heading);
+        QFETCH(QString, spokenBestLeg);
+        QFETCH(QStringList, after);
+        Fixture f;
+        BigBoardWindow* board = f.open();
+        f.play("1=Anna 2=Bob");
+        QVERIFY(f.form.game().newMatch(settings));
+        f.dialogs.summaryChoices.enqueue(choice);
+        bool summaryOpen = false;
+        QStringList seenAfter;
+        QStringList faults;
+        f.dialogs.whileSummaryOpen = [&](const MatchReport& report) {
+            summaryOpen = true;
+            QVERIFY(board->showsSummary());
+            BigBoardSummary& summary = *board->summary();
+            QCOMPARE(summary.rowNames(), MatchSummaryDialog::rowNames(report));
+            QCOMPARE(summaryText(summary, 2), heading + dialogText(report));
+            const int bestLeg = int(summary.rowNames().indexOf("Best leg (darts)"));
+            QCOMPARE(spokenName(summary.figureLabel(2, bestLeg)), spokenBestLeg);
+            QCOMPARE(spokenName(summary.headingLabel()), heading.first());
+            // Nothing of the game shows through.
+            QVERIFY(!board->scoreLabel(1)->isVisible());
+            QVERIFY(!board->bannerLabel()->isVisible());
+            faults << illegible(*board);
+        };
+        f.dialogs.whileOpen = [&](const ScriptedDialogs::Call&) {
+            if (summaryOpen)
+                seenAfter << (board->showsSummary() ? QStringLiteral("still the summary")
+                                                    : boardText(*board, 2));
+        };
+        f.play(script);
+        QVERIFY(summaryOpen);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+        QCOMPARE(seenAfter, after);
+        QVERIFY(!board->showsSummary());
+        QVERIFY(!board->summary()->isVisible());
+        // The game as the main window has it.
+        for (int p = 1; p <= 2; ++p)
+            QCOMPARE(board->scoreLabel(p)->text(),
+                     f.label(QStringLiteral("lblScore_%1").arg(p))->text().trimmed());
+        QCOMPARE(markedPlayer(*board, 2), f.form.game().state().CurrentPlayer);
+        QCOMPARE(illegible(*board), QStringList());
+    }
+
+    // A board never opened is not made for a summary.
+    void summaryWithoutBoard()
+    {
+        Fixture f;
+        MatchSettings legs;
+        legs.startScore = 40;
+        QVERIFY(f.form.game().newMatch(legs));
+        f.play("S20 S20");
+        QCOMPARE(f.dialogs.summaries.size(), 1);
+        QVERIFY(!f.host.window());
+    }
+
+    // The summary's texts fill the window whole and apart, light on the
+    // dark ground, for one to eight players at every shape of window;
+    // resized while it is up, and the game's board whole again after it.
+    void summaryFitted_data()
+    {
+        QTest::addColumn<int>("players");
+        QTest::addColumn<QSize>("size");
+        for (const QSize& size : {QSize(800, 450), QSize(1280, 720), QSize(640, 480),
+                                  QSize(450, 700), QSize(320, 180), QSize(1920, 1080)}) {
+            for (int players = 1; players <= MatchSettings::MostPlayers; ++players)
+                QTest::addRow("%d players, %dx%d", players, size.width(), size.height())
+                    << players << size;
+        }
+    }
+    void summaryFitted()
+    {
+        QFETCH(int, players);
+        QFETCH(QSize, size);
+        HandSource source;
+        source.settings.players = qint16(players);
+        source.game = Match::start(source.settings, {});
+        BigBoardWindow board(source);
+        board.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&board));
+        const MatchReport report = fullReport(players);
+        board.showSummary(report);
+        board.resize(size);
+        QCOMPARE(board.size(), size);
+
+        const BigBoardSummary& summary = *board.summary();
+        const int rows = int(summary.rowNames().size());
+        QCOMPARE(rows, 12); // sets and nine-dart legs included
+        QRect used;
+        for (QLabel* label : shownLabels(board)) {
+            QVERIFY2(summary.isAncestorOf(label), qPrintable(label->objectName()));
+            used |= label->geometry();
+            const double contrast =
+                (luminance(label->palette().color(QPalette::WindowText)) + 0.05) /
+                (luminance(board.palette().color(QPalette::Window)) + 0.05);
+            QVERIFY2(contrast >= 7, qPrintable(label->objectName()));
+        }
+        for (int p = 1; p <= players; ++p) {
+            QVERIFY(summary.nameLabel(p)->isVisible());
+            for (int r = 0; r < rows; ++r) {
+                QVERIFY(summary.figureLabel(p, r)->isVisible());
+                QVERIFY(summary.rowLabel(p, r)->isVisible());
+                QCOMPARE(summary.rowLabel(p, r)->text(), summary.rowNames().at(r));
+                // The figure's row is the one beside it.
+                QCOMPARE(summary.rowLabel(p, r)->geometry().top(),
+                         summary.figureLabel(p, r)->geometry().top());
+            }
+        }
+        QVERIFY(summary.nineDartLabel()->isVisible());
+        const QStringList faults = illegible(board);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+        // As large as the window allows: the table reaches across it or
+        // from the heading down to its foot, near enough.
+        QVERIFY2(used.width() * 10 >= size.width() * 9 || used.height() * 10 >= size.height() * 9,
+                 qPrintable(QStringLiteral("%1x%2").arg(used.width()).arg(used.height())));
+        // A long name is cut short, never clipped, and named whole.
+        if (players >= 3) {
+            QLabel* name = summary.nameLabel(3);
+            const QString whole = report.players.at(2).name;
+            QVERIFY2(name->text() == whole ||
+                         (name->text().endsWith(u'…') && whole.startsWith(name->text().chopped(1))),
+                     qPrintable(name->text()));
+            QCOMPARE(spokenName(name), whole);
+        }
+
+        board.hideSummary();
+        QVERIFY(!board.showsSummary());
+        // Each player's four lines, the marker and the turn's total.
+        QCOMPARE(shownLabels(board).size(), 4 * players + 2);
+        const QStringList gameFaults = illegible(board);
+        QVERIFY2(gameFaults.isEmpty(), qPrintable(gameFaults.join(u'\n')));
+    }
+
+    // The summary in the language Tolvar speaks, to the eye and the ear;
+    // run in English, German and Dutch.
+    void summaryInTheLanguage()
+    {
+        const QString language = Language::chosen();
+        const int i = language == u"de" ? 1 : language == u"nl" ? 2 : 0;
+        HandSource source;
+        BigBoardWindow board(source);
+        board.showSummary(fullReport(2));
+        const BigBoardSummary& summary = *board.summary();
+        const QStringList heading = {"Player 1 wins the match!", "Player 1 gewinnt das Match!",
+                                     "Player 1 wint de wedstrijd!"};
+        const QStringList nine = {"Player 1 threw a nine-dart leg!",
+                                  "Player 1 hat ein Neun-Dart-Leg geworfen!",
+                                  "Player 1 gooide een negendarter!"};
+        const QStringList average = {"Player 2, Three-dart average: 100.90",
+                                     "Player 2, 3-Dart-Durchschnitt: 100,90",
+                                     "Player 2, Driedartsgemiddelde: 100,90"};
+        const QStringList none = {"Player 2, Checkout %: none", "Player 2, Checkout-%: keine",
+                                  "Player 2, Checkout-%: geen"};
+        QCOMPARE(summary.headingLabel()->text(), heading.at(i));
+        QCOMPARE(summary.nineDartLabel()->text(), nine.at(i));
+        QCOMPARE(spokenName(summary.figureLabel(2, 2)), average.at(i));
+        QCOMPARE(spokenName(summary.figureLabel(2, 4)), none.at(i));
     }
 };
 
