@@ -29,6 +29,8 @@
 #include <QProcess>
 #include <QScopeGuard>
 #include <QSettings>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -52,6 +54,7 @@ const QString sheetPlugin = QStringLiteral(TOLVAR_SCORESHEET_PLUGIN);
 const QString boardPlugin = QStringLiteral(TOLVAR_BIGBOARD_PLUGIN);
 const QString historyPlugin = QStringLiteral(TOLVAR_HISTORY_PLUGIN);
 const QString historyViewPlugin = QStringLiteral(TOLVAR_HISTORYVIEW_PLUGIN);
+const QString keypadPlugin = QStringLiteral(TOLVAR_KEYPAD_PLUGIN);
 
 // The libraries only the help viewer needs, and those only the scoresheet
 // needs, as /proc/PID/maps names them.
@@ -390,6 +393,63 @@ private slots:
         QCOMPARE(mapped(tolvar.maps(), loads), loads);
         // The other parts stay where they are.
         QCOMPARE(mapped(tolvar.maps(), leaves + callerLibraries), QStringList());
+    }
+
+    // The phone keypad: a plain start maps none of it and nothing listens;
+    // left to start with Tolvar, it is loaded once the window shows and
+    // listens on loopback, as asked.
+    void keypadListensOnlyWhenAsked_data()
+    {
+        QTest::addColumn<bool>("startWithTolvar");
+        QTest::newRow("plain start") << false;
+        QTest::newRow("start with Tolvar") << true;
+    }
+    void keypadListensOnlyWhenAsked()
+    {
+        QFETCH(bool, startWithTolvar);
+        const QStringList keypadLibraries = {QStringLiteral("/libQt6HttpServer.so"),
+                                             QStringLiteral("/libQt6WebSockets.so"),
+                                             QLatin1Char('/') + keypadPlugin};
+        // A port free now, for the program to listen on.
+        quint16 port = 0;
+        {
+            QTcpServer probe;
+            QVERIFY(probe.listen(QHostAddress::LocalHost, 0));
+            port = probe.serverPort();
+        }
+        QTemporaryDir config;
+        QVERIFY(config.isValid());
+        {
+            QSettings options(config.filePath(QStringLiteral("tolvar/tolvar.conf")),
+                              QSettings::IniFormat);
+            options.setValue(QStringLiteral("keypad/startWithTolvar"), startWithTolvar);
+            options.setValue(QStringLiteral("keypad/port"), port);
+        }
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
+        env.insert(QStringLiteral("TOLVAR_KEYPAD_LOOPBACK"), QStringLiteral("1"));
+        RunningProgram tolvar(program, env);
+        QCOMPARE(tolvar.waitForWindows(1, kShowMs).size(), 1);
+        const auto listening = [port] {
+            QTcpSocket socket;
+            socket.connectToHost(QHostAddress::LocalHost, port);
+            return socket.waitForConnected(2000);
+        };
+        if (startWithTolvar) {
+            QVERIFY(QTest::qWaitFor(
+                [&] { return mapped(tolvar.maps(), keypadLibraries) == keypadLibraries; },
+                kShowMs));
+            // Mapped as it loads, listening just after.
+            QVERIFY(QTest::qWaitFor(listening, kShowMs));
+        } else {
+            // The history, loaded once the window shows, is what a start
+            // loads last; the keypad is not loaded with it.
+            QVERIFY(QTest::qWaitFor(
+                [&] { return tolvar.maps().contains(QLatin1Char('/') + historyPlugin); }, kShowMs));
+            QCOMPARE(mapped(tolvar.maps(), keypadLibraries), QStringList());
+            QVERIFY(!listening());
+        }
+        QVERIFY(tolvar.running());
     }
 
     // A caller left on is loaded once the window shows, never before it,
