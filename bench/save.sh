@@ -10,6 +10,11 @@
 # milliseconds, each with its ratio to the floor's, and the 99th percentile
 # against a frame at 60 Hz (16.7 ms).
 #
+# Then, on both again, one dart's save late in a long run: the median after
+# 10, 100 and 1,000 earlier games of the run, and the two longer runs as
+# ratios to the 10-game one, which a save that costs what the dart changed
+# keeps at 1.
+#
 #   bench/save.sh [DARTS]    (build in build-bench/, or $TOLVAR_BENCH_BUILD_DIR)
 set -eu
 cd "$(dirname "$0")/.."
@@ -18,7 +23,7 @@ BUILD_DIR="${TOLVAR_BENCH_BUILD_DIR:-build-bench}"
 
 cmake -S . -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTOLVAR_BUILD_BENCH=ON \
     -DBUILD_TESTING=OFF >/dev/null
-cmake --build "$BUILD_DIR" --parallel "$(nproc)" --target tolvar_save_bench >/dev/null
+cmake --build "$BUILD_DIR" --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" --target tolvar_save_bench >/dev/null
 BIN="$BUILD_DIR/bin"
 
 # On the disk a player's history is on, not a memory file system; the
@@ -49,10 +54,18 @@ table() {
          { printf "%-12s %8.3f %6.2fx %8.3f %6.2fx %8.3f %6.2fx %9.2f\n",
                   $1, $2, $2 / m, $3, $3 / p, $4, $4 / x, $3 / (1000 / 60) }' "$WORK/figures"
 }
+late() {
+    echo
+    echo "one dart's save after N earlier games of a run (median ms; ratio to N = 10)"
+    printf '%-12s %10s %10s %10s %9s %9s\n' "" 10 100 1000 "100/10" "1000/10"
+    cat "$WORK/late"
+}
+"$BIN/tolvar_save_bench" SQLite --run "$WORK/late.sqlite" >"$WORK/late"
 printf '%-12s %16s %16s %16s %9s\n' "" "median ms" "p99 ms" "max ms" "p99/frame"
 
 if [ -z "$PG_BIN" ]; then
     table
+    late
     echo "PostgreSQL: no server installed (Debian's postgresql)" >&2
     exit 0
 fi
@@ -63,4 +76,7 @@ $AS "$PG_BIN/pg_ctl" -D "$WORK/pg/data" -w -l "$WORK/pg/log" \
     -o "-k $WORK/pg -c listen_addresses=" start >/dev/null
 "$BIN/tolvar_save_bench" PostgreSQL -s "host=$WORK/pg dbname=postgres user=$USER_NAME" "$DARTS" \
     >>"$WORK/figures"
+"$BIN/tolvar_save_bench" PostgreSQL --run -s "host=$WORK/pg dbname=postgres user=$USER_NAME" \
+    >>"$WORK/late"
 table
+late

@@ -10,8 +10,15 @@
 // With --fsync it times the disk's floor instead: a page written to FILE
 // and made durable with fsync, as often, each write timed on its own.
 //
+// With --run it times one dart's save late in a long run: after 10, 100
+// and 1,000 earlier games of the run, all in the history, a game of 13
+// darts is played and taken back again ROUNDS times, each change saved,
+// each dart's save timed. Prints the median of each case in milliseconds,
+// then the 100 and 1,000 cases as ratios to the 10-game one.
+//
 //   tolvar_save_bench NAME FILE|-s SERVER [DARTS]      (default 3000)
 //   tolvar_save_bench NAME --fsync FILE [WRITES]
+//   tolvar_save_bench NAME --run FILE|-s SERVER [ROUNDS]   (default 20)
 
 #include "ApplicationInfo.h"
 #include "Dialogs.h"
@@ -27,6 +34,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <fcntl.h>
+#include <functional>
+#include <memory>
 #include <unistd.h>
 #include <vector>
 
@@ -88,6 +97,87 @@ int fsyncFloor(const QString& name, const QString& file, int count)
     return 0;
 }
 
+// One game of 13 darts, won by the first player with the last: a 180,
+// nothing, 120, nothing, and the single that finishes.
+void playGame(Game& game, const std::function<void()>& saved)
+{
+    for (const char* code :
+         {"T20", "T20", "T20", "M", "M", "M", "T20", "T20", "M", "M", "M", "M", "S1"}) {
+        game.enter(*Dart::fromCode(QString::fromLatin1(code)));
+        saved();
+    }
+}
+constexpr int DartsPerGame = 13;
+
+// A run of games already in the history, its writer following the game.
+struct LateRun
+{
+    HistoryWriter writer;
+    Board board;
+    Answers answers;
+    ApplicationInfo info;
+    Game game{board, answers, info};
+    std::vector<double> times;
+
+    LateRun(HistoryDatabase& db, int earlier) : writer(db, QStringLiteral("bench"))
+    {
+        game.SetUpGame();
+        for (int g = 0; g < earlier; ++g)
+            playGame(game, [] {});
+    }
+    bool save() { return writer.record(game.journal(), game.redoSteps()); }
+
+    // A game played with each dart's save timed, then taken back dart by
+    // dart, so that every round starts from the same number of games.
+    bool round()
+    {
+        bool ok = true;
+        QElapsedTimer clock;
+        playGame(game, [&] {
+            clock.start();
+            ok = save() && ok;
+            times.push_back(clock.nsecsElapsed() / 1e6);
+        });
+        for (int i = 0; i < DartsPerGame; ++i) {
+            game.undo();
+            ok = save() && ok;
+        }
+        return ok;
+    }
+    double median()
+    {
+        std::sort(times.begin(), times.end());
+        return times[times.size() / 2];
+    }
+};
+
+int lateInRun(const QString& name, HistoryDatabase& db, int rounds)
+{
+    const int cases[] = {10, 100, 1000};
+    std::vector<std::unique_ptr<LateRun>> runs;
+    for (int earlier : cases) {
+        runs.push_back(std::make_unique<LateRun>(db, earlier));
+        if (!runs.back()->save()) {
+            std::fprintf(stderr, "%s\n", qPrintable(db.problem()));
+            return 1;
+        }
+    }
+    // The cases take turns, so that whatever else the disk does falls on
+    // each alike.
+    for (int r = 0; r < rounds; ++r) {
+        for (const std::unique_ptr<LateRun>& run : runs) {
+            if (!run->round()) {
+                std::fprintf(stderr, "%s\n", qPrintable(db.problem()));
+                return 1;
+            }
+        }
+    }
+    const double m10 = runs[0]->median(), m100 = runs[1]->median(), m1000 = runs[2]->median();
+    std::printf("%-12s %10.3f %10.3f %10.3f %8.2fx %8.2fx\n", qPrintable(name), m10, m100, m1000,
+                m100 / m10, m1000 / m10);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -96,21 +186,25 @@ int main(int argc, char* argv[])
     if (argc > 3 && QByteArray(argv[2]) == "--fsync")
         return fsyncFloor(QString::fromLocal8Bit(argv[1]), QString::fromLocal8Bit(argv[3]),
                           argc > 4 ? std::atoi(argv[4]) : 3000);
-    const bool server = argc > 2 && QByteArray(argv[2]) == "-s";
-    const int first = server ? 3 : 2; // the file or the server
+    const bool late = argc > 2 && QByteArray(argv[2]) == "--run";
+    const int option = late ? 3 : 2;
+    const bool server = argc > option && QByteArray(argv[option]) == "-s";
+    const int first = option + (server ? 1 : 0); // the file or the server
     if (argc <= first) {
-        std::fprintf(stderr, "usage: %s NAME FILE|-s SERVER [DARTS]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s NAME [--run] FILE|-s SERVER [DARTS|ROUNDS]\n", argv[0]);
         return 2;
     }
     const QString name = QString::fromLocal8Bit(argv[1]);
     const QString where = QString::fromLocal8Bit(argv[first]);
-    const int darts = argc > first + 1 ? std::atoi(argv[first + 1]) : 3000;
 
     HistoryDatabase db(QStringLiteral("bench"));
     if (!db.open(server ? HistoryLocation{QString(), where} : HistoryLocation{where, QString()})) {
         std::fprintf(stderr, "%s\n", qPrintable(db.problem()));
         return 1;
     }
+    if (late)
+        return lateInRun(name, db, argc > first + 1 ? std::max(1, std::atoi(argv[first + 1])) : 20);
+    const int darts = argc > first + 1 ? std::atoi(argv[first + 1]) : 3000;
     HistoryWriter writer(db, QStringLiteral("bench"));
     Board board;
     Answers answers;

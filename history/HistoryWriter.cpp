@@ -81,6 +81,7 @@ void HistoryWriter::reset()
     runId_ = QUuid::createUuid().toString(QUuid::WithoutBraces);
     upToDate_ = true;
     unsure_ = false;
+    compareAll_ = false;
 }
 
 void HistoryWriter::adopt(const QList<StoredMatch>& run)
@@ -168,17 +169,22 @@ bool HistoryWriter::reread()
     return true;
 }
 
-bool HistoryWriter::writeChanges(const DartJournal& journal, const QList<RedoStep>& redo)
+QList<qsizetype> HistoryWriter::changes(const DartJournal& journal, const QList<RedoStep>& redo,
+                                        QList<qsizetype>& equal) const
 {
-    // Most changes touch the last game alone; the others compare equal at
-    // once, their darts being shared with the journal's.
-    const qsizetype games = std::max(journal.size(), stored_.size());
+    // Games are added and taken back only at the end, and a game changes
+    // only while it is the newest. A game whose darts are still the very
+    // list stored, not empty, was never taken back since, as that empties
+    // it and a list shared with the writer is copied before it changes:
+    // none before it can have changed, so the search goes back from the
+    // newest game to the first such one, as a rule the one before the
+    // newest.
     QList<qsizetype> changed;
-    for (qsizetype i = 0; i < games; ++i) {
+    for (qsizetype i = std::max(journal.size(), stored_.size()) - 1; i >= 0; --i) {
         const bool exists = i < stored_.size() && !stored_.at(i).id.isEmpty();
         if (i >= journal.size()) {
             if (exists)
-                changed << i;
+                changed.prepend(i);
             continue;
         }
         const GameRecord& game = journal.at(i);
@@ -187,28 +193,37 @@ bool HistoryWriter::writeChanges(const DartJournal& journal, const QList<RedoSte
         const bool wanted = !game.darts.isEmpty() || !toRedo.isEmpty();
         if (!wanted && !exists)
             continue;
-        if (wanted && exists && stored_.at(i).held && stored_.at(i).record == game &&
-            stored_.at(i).redo == toRedo)
+        const Stored* stored = exists ? &stored_.at(i) : nullptr;
+        if (!wanted || !stored || !stored->held || stored->record != game ||
+            stored->redo != toRedo) {
+            changed.prepend(i);
             continue;
-        changed << i;
+        }
+        if (!compareAll_ && !game.darts.isEmpty() && stored->record.darts.isSharedWith(game.darts))
+            break;
+        equal << i;
     }
-    if (changed.isEmpty()) {
-        stored_.resize(journal.size());
-        return true;
-    }
+    return changed;
+}
 
-    QList<Stored> next = stored_;
-    next.resize(games);
-    bool written = db_.begin();
+bool HistoryWriter::writeChanges(const DartJournal& journal, const QList<RedoStep>& redo)
+{
+    QList<qsizetype> equal;
+    const QList<qsizetype> changed = changes(journal, redo, equal);
+    // What each changed game is stored as once the transaction commits;
+    // until then what the writer knows is stored stays as it was.
+    QList<Stored> next;
+    bool written = changed.isEmpty() || db_.begin();
     for (qsizetype i : changed) {
         if (!written)
             break;
+        next << (i < stored_.size() ? stored_.at(i) : Stored());
         const bool inJournal = i < journal.size();
         const bool last = i == journal.size() - 1;
-        written =
-            write(next[i], inJournal ? &journal.at(i) : nullptr, last ? redo : QList<RedoStep>());
+        written = write(next.last(), inJournal ? &journal.at(i) : nullptr,
+                        last ? redo : QList<RedoStep>());
     }
-    if (written)
+    if (written && !changed.isEmpty())
         written = db_.commit();
     if (!written) {
         db_.rollback();
@@ -217,8 +232,16 @@ bool HistoryWriter::writeChanges(const DartJournal& journal, const QList<RedoSte
             db_.close();
         return false;
     }
-    next.resize(journal.size());
-    stored_ = next;
+    stored_.resize(std::max(stored_.size(), journal.size()));
+    for (qsizetype k = 0; k < changed.size(); ++k)
+        stored_[changed.at(k)] = next.at(k);
+    // Equal but read back, or kept from before a write that failed: the
+    // journal's own lists from now on, so that the next search stops there,
+    // every game before being stored as it is.
+    for (qsizetype i : equal)
+        stored_[i].record = journal.at(i);
+    stored_.resize(journal.size());
+    compareAll_ = false;
     return true;
 }
 
@@ -468,6 +491,8 @@ void HistoryWriter::takeIds(const HistoryWriter& other)
         mine.held = false;
         mine.record = GameRecord();
         mine.redo.clear();
+        // Perhaps below a game stored as it is.
+        compareAll_ = true;
     }
 }
 

@@ -73,6 +73,12 @@ private:
 
     bool connect();
     bool reread();
+    // The games the history does not hold as the journal has them, oldest
+    // first, and in equal those it holds as they are but in lists of darts
+    // not the journal's; the search costs what changed, not what the run
+    // holds.
+    QList<qsizetype> changes(const DartJournal& journal, const QList<RedoStep>& redo,
+                             QList<qsizetype>& equal) const;
     bool writeChanges(const DartJournal& journal, const QList<RedoStep>& redo);
 
     bool write(Stored& stored, const GameRecord* game, const QList<RedoStep>& redo);
@@ -96,4 +102,7 @@ private:
     // Connected again since the last write: what the history holds is not
     // yet read back.
     bool unsure_ = false;
+    // Games given ids by takeIds() since the last write: the next record()
+    // compares every game with the journal.
+    bool compareAll_ = false;
 };

@@ -220,6 +220,36 @@ private:
         return db;
     }
 
+    // Every game of the journal with a dart, or something to put back, is
+    // in the history as the journal has it, with its figures once it is
+    // over, and the history holds no other match.
+    void holdsTheJournal(HistoryDatabase& db, const HistoryWriter& writer, const Game& game,
+                         const QString& step)
+    {
+        const DartJournal& journal = game.journal();
+        int stored = 0;
+        for (qsizetype i = 0; i < journal.size(); ++i) {
+            const QString id = writer.matchId(i);
+            const bool last = i == journal.size() - 1;
+            const bool wanted = !journal.at(i).darts.isEmpty() || (last && game.canRedo());
+            QVERIFY2(id.isEmpty() != wanted, qPrintable(step));
+            if (id.isEmpty())
+                continue;
+            ++stored;
+            const auto match = HistoryReader::loadMatch(db, id);
+            QVERIFY(match);
+            QCOMPARE(match->record, journal.at(i));
+            QCOMPARE(match->redo, last ? game.redoSteps() : QList<RedoStep>());
+            QSqlQuery figures(db.connection());
+            QVERIFY(
+                figures.exec("SELECT COUNT(*) FROM match_figures WHERE match_id = '" + id + "'"));
+            QVERIFY(figures.next());
+            QCOMPARE(figures.value(0).toInt() > 0,
+                     journal.at(i).end != GameRecord::End::InProgress);
+        }
+        QCOMPARE(count(db, "matches"), stored);
+    }
+
 private slots:
     void initTestCase()
     {
@@ -433,29 +463,9 @@ private slots:
             followed.play(step);
             if (QTest::currentTestFailed())
                 return;
-            const DartJournal& journal = followed.game.journal();
-            int stored = 0;
-            for (qsizetype i = 0; i < journal.size(); ++i) {
-                const QString id = writer.matchId(i);
-                const bool last = i == journal.size() - 1;
-                const bool wanted =
-                    !journal.at(i).darts.isEmpty() || (last && followed.game.canRedo());
-                QVERIFY2(id.isEmpty() != wanted, qPrintable(step));
-                if (id.isEmpty())
-                    continue;
-                ++stored;
-                const auto match = HistoryReader::loadMatch(db, id);
-                QVERIFY(match);
-                QCOMPARE(match->record, journal.at(i));
-                QCOMPARE(match->redo, last ? followed.game.redoSteps() : QList<RedoStep>());
-                QSqlQuery figures(db.connection());
-                QVERIFY(figures.exec("SELECT COUNT(*) FROM match_figures WHERE match_id = '" + id +
-                                     "'"));
-                QVERIFY(figures.next());
-                QCOMPARE(figures.value(0).toInt() > 0,
-                         journal.at(i).end != GameRecord::End::InProgress);
-            }
-            QCOMPARE(count(db, "matches"), stored);
+            holdsTheJournal(db, writer, followed.game, step);
+            if (QTest::currentTestFailed())
+                return;
         }
     }
 
@@ -545,6 +555,65 @@ private slots:
         QVERIFY(now);
         QCOMPARE(now->record, followed.game.journal().first());
         QCOMPARE(now->redo, followed.game.redoSteps());
+    }
+
+    // Every change refused for a while late in a run of several games,
+    // games begun, left and taken back meanwhile: the first change that
+    // goes through brings the history to the journal, the games left alone
+    // as they were and a game taken back gone.
+    void refusedLateInARun_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("refused");
+        const QString won = (WinScript + u' ').repeated(3);
+        QTest::newRow("games begun and left") << won + "T20"
+                                              << "S5 new S1 new T19 S20";
+        QTest::newRow("undone across a new game") << won + "T20 new S5"
+                                                  << "undo undo undo";
+        QTest::newRow("undone into a won game") << won << "undo undo T20 new";
+        QTest::newRow("left, taken back and played again") << won + "T20 new S5 new"
+                                                           << "undo undo undo T19 new S5 new";
+    }
+    void refusedLateInARun()
+    {
+        QFETCH(QString, before);
+        QFETCH(QString, refused);
+        HistoryDatabase db(QStringLiteral("test"));
+        QVERIFY(db.open(location()));
+        HistoryWriter writer(db, "board");
+        FollowedGame followed(writer);
+        for (const QString& step : before.split(u' ', Qt::SkipEmptyParts))
+            followed.play(step);
+
+        // Whatever a change writes touches one of these.
+        const QList<std::pair<QString, QString>> refusals = {{"matches", "INSERT"},
+                                                             {"matches", "UPDATE"},
+                                                             {"matches", "DELETE"},
+                                                             {"darts", "INSERT"},
+                                                             {"darts", "DELETE"}};
+        for (const auto& [table, event] : refusals) {
+            QString trigger = refusal(table, event);
+            QVERIFY(db.exec(trigger.replace("refusal", "refusal_" + table + '_' + event)));
+        }
+        followed.mustWrite = false;
+        for (const QString& step : refused.split(u' ', Qt::SkipEmptyParts)) {
+            followed.play(step);
+            QVERIFY2(!followed.written, qPrintable(step));
+        }
+        {
+            QSqlDatabase made = this->made();
+            QVERIFY(made.open());
+            QSqlQuery query(made);
+            for (const auto& [table, event] : refusals)
+                QVERIFY(query.exec("DROP TRIGGER refusal_" + table + '_' + event +
+                                   (onServer() ? " ON " + table : QString())));
+            made.close();
+        }
+        QSqlDatabase::removeDatabase("made");
+
+        followed.mustWrite = true;
+        followed.play("S1");
+        holdsTheJournal(db, writer, followed.game, refused);
     }
 
     // A win's end is stored with its time, taken back by Undo and stored
