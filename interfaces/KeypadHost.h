@@ -25,4 +25,8 @@ public:
     virtual void showFor(QWidget* owner, KeypadSource& source) = 0;
     // Starts listening without showing the window: the keypad remembered on.
     virtual void start(QWidget* owner, KeypadSource& source) = 0;
+    // Something the pages show changed without a change to the game (the
+    // hint turned on or off); the game's own changes reach them by
+    // themselves. A keypad not started ignores it.
+    virtual void refresh() = 0;
 };

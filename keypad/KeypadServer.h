@@ -70,6 +70,8 @@ public:
 
     // The state every paired page is sent, as JSON.
     QByteArray stateMessage() const;
+    // Sends it to every paired page now.
+    void sendState() { broadcastState(); }
 
 signals:
     void pagesChanged();

@@ -50,6 +50,12 @@ void KeypadWindowHost::start(QWidget* owner, KeypadSource& source)
         listen();
 }
 
+void KeypadWindowHost::refresh()
+{
+    if (server_)
+        server_->sendState();
+}
+
 void KeypadWindowHost::showFor(QWidget* owner, KeypadSource& source)
 {
     start(owner, source);

@@ -23,6 +23,7 @@ public:
 
     void showFor(QWidget* owner, KeypadSource& source) override;
     void start(QWidget* owner, KeypadSource& source) override;
+    void refresh() override;
 
     KeypadServer* server() const { return server_.get(); }
     KeypadWindow* window() const { return window_.get(); }

@@ -33,6 +33,13 @@ void OnDemandKeypad::showFor(QWidget* owner, KeypadSource& source)
         h->showFor(owner, source);
 }
 
+// A keypad never started has no page to tell, and no reason to load.
+void OnDemandKeypad::refresh()
+{
+    if (host_)
+        host_->refresh();
+}
+
 void OnDemandKeypad::start(QWidget* owner, KeypadSource& source)
 {
     if (KeypadHost* h = host(owner))

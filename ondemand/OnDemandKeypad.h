@@ -23,6 +23,7 @@ public:
 
     void showFor(QWidget* owner, KeypadSource& source) override;
     void start(QWidget* owner, KeypadSource& source) override;
+    void refresh() override;
 
 private:
     KeypadHost* host(QWidget* owner);

@@ -462,6 +462,9 @@ void Form1::mnuViewCheckoutHintsClick(bool on)
     }
     updateCheckoutHint();
     refreshBigBoard();
+    // The phones show the hint line too.
+    if (keypad_)
+        keypad_->refresh();
 }
 void Form1::updateCheckoutHint()
 {

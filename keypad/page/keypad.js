@@ -13,6 +13,7 @@
   let number = Number(store.getItem("tolvarKeypadNumber") || "0");
   let paired = false;
   let retry = 500;
+  let retryTimer = 0;
 
   const hashToken = (function () {
     const m = /(?:^#|&)t=([A-Za-z0-9_-]+)/.exec(window.location.hash);
@@ -164,6 +165,10 @@
   }
 
   function connect() {
+    window.clearTimeout(retryTimer);
+    retryTimer = 0;
+    if (socket && socket.readyState !== WebSocket.CLOSED)
+      return;
     status(texts.connecting, false);
     socket = new WebSocket("ws://" + window.location.host + "/ws");
     socket.addEventListener("open", () => {
@@ -182,7 +187,7 @@
       paired = false;
       status(texts.offline, true);
       // Back by itself once the computer answers again, as after a sleep.
-      window.setTimeout(connect, retry);
+      retryTimer = window.setTimeout(connect, retry);
       retry = Math.min(retry * 2, 8000);
     });
   }
@@ -190,8 +195,7 @@
   build();
   connect();
   document.addEventListener("visibilitychange", () => {
-    if (document.visibilityState === "visible" && socket &&
-        socket.readyState === WebSocket.CLOSED)
+    if (document.visibilityState === "visible")
       connect();
   });
 })();

@@ -155,6 +155,9 @@ void TestKeypadBrowser::pageEqualsBoard(const QString& page)
     if (!codes.isEmpty())
         QCOMPARE(shown.value(QLatin1String("total")).toString(),
                  w_->label(QStringLiteral("lblTempScore"))->text().trimmed());
+    const QLabel* hint = w_->label(QStringLiteral("lblCheckoutHint"));
+    QCOMPARE(shown.value(QLatin1String("hint")).toString(),
+             hint->isVisible() ? hint->text() : QString());
 }
 
 void TestKeypadBrowser::tap(const QString& page, const QString& id)
@@ -179,6 +182,12 @@ void TestKeypadBrowser::legByTaps()
                 .toBool());
     QCOMPARE(server()->pages().size(), 2);
     pageEqualsBoard(QStringLiteral("phone"));
+    // Hints, off at first for a straight finish, turned on at the desktop
+    // with no dart thrown: both pages show the line.
+    w_->action(QStringLiteral("mnuViewCheckoutHints"))->trigger();
+    QVERIFY(!w_->label(QStringLiteral("lblCheckoutHint"))->text().isEmpty());
+    pageEqualsBoard(QStringLiteral("phone"));
+    pageEqualsBoard(QStringLiteral("second"));
 
     // 301 straight out: 180, a bust, Undo, and the finish. Each tap shows
     // on the board, on this page and on the second one.
