@@ -5,9 +5,9 @@
 # and menus, built the same way, on the same Xvfb display. Runs both in
 # turn, alternating which goes first, and prints the medians of the time
 # from process start to the window first being mapped, of the peak memory
-# (RSS), and their ratios (Tolvar / bare). The peak memory also against the
-# bare window that opens an SQLite file once shown, the floor of a program
-# that saves.
+# (RSS), and their ratios (Tolvar / bare). Each is ended as soon as its
+# window maps, before a program that saves has opened its file: idle.sh
+# gives the peak over the first 5 s, against that floor too.
 #
 # In the same run, fresh Tolvars open the help (F1), the scoresheet (F9) and
 # the big scoreboard (F11) for the first time, each loading its plugin then:
@@ -28,7 +28,7 @@ BUILD_DIR="${TOLVAR_BENCH_BUILD_DIR:-build-bench}"
 cmake -S . -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTOLVAR_BUILD_BENCH=ON \
     -DBUILD_TESTING=OFF >/dev/null
 cmake --build "$BUILD_DIR" --parallel "$(nproc)" --target tolvar_runtime tolvar_bare \
-    tolvar_bare_sqlite tolvar_waitmap tolvar_sheet_bench >/dev/null
+    tolvar_waitmap tolvar_sheet_bench >/dev/null
 BIN="$BUILD_DIR/bin"
 
 . scripts/xvfb.sh
@@ -62,9 +62,7 @@ while [ "$i" -lt "$RUNS" ]; do
     if [ $((i % 2)) -eq 0 ]; then
         measure tolvar "$BIN/tolvar"
         measure bare "$BIN/tolvar_bare"
-        measure sqlite "$BIN/tolvar_bare_sqlite"
     else
-        measure sqlite "$BIN/tolvar_bare_sqlite"
         measure bare "$BIN/tolvar_bare"
         measure tolvar "$BIN/tolvar"
     fi
@@ -85,7 +83,6 @@ T_TOLVAR=$(median "$WORK/tolvar" 1)
 T_BARE=$(median "$WORK/bare" 1)
 M_TOLVAR=$(median "$WORK/tolvar" 2)
 M_BARE=$(median "$WORK/bare" 2)
-M_SQLITE=$(median "$WORK/sqlite" 2)
 T_HELP=$(median "$WORK/help" 3)
 T_SHEET=$(median "$WORK/scoresheet" 3)
 T_BOARD=$(median "$WORK/bigboard" 3)
@@ -97,8 +94,6 @@ awk -v t="$T_TOLVAR" -v b="$T_BARE" \
     'BEGIN { printf "%-22s %10.1f %10.1f %8.2f\n", "start to window (ms)", t, b, t / b }'
 awk -v t="$M_TOLVAR" -v b="$M_BARE" \
     'BEGIN { printf "%-22s %10d %10d %8.2f\n", "peak RSS (KiB)", t, b, t / b }'
-awk -v t="$M_TOLVAR" -v b="$M_SQLITE" \
-    'BEGIN { printf "%-22s %10d %10d %8.2f  (bare + SQLite)\n", "peak RSS (KiB)", t, b, t / b }'
 echo
 echo "first opened, from the key to its window, against Tolvar's start to window:"
 awk -v h="$T_HELP" -v t="$T_TOLVAR" \
