@@ -94,6 +94,10 @@ KeypadWindow::KeypadWindow(KeypadServer& server, QSettings& options, QWidget* pa
     buttons->addWidget(close);
     layout->addLayout(buttons);
 
+    // As large as what it shows, the code whole and every line unwrapped
+    // as it needs, growing and shrinking with the list of phones.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
     connect(&server_, &KeypadServer::listeningChanged, this, &KeypadWindow::refresh);
     connect(&server_, &KeypadServer::pagesChanged, this, &KeypadWindow::showPages);
     refresh();
@@ -107,6 +111,8 @@ void KeypadWindow::refresh()
     if (on) {
         const QImage image = qrCodeImage(qrText_, 4);
         qr_->setPixmap(QPixmap::fromImage(image));
+        // A code cut short scans as nothing.
+        qr_->setMinimumSize(image.size());
         qr_->setAccessibleName(tr("QR code of the keypad's address"));
         // The token is the QR code's alone; the text shows where to go and
         // the PIN lets a page in.

@@ -153,6 +153,7 @@ private slots:
     void pinPairsAndLocksAfterFiveWrong();
     void disconnectAndStopEndAccess();
     void windowShowsPairingAndPhones();
+    void wholeQrCodeDrawn();
 };
 
 void TestKeypad::messages_data()
@@ -733,6 +734,51 @@ void TestKeypad::windowShowsPairingAndPhones()
     QVERIFY(!server.isListening());
     QVERIFY(window.qrText().isEmpty());
     QCOMPARE(stop->text(), QStringLiteral("&Start"));
+}
+
+void TestKeypad::wholeQrCodeDrawn()
+{
+    QTemporaryDir dir;
+    QSettings options(dir.filePath(QStringLiteral("tolvar.conf")), QSettings::IniFormat);
+    Source source;
+    KeypadServer server(source);
+    QVERIFY(server.start(true, 0));
+    KeypadWindow window(server, options);
+    window.adjustSize();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const auto* qr = window.findChild<QLabel*>(QStringLiteral("lblKeypadQr"));
+    const QImage code = qrCodeImage(window.qrText(), 4);
+    // Where the code sits: in the middle of its label, in the window.
+    const QSize size = code.size();
+    const QRect inLabel(
+        QPoint((qr->width() - size.width()) / 2, (qr->height() - size.height()) / 2), size);
+    const QRect placed(qr->mapTo(&window, inLabel.topLeft()), size);
+    QVERIFY2(window.rect().contains(placed), "the code is cut off");
+    const QImage shot = window.grab().toImage();
+    const qreal scale = shot.devicePixelRatio();
+    // Read at the middle of each module, four pixels square, so a pixel's
+    // rounding in the centring does not matter.
+    const auto ink = [&](int column, int row) {
+        return shot.pixelColor(QPointF((placed.left() + column * 4 + 2) * scale,
+                                       (placed.top() + row * 4 + 2) * scale)
+                                   .toPoint())
+                   .lightness() < 128;
+    };
+    // The quiet zone all round is light; each finder pattern's outer
+    // corner, four modules in, is dark.
+    const int modules = size.width() / 4;
+    for (int i = 0; i < modules; ++i) {
+        QVERIFY2(!ink(i, 0) && !ink(0, i) && !ink(i, modules - 1) && !ink(modules - 1, i),
+                 qPrintable(QString::number(i)));
+    }
+    QVERIFY(ink(4, 4));
+    QVERIFY(ink(modules - 5, 4));
+    QVERIFY(ink(4, modules - 5));
+    // Inside each finder, a light ring a module in.
+    QVERIFY(!ink(5, 5));
+    QVERIFY(!ink(modules - 6, 5));
+    QVERIFY(!ink(5, modules - 6));
 }
 
 QTEST_MAIN(TestKeypad)
