@@ -144,13 +144,25 @@ void OnDemandHistory::save()
         return startOpening();
     if (state_ != State::Open)
         return;
-    // Only the latest change matters, each being the whole journal: while
-    // the thread is still busy with an earlier one (a server slow to
-    // answer), the change waiting is replaced rather than queued behind.
+    // Only the games changed are handed over. While the thread is still
+    // busy with an earlier change (a server slow to answer), the change
+    // waiting is replaced rather than queued behind, from the first game
+    // either changed.
+    const DartJournal& journal = game_.journal();
+    qsizetype from = firstChanged(journal);
+    handed_.resize(journal.size());
+    for (qsizetype i = from; i < journal.size(); ++i)
+        handed_[i] = journal.at(i);
     {
         QMutexLocker lock(&nextMutex_);
         const bool waiting = next_.has_value();
-        next_ = Change{game_.journal(), game_.redoSteps()};
+        if (waiting)
+            from = std::min(from, next_->from);
+        Change change{journal.size(), from, {}, game_.redoSteps()};
+        change.changed.reserve(journal.size() - from);
+        for (qsizetype i = from; i < journal.size(); ++i)
+            change.changed << journal.at(i);
+        next_ = std::move(change);
         if (waiting)
             return;
     }
@@ -161,13 +173,32 @@ void OnDemandHistory::save()
             QMutexLocker lock(&nextMutex_);
             change.swap(next_);
         }
-        const bool ok = recorder->record(change->journal, change->redo);
+        taken_.resize(change->games);
+        for (qsizetype i = 0; i < change->changed.size(); ++i)
+            taken_[change->from + i] = change->changed.at(i);
+        const bool ok = recorder->record(taken_, change->redo);
         const QString problem = ok ? QString() : recorder->problem();
         const QString notice = recorder->takeNotice();
         QMetaObject::invokeMethod(
             this, [this, ok, problem, notice] { written(ok, problem, notice); },
             Qt::QueuedConnection);
     });
+}
+
+// Games are added and taken back only at the end, and a game changes only
+// while it is the newest: a game whose darts are still the very list last
+// handed over, not empty, was never taken back since, and none before it
+// has changed.
+qsizetype OnDemandHistory::firstChanged(const DartJournal& journal) const
+{
+    qsizetype same = std::min(handed_.size(), journal.size());
+    for (; same > 0; --same) {
+        const GameRecord& before = handed_.at(same - 1);
+        const GameRecord& now = journal.at(same - 1);
+        if (!now.darts.isEmpty() && now.darts.isSharedWith(before.darts) && now == before)
+            break;
+    }
+    return same;
 }
 
 void OnDemandHistory::written(bool ok, const QString& problem, const QString& notice)

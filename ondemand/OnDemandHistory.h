@@ -26,10 +26,9 @@ struct ApplicationInfo;
 // darts entered before are written as soon as it is open.
 //
 // The window never waits for the database: opening, checking and every
-// write run on a thread of the history's own, handed a copy of the journal
-// (its games are shared, not copied) as each change happens, so a dart is
-// on its way to the disk before its message shows; what came of it comes
-// back to the window's thread.
+// write run on a thread of the history's own, handed the games that changed
+// as each change happens, so a dart is on its way to the disk before its
+// message shows; what came of it comes back to the window's thread.
 //
 // When this computer's last match was left in play it asks, once open,
 // whether to take it up again. Each new kind of failure to open or write is
@@ -83,16 +82,20 @@ private:
         QList<RedoStep> redo;
     };
 
-    // One change of the game as the thread writes it.
+    // One change of the game as the thread writes it: the journal's games
+    // from the first that changed since the last change handed over.
     struct Change
     {
-        DartJournal journal;
+        qsizetype games = 0; // in the journal
+        qsizetype from = 0;
+        DartJournal changed; // the journal's games from `from` on
         QList<RedoStep> redo;
     };
 
     void startOpening();
     void opened(quint64 generation, const Opened& result);
     void save();
+    qsizetype firstChanged(const DartJournal& journal) const;
     void written(bool ok, const QString& problem, const QString& notice);
     void failed(const QString& problem, const QString& whatNow);
     void done();
@@ -118,4 +121,9 @@ private:
     QSet<QString> told_;   // the failures said since the last write that succeeded
     QMutex nextMutex_;
     std::optional<Change> next_; // handed over, and not yet taken by the thread
+    // The journal as last handed over, and as the thread has put it together
+    // from the changes it took (touched only on thread_): neither is the
+    // game's own list, so a change of the game never copies its every game.
+    DartJournal handed_;
+    DartJournal taken_;
 };

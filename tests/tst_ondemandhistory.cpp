@@ -479,6 +479,54 @@ private slots:
                  g.game.journal().last());
     }
 
+    // Games begun, left and taken back while the thread waits on a held
+    // file: the changes that wait are put together, and once the file is
+    // free the history holds every game of the run as the journal has it.
+    void changesWhileTheFileIsHeld_data()
+    {
+        QTest::addColumn<QString>("held");
+        QTest::newRow("games begun and left") << "S5 new S1 new T19";
+        QTest::newRow("taken back across a new game") << "new S5 undo undo undo S1";
+    }
+    void changesWhileTheFileIsHeld()
+    {
+        QFETCH(QString, held);
+        HistoryGame g;
+        g.history.open(nullptr, QString());
+        QVERIFY(g.settled());
+        g.play("T20 S20");
+        QVERIFY(g.settled());
+        {
+            QSqlDatabase other = QSqlDatabase::addDatabase("QSQLITE", "other");
+            other.setDatabaseName(file());
+            QVERIFY(other.open());
+            QSqlQuery query(other);
+            QVERIFY(query.exec("BEGIN EXCLUSIVE"));
+            QVERIFY(query.exec("CREATE TABLE held (x INTEGER)"));
+            g.play(held);
+            QVERIFY(!g.history.isIdle());
+            QVERIFY(query.exec("ROLLBACK"));
+            other.close();
+        }
+        QSqlDatabase::removeDatabase("other");
+        QVERIFY(g.settled());
+        QCOMPARE(g.messages(), QStringList());
+
+        HistoryDatabase db(QStringLiteral("check"));
+        QVERIFY(db.open({file(), QString()}));
+        const auto matches = HistoryReader::listMatches(db);
+        QVERIFY(matches);
+        QList<GameRecord> stored;
+        for (const MatchSummary& match : *matches)
+            stored.prepend(HistoryReader::loadMatch(db, match.id)->record);
+        QList<GameRecord> played;
+        for (const GameRecord& game : g.game.journal()) {
+            if (!game.darts.isEmpty())
+                played << game;
+        }
+        QCOMPARE(stored, played);
+    }
+
     // Each new kind of failure is said once, our sentence first and the
     // database's reason on a line of its own, plain; the same failure again
     // is not, until the history has taken darts again.
