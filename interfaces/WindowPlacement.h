@@ -13,6 +13,7 @@
 #include <QScreen>
 #include <QSize>
 #include <QWidget>
+#include <QWindow>
 #include <QtGlobal>
 
 // Where a window of the given size goes beside an owner's frame: to its
@@ -35,12 +36,23 @@ inline QPoint besidePosition(const QRect& ownerFrame, const QSize& size, const Q
 }
 
 // The frame a window manager put around a shown window, title bar included.
+// Read from the window's handle: the widget keeps the frame it first saw
+// until the window moves, and a window manager slow to frame a window it
+// leaves in place is seen there without a frame, or half framed, for good.
 inline QMargins frameMargins(const QWidget* window)
 {
+    if (const QWindow* handle = window->windowHandle(); handle && window->isWindow())
+        return handle->frameMargins();
     const QRect frame = window->frameGeometry();
     const QRect client = window->geometry();
     return {client.left() - frame.left(), client.top() - frame.top(),
             frame.right() - client.right(), frame.bottom() - client.bottom()};
+}
+
+// A window's frame on the screen, as frameMargins has it.
+inline QRect frameGeometryOf(const QWidget* window)
+{
+    return window->geometry().marginsAdded(frameMargins(window));
 }
 
 // A window's frame brought onto the available area: shrunk to the area, though

@@ -35,6 +35,7 @@
 #include "StatisticsModel.h"
 #include "SystemAboutBox.h"
 #include "Twips.h"
+#include "WindowManagerWait.h"
 #include "WindowPlacement.h"
 #include "frmAboutTolvar.h"
 
@@ -98,7 +99,7 @@ struct Fixture : ShownMainWindow
         activate();
         QTest::keyClick(&form, Qt::Key_F9);
         ScoresheetWindow* sheet = host.window();
-        if (!sheet || !QTest::qWaitForWindowExposed(sheet))
+        if (!sheet || !waitUntilFramed(sheet))
             qFatal("the scoresheet did not show");
         return sheet;
     }
@@ -128,16 +129,19 @@ struct Fixture : ShownMainWindow
 // The whole frame, title bar first, on the available part of the screen,
 // and the window no smaller than its contents need, so nothing is cut. A
 // window is made to fit once more when its real frame is known, so that is
-// waited for.
+// waited for, however long the window manager takes to frame it.
 void verifyFits(const QWidget* shown)
 {
     const QPointer<const QWidget> window = shown;
+    QVERIFY2(waitUntilFramed(window),
+             qPrintable(window ? window->objectName() + QStringLiteral(" was not framed")
+                               : QStringLiteral("the window went away")));
     const QRect available = window->screen()->availableGeometry();
-    const auto fits = [&] { return window && available.contains(window->frameGeometry()); };
+    const auto fits = [&] { return window && available.contains(frameGeometryOf(window)); };
     const auto where = [&] {
         if (!window)
             return QStringLiteral("the window went away");
-        const QRect frame = window->frameGeometry();
+        const QRect frame = frameGeometryOf(window);
         return QStringLiteral("%1 (%8, %9x%10): frame %2,%3 %4x%5 on a screen of %6x%7")
             .arg(window->objectName())
             .arg(frame.x())
@@ -150,7 +154,7 @@ void verifyFits(const QWidget* shown)
             .arg(window->width())
             .arg(window->height());
     };
-    QTRY_VERIFY2(fits(), qPrintable(where()));
+    QTRY_VERIFY2_WITH_TIMEOUT(fits(), qPrintable(where()), WindowManagerPatienceMs);
     const QSize least = window->minimumSizeHint();
     QVERIFY2(window->width() >= least.width() && window->height() >= least.height(),
              qPrintable(where()));
@@ -269,7 +273,7 @@ private slots:
         const QPoint usualPlace(twips(1515), twips(1770));
         const QRect available = f.form.screen()->availableGeometry();
         const auto fitsThere = [&] {
-            return available.contains(QRect(usualPlace, f.form.frameGeometry().size()));
+            return available.contains(QRect(usualPlace, frameGeometryOf(&f.form).size()));
         };
         const bool firstFits = fitsThere();
         MatchSettings settings;
@@ -287,7 +291,8 @@ private slots:
         ScoreboardWidget& board = f.form.board();
         QCOMPARE(board.isCheckoutHintShown(), hints);
         QCOMPARE(board.isMatchScoreShown(), legs);
-        QTRY_COMPARE(board.geometry().bottom(), f.form.rect().bottom());
+        QTRY_COMPARE_WITH_TIMEOUT(board.geometry().bottom(), f.form.rect().bottom(),
+                                  WindowManagerPatienceMs);
         verifyFits(&f.form);
         // The place is the frame's on one platform and the window's own on
         // another (openbox keeps the window there and puts its frame round it).
@@ -333,7 +338,7 @@ private slots:
             }
             return QString();
         };
-        QTRY_VERIFY2(fault().isEmpty(), qPrintable(fault()));
+        QTRY_VERIFY2_WITH_TIMEOUT(fault().isEmpty(), qPrintable(fault()), WindowManagerPatienceMs);
         // A hint cut short for a long name still ends with its darts.
         auto* hint = board.findChild<BoardLabel*>(QStringLiteral("lblCheckoutHint"));
         if (hints)
@@ -372,7 +377,7 @@ private slots:
         opened.players = qint16(grown ? 2 : players);
         NextModal modal(
             [&](QWidget* shown) {
-                QVERIFY(QTest::qWaitForWindowExposed(shown));
+                QVERIFY(waitUntilFramed(shown));
                 if (grown) {
                     auto* spin = shown->findChild<QSpinBox*>(QStringLiteral("players"));
                     QVERIFY(spin);
@@ -385,9 +390,10 @@ private slots:
                 const QImage picture = Ink::render(shown);
                 for (QAbstractButton* button : buttons->buttons()) {
                     const QRect onScreen(button->mapToGlobal(QPoint(0, 0)), button->size());
-                    QTRY_VERIFY2(available.contains(
-                                     QRect(button->mapToGlobal(QPoint(0, 0)), button->size())),
-                                 qPrintable(button->text()));
+                    QTRY_VERIFY2_WITH_TIMEOUT(
+                        available.contains(
+                            QRect(button->mapToGlobal(QPoint(0, 0)), button->size())),
+                        qPrintable(button->text()), WindowManagerPatienceMs);
                     // Its caption is drawn in the dialog's picture.
                     const QRect place(button->mapTo(shown, QPoint(0, 0)), button->size());
                     QVERIFY2(
@@ -432,12 +438,13 @@ private slots:
         Fixture f;
         const auto verifyShown = [&](QWidget* shown) {
             QVERIFY(shown);
-            QVERIFY(QTest::qWaitForWindowExposed(shown));
+            QVERIFY(waitUntilFramed(shown));
             verifyFits(shown);
             if (asked.isValid()) {
                 const QSize room =
                     shown->screen()->availableGeometry().size().shrunkBy(frameMargins(shown));
-                QTRY_COMPARE(shown->size(), asked.boundedTo(room));
+                QTRY_COMPARE_WITH_TIMEOUT(shown->size(), asked.boundedTo(room),
+                                          WindowManagerPatienceMs);
             }
         };
 
@@ -543,7 +550,8 @@ private slots:
                 return QStringLiteral("%1 turns in view").arg(whole);
             return QString();
         };
-        QTRY_VERIFY2(turnsFault().isEmpty(), qPrintable(turnsFault()));
+        QTRY_VERIFY2_WITH_TIMEOUT(turnsFault().isEmpty(), qPrintable(turnsFault()),
+                                  WindowManagerPatienceMs);
 
         // Scrolled to its end, the last figure's heading is drawn inside the
         // window.
@@ -593,7 +601,7 @@ private slots:
                       sheet->height());
         auto* view = sheet->findChild<QTableView*>(QStringLiteral("statisticsView"));
         QVERIFY(view);
-        QTRY_VERIFY(view->isVisible() && view->width() > 0);
+        QTRY_VERIFY_WITH_TIMEOUT(view->isVisible() && view->width() > 0, WindowManagerPatienceMs);
         QVERIFY(sheet->width() <= available.width());
         QHeaderView* header = view->horizontalHeader();
         const QAbstractItemModel* model = view->model();
@@ -727,7 +735,9 @@ private slots:
             return found;
         };
         // The chart lays itself out again once the window has its new size.
-        QTRY_VERIFY2(faults().isEmpty(), qPrintable(faults().join(QStringLiteral(", "))));
+        QTRY_VERIFY2_WITH_TIMEOUT(faults().isEmpty(),
+                                  qPrintable(faults().join(QStringLiteral(", "))),
+                                  WindowManagerPatienceMs);
         verifyFits(sheet);
 
         const QImage image = drawn(chart);

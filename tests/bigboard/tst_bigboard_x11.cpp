@@ -6,6 +6,7 @@
 // and back with F11 and Escape, and on a second screen when there is one.
 
 #include "ShownBigBoard.h"
+#include "WindowManagerWait.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -71,15 +72,17 @@ private slots:
         QCOMPARE(QGuiApplication::screens().size(), 1);
         ShownBigBoard f;
         BigBoardWindow* board = f.open();
-        QTRY_VERIFY(board->frameGeometry() != board->geometry());
-        QVERIFY2(!board->frameGeometry().intersects(f.form.frameGeometry()),
+        QVERIFY(waitUntilFramed(board));
+        QVERIFY2(!frameGeometryOf(board).intersects(frameGeometryOf(&f.form)),
                  qPrintable(QStringLiteral("%1,%2 %3x%4")
-                                .arg(board->frameGeometry().x())
-                                .arg(board->frameGeometry().y())
-                                .arg(board->frameGeometry().width())
-                                .arg(board->frameGeometry().height())));
+                                .arg(frameGeometryOf(board).x())
+                                .arg(frameGeometryOf(board).y())
+                                .arg(frameGeometryOf(board).width())
+                                .arg(frameGeometryOf(board).height())));
         // Made to fit once more in its real frame.
-        QTRY_VERIFY(board->screen()->availableGeometry().contains(board->frameGeometry()));
+        QTRY_VERIFY_WITH_TIMEOUT(
+            board->screen()->availableGeometry().contains(frameGeometryOf(board)),
+            WindowManagerPatienceMs);
         QCOMPARE(QApplication::activeWindow(), &f.form);
         // Darts still go in there, and the board follows.
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("t20"));
@@ -100,9 +103,9 @@ private slots:
         QFETCH(int, back);
         ShownBigBoard f;
         BigBoardWindow* board = f.open();
-        QTRY_VERIFY(board->frameGeometry() != board->geometry());
+        QVERIFY(waitUntilFramed(board));
         board->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(board));
+        QVERIFY(waitUntilActive(board));
         const QRect normal = board->geometry();
         const int normalScore = board->scoreLabel(1)->height();
 
@@ -112,14 +115,17 @@ private slots:
         QVERIFY(!board->isFullScreen());
 
         QTest::keyClick(board, Qt::Key_F11);
-        QTRY_VERIFY(netWmState(board->winId()).contains(u"_NET_WM_STATE_FULLSCREEN"));
-        QTRY_COMPARE(board->geometry(), board->screen()->geometry());
+        QTRY_VERIFY_WITH_TIMEOUT(netWmState(board->winId()).contains(u"_NET_WM_STATE_FULLSCREEN"),
+                                 WindowManagerPatienceMs);
+        QTRY_COMPARE_WITH_TIMEOUT(board->geometry(), board->screen()->geometry(),
+                                  WindowManagerPatienceMs);
         QVERIFY(board->isFullScreen());
         QVERIFY(board->scoreLabel(1)->height() > normalScore);
 
         QTest::keyClick(board, Qt::Key(back));
-        QTRY_VERIFY(!netWmState(board->winId()).contains(u"_NET_WM_STATE_FULLSCREEN"));
-        QTRY_COMPARE(board->geometry(), normal);
+        QTRY_VERIFY_WITH_TIMEOUT(!netWmState(board->winId()).contains(u"_NET_WM_STATE_FULLSCREEN"),
+                                 WindowManagerPatienceMs);
+        QTRY_COMPARE_WITH_TIMEOUT(board->geometry(), normal, WindowManagerPatienceMs);
         QVERIFY(!board->isFullScreen());
         QCOMPARE(board->scoreLabel(1)->height(), normalScore);
     }

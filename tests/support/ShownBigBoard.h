@@ -25,7 +25,7 @@ struct ShownBigBoard : ShownMainWindow
         activate();
         QTest::keyClick(&form, Qt::Key_F11);
         BigBoardWindow* board = host.window();
-        if (board && !QTest::qWaitForWindowExposed(board))
+        if (board && !QTest::qWaitForWindowExposed(board, WindowManagerPatienceMs))
             qFatal("the big scoreboard was not shown");
         return board;
     }

@@ -7,6 +7,7 @@
 #include "Form1.h"
 #include "RecordingHelpAbout.h"
 #include "ScriptedProgram.h"
+#include "WindowManagerWait.h"
 
 #include <QAction>
 #include <QLabel>
@@ -26,12 +27,13 @@ struct ShownMainWindow : ScriptedProgram
         activate();
     }
 
-    // Brings the main window to the front again. A check here would only
-    // leave this function: no test can go on without it.
+    // Brings the main window to the front again, in its frame where a
+    // window manager frames it. A check here would only leave this
+    // function: no test can go on without it.
     void activate()
     {
         form.activateWindow();
-        if (!QTest::qWaitForWindowActive(&form))
+        if (!waitUntilActive(&form) || !waitUntilFramed(&form))
             qFatal("the main window did not become active");
     }
 

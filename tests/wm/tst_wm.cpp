@@ -15,6 +15,7 @@
 #include "PreferencesDialog.h"
 #include "QtDialogs.h"
 #include "SystemAboutBox.h"
+#include "WindowManagerWait.h"
 #include "frmAboutTolvar.h"
 
 #include <QApplication>
@@ -269,7 +270,7 @@ bool windowManagerCaughtUp()
             XSync(display(), False);
             return !windowProperty(probe, "_NET_FRAME_EXTENTS").isEmpty();
         },
-        5000);
+        WindowManagerPatienceMs);
     XDestroyWindow(display(), probe);
     XFlush(display());
     QGuiApplication::sync();
@@ -289,7 +290,7 @@ int drawnCaptionWidth(Window window, int width = -1)
             drawn = letteringWidth(imageOf(captionOf(window)));
             return width < 0 ? drawn > 10 : drawn == width;
         },
-        5000));
+        WindowManagerPatienceMs));
     return drawn;
 }
 
@@ -308,7 +309,7 @@ void whileShown(const std::function<void()>& show, const std::function<void(QDia
             QVERIFY2(
                 QTest::qWaitFor(
                     [&] { return managed(window) && active(window) && dialog->isActiveWindow(); },
-                    10000),
+                    WindowManagerPatienceMs),
                 "the window was not framed and focused by the window manager");
             inspect(dialog);
         },
@@ -365,7 +366,7 @@ private slots:
                 return !check.isEmpty() &&
                        windowProperty(Window(check.first()), "_NET_SUPPORTING_WM_CHECK") == check;
             },
-            10000));
+            WindowManagerPatienceMs));
     }
 
     // Every dialog has a title bar with no minimize or maximize; a question
@@ -483,7 +484,8 @@ private slots:
             else
                 press(how);
             if (closes) {
-                QVERIFY(QTest::qWaitFor([&] { return !shown || !shown->isVisible(); }, 5000));
+                QVERIFY(QTest::qWaitFor([&] { return !shown || !shown->isVisible(); },
+                                        WindowManagerPatienceMs));
                 return;
             }
             // A window that would close has done so once the key or the
@@ -516,7 +518,7 @@ private slots:
                 }
                 return window != None && managed(window);
             },
-            15000));
+            WindowManagerPatienceMs));
         const MotifHints hints = motifHints(window);
         const QStringList allowed = allowedActions(window);
         program.kill();
