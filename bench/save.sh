@@ -13,7 +13,8 @@
 # Then, on both again, one dart's save late in a long run: the median after
 # 10, 100 and 1,000 earlier games of the run, and the two longer runs as
 # ratios to the 10-game one, which a save that costs what the dart changed
-# keeps at 1.
+# keeps at 1; and the same on an SQLite file in memory (/dev/shm), where
+# no disk is waited on and the writer's own work is all there is.
 #
 #   bench/save.sh [DARTS]    (build in build-bench/, or $TOLVAR_BENCH_BUILD_DIR)
 set -eu
@@ -61,6 +62,12 @@ late() {
     cat "$WORK/late"
 }
 "$BIN/tolvar_save_bench" SQLite --run "$WORK/late.sqlite" >"$WORK/late"
+if [ -d /dev/shm ]; then
+    SHM=$(mktemp -d /dev/shm/tolvar-save-bench.XXXXXX)
+    "$BIN/tolvar_save_bench" SQLite-RAM --run "$SHM/late.sqlite" >>"$WORK/late" ||
+        { rm -rf "$SHM"; exit 1; }
+    rm -rf "$SHM"
+fi
 printf '%-12s %16s %16s %16s %9s\n' "" "median ms" "p99 ms" "max ms" "p99/frame"
 
 if [ -z "$PG_BIN" ]; then
