@@ -55,12 +55,13 @@ bool Game::startRecord()
     // A game with darts is left behind here; it keeps its states for an
     // Undo of its last dart from the game after it.
     if (!journal_.isEmpty() && !journal_.last().darts.isEmpty()) {
-        endedStates_.clear();
+        endedStates_ = QList<Match>();
         endedGame_ = -1;
+        endedDarts_ = QList<DartRecord>();
         if (statesFollow(journal_.last().darts.size())) {
             endedStates_ = std::move(states_);
             endedGame_ = journal_.size() - 1;
-            endedDarts_ = journal_.last().darts.constData();
+            endedDarts_ = journal_.last().darts;
             states_.clear();
             statesGame_ = -1;
         }
@@ -624,13 +625,15 @@ void Game::undo()
         journal_.removeLast();
         GameRecord& game = journal_.last();
         // Its states, if it is still the game that left them.
-        if (endedGame_ == journal_.size() - 1 && endedDarts_ == game.darts.constData() &&
+        if (endedGame_ == journal_.size() - 1 && endedDarts_.isSharedWith(game.darts) &&
             endedStates_.size() == game.darts.size() + 1) {
             states_ = std::move(endedStates_);
             statesGame_ = endedGame_;
         }
-        endedStates_.clear();
+        // Let go before the darts change, so that they are not copied.
+        endedStates_ = QList<Match>();
         endedGame_ = -1;
+        endedDarts_ = QList<DartRecord>();
         // It goes on to the settings it was played to.
         settings_ = game.settings;
         // It goes on under the names on the board now; a place this game has

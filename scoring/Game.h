@@ -186,11 +186,11 @@ private:
     // journal at statesGame_.
     QList<Match> states_;
     qsizetype statesGame_ = -1;
-    // Those of the game left last, while it is still the one that left them
-    // (the same game of the journal, holding the same darts).
+    // Those of the game left last, while it is still the one that left them:
+    // the same game of the journal, still sharing its very list of darts.
     QList<Match> endedStates_;
     qsizetype endedGame_ = -1;
-    const DartRecord* endedDarts_ = nullptr;
+    QList<DartRecord> endedDarts_;
     QStringList shownNames_;     // what the board's name labels were last told
     bool captionsShown_ = false; // the dart buttons have been given their captions
 };
