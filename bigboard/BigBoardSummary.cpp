@@ -4,8 +4,8 @@
 #include "BigBoardSummary.h"
 
 #include "BigBoardLook.h"
-#include "Language.h"
 #include "Match.h"
+#include "MatchSummaryText.h"
 
 #include <QFontMetrics>
 #include <QLabel>
@@ -24,23 +24,6 @@ constexpr double kNineLine = 0.08;
 // Each text's room each side, and a pixel spare beyond it.
 constexpr int kInset = 2;
 constexpr int kRoom = 2 * kInset + 2;
-
-bool anyNineDarter(const MatchReport& summary)
-{
-    return std::any_of(summary.players.cbegin(), summary.players.cend(),
-                       [](const MatchReportPlayer& p) { return p.nineDartLegs > 0; });
-}
-
-QString count(int value)
-{
-    return Language::numbers().toString(value);
-}
-
-// A figure a player may not have yet: "-" for none.
-QString orNone(int value)
-{
-    return value == 0 ? QStringLiteral("-") : count(value);
-}
 
 } // namespace
 
@@ -83,33 +66,13 @@ QLabel* BigBoardSummary::rowLabel(int player, int row) const
 
 QStringList BigBoardSummary::columnTexts(qsizetype player) const
 {
-    const MatchReportPlayer& p = summary_.players.at(player);
-    const PlayerStatistics& f = p.figures;
-    QStringList cells{count(p.legs)};
-    if (summary_.settings.setsToWin > 1)
-        cells << count(p.sets);
-    cells << Language::decimal(f.average()) << Language::decimal(f.first9Average())
-          << (f.dartsAtDouble == 0 ? QStringLiteral("-")
-                                   : Language::decimal(f.checkoutPercentage()))
-          << count(f.dartsAtDouble) << orNone(f.bestLeg) << orNone(f.highestCheckout)
-          << count(f.turns100to139 + f.turns140to179 + f.turns180)
-          << count(f.turns140to179 + f.turns180) << count(f.turns180);
-    if (anyNineDarter(summary_))
-        cells << count(p.nineDartLegs);
-    return cells;
+    return MatchSummaryText::columnTexts(summary_, player);
 }
 
 void BigBoardSummary::setSummary(const MatchReport& summary)
 {
     summary_ = summary;
-    rows_ = QStringList{tr("Legs won")};
-    if (summary.settings.setsToWin > 1)
-        rows_ << tr("Sets won");
-    rows_ << tr("Three-dart average") << tr("First 9 average") << tr("Checkout %")
-          << tr("Darts at a double") << tr("Best leg (darts)") << tr("Highest checkout")
-          << tr("100+") << tr("140+") << tr("180");
-    if (anyNineDarter(summary))
-        rows_ << tr("Nine-dart legs");
+    rows_ = MatchSummaryText::rowNames(summary);
 
     const bool won = summary.winner >= 1 && summary.winner <= summary.players.size();
     const QString winner = won ? summary.players.at(summary.winner - 1).name : QString();

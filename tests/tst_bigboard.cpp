@@ -12,7 +12,7 @@
 #include "HelpContext.h"
 #include "Ink.h"
 #include "Language.h"
-#include "MatchSummaryDialog.h"
+#include "MatchSummaryText.h"
 #include "ScoreboardWidget.h"
 #include "ShownBigBoard.h"
 
@@ -186,7 +186,7 @@ QStringList dialogText(const MatchReport& report)
     QStringList lines;
     for (qsizetype p = 0; p < report.players.size(); ++p)
         lines << report.players.at(p).name + QStringLiteral(": ") +
-                     MatchSummaryDialog::columnTexts(report, p).join(u' ');
+                     MatchSummaryText::columnTexts(report, p).join(u' ');
     return lines;
 }
 
@@ -236,8 +236,10 @@ class TestBigBoard : public QObject
 private slots:
     void initTestCase()
     {
-        // Nothing is loaded in English.
+        // Nothing is loaded in English. The summary's words are the
+        // board's, which the program loads at start.
         Language::load(QStringLiteral("tolvar_bigboard"));
+        Language::load(QStringLiteral("tolvar_board"));
     }
 
     void viewMenuEntry()
@@ -984,7 +986,7 @@ private slots:
             summaryOpen = true;
             QVERIFY(board->showsSummary());
             BigBoardSummary& summary = *board->summary();
-            QCOMPARE(summary.rowNames(), MatchSummaryDialog::rowNames(report));
+            QCOMPARE(summary.rowNames(), MatchSummaryText::rowNames(report));
             QCOMPARE(summaryText(summary, 2), heading + dialogText(report));
             const int bestLeg = int(summary.rowNames().indexOf("Best leg (darts)"));
             QCOMPARE(spokenName(summary.figureLabel(2, bestLeg)), spokenBestLeg);

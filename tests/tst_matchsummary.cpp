@@ -10,6 +10,7 @@
 #include "GameTexts.h"
 #include "Ink.h"
 #include "MatchSummaryDialog.h"
+#include "MatchSummaryText.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -259,10 +260,10 @@ private slots:
         summary.settings.setsToWin = 2;
         summary.players[1].nineDartLegs = 1;
         summary.players[1].sets = 1;
-        const QStringList withSets = MatchSummaryDialog::rowNames(summary);
+        const QStringList withSets = MatchSummaryText::rowNames(summary);
         QCOMPARE(withSets.at(1), QStringLiteral("Sets won"));
         QCOMPARE(withSets.last(), QStringLiteral("Nine-dart legs"));
-        QCOMPARE(MatchSummaryDialog::columnTexts(summary, 1).last(), QStringLiteral("1"));
+        QCOMPARE(MatchSummaryText::columnTexts(summary, 1).last(), QStringLiteral("1"));
     }
 
     // Each button from the keyboard, and Escape as Close.

@@ -87,6 +87,57 @@
     </message>
 </context>
 <context>
+    <name>MatchSummaryText</name>
+    <message>
+        <source>Legs won</source>
+        <translation>Gewonnene Legs</translation>
+    </message>
+    <message>
+        <source>Sets won</source>
+        <translation>Gewonnene Sätze</translation>
+    </message>
+    <message>
+        <source>Three-dart average</source>
+        <translation>3-Dart-Durchschnitt</translation>
+    </message>
+    <message>
+        <source>First 9 average</source>
+        <translation>Durchschnitt der ersten 9</translation>
+    </message>
+    <message>
+        <source>Checkout %</source>
+        <translation>Checkout-%</translation>
+    </message>
+    <message>
+        <source>Darts at a double</source>
+        <translation>Darts auf ein Doppel</translation>
+    </message>
+    <message>
+        <source>Best leg (darts)</source>
+        <translation>Bestes Leg (Darts)</translation>
+    </message>
+    <message>
+        <source>Highest checkout</source>
+        <translation>Höchster Checkout</translation>
+    </message>
+    <message>
+        <source>100+</source>
+        <translation>100+</translation>
+    </message>
+    <message>
+        <source>140+</source>
+        <translation>140+</translation>
+    </message>
+    <message>
+        <source>180</source>
+        <translation>180</translation>
+    </message>
+    <message>
+        <source>Nine-dart legs</source>
+        <translation>Neun-Dart-Legs</translation>
+    </message>
+</context>
+<context>
     <name>ScoreboardWidget</name>
     <message>
         <source>Player</source>

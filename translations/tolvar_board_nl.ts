@@ -87,6 +87,57 @@
     </message>
 </context>
 <context>
+    <name>MatchSummaryText</name>
+    <message>
+        <source>Legs won</source>
+        <translation>Gewonnen legs</translation>
+    </message>
+    <message>
+        <source>Sets won</source>
+        <translation>Gewonnen sets</translation>
+    </message>
+    <message>
+        <source>Three-dart average</source>
+        <translation>Driedartsgemiddelde</translation>
+    </message>
+    <message>
+        <source>First 9 average</source>
+        <translation>Gemiddelde eerste 9</translation>
+    </message>
+    <message>
+        <source>Checkout %</source>
+        <translation>Checkout-%</translation>
+    </message>
+    <message>
+        <source>Darts at a double</source>
+        <translation>Pijlen op een dubbel</translation>
+    </message>
+    <message>
+        <source>Best leg (darts)</source>
+        <translation>Beste leg (pijlen)</translation>
+    </message>
+    <message>
+        <source>Highest checkout</source>
+        <translation>Hoogste checkout</translation>
+    </message>
+    <message>
+        <source>100+</source>
+        <translation>100+</translation>
+    </message>
+    <message>
+        <source>140+</source>
+        <translation>140+</translation>
+    </message>
+    <message>
+        <source>180</source>
+        <translation>180</translation>
+    </message>
+    <message>
+        <source>Nine-dart legs</source>
+        <translation>Negendarters</translation>
+    </message>
+</context>
+<context>
     <name>ScoreboardWidget</name>
     <message>
         <source>Player</source>

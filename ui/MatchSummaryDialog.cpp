@@ -3,7 +3,7 @@
 
 #include "MatchSummaryDialog.h"
 
-#include "Language.h"
+#include "MatchSummaryText.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -13,58 +13,6 @@
 #include <QScreen>
 #include <QTableWidget>
 #include <QVBoxLayout>
-
-namespace {
-
-bool anyNineDarter(const MatchReport& summary)
-{
-    return std::any_of(summary.players.cbegin(), summary.players.cend(),
-                       [](const MatchReportPlayer& p) { return p.nineDartLegs > 0; });
-}
-
-QString count(int value)
-{
-    return Language::numbers().toString(value);
-}
-
-// A figure a player may not have yet: "-" for none.
-QString orNone(int value)
-{
-    return value == 0 ? QStringLiteral("-") : count(value);
-}
-
-} // namespace
-
-QStringList MatchSummaryDialog::rowNames(const MatchReport& summary)
-{
-    QStringList rows{tr("Legs won")};
-    if (summary.settings.setsToWin > 1)
-        rows << tr("Sets won");
-    rows << tr("Three-dart average") << tr("First 9 average") << tr("Checkout %")
-         << tr("Darts at a double") << tr("Best leg (darts)") << tr("Highest checkout")
-         << tr("100+") << tr("140+") << tr("180");
-    if (anyNineDarter(summary))
-        rows << tr("Nine-dart legs");
-    return rows;
-}
-
-QStringList MatchSummaryDialog::columnTexts(const MatchReport& summary, qsizetype player)
-{
-    const MatchReportPlayer& p = summary.players.at(player);
-    const PlayerStatistics& f = p.figures;
-    QStringList cells{count(p.legs)};
-    if (summary.settings.setsToWin > 1)
-        cells << count(p.sets);
-    cells << Language::decimal(f.average()) << Language::decimal(f.first9Average())
-          << (f.dartsAtDouble == 0 ? QStringLiteral("-")
-                                   : Language::decimal(f.checkoutPercentage()))
-          << count(f.dartsAtDouble) << orNone(f.bestLeg) << orNone(f.highestCheckout)
-          << count(f.turns100to139 + f.turns140to179 + f.turns180)
-          << count(f.turns140to179 + f.turns180) << count(f.turns180);
-    if (anyNineDarter(summary))
-        cells << count(p.nineDartLegs);
-    return cells;
-}
 
 MatchSummaryDialog::MatchSummaryDialog(const MatchReport& summary, QWidget* parent)
     : QDialog(parent)
@@ -87,7 +35,7 @@ MatchSummaryDialog::MatchSummaryDialog(const MatchReport& summary, QWidget* pare
     heading_->setWordWrap(true);
     layout->addWidget(heading_);
 
-    const QStringList rows = rowNames(summary);
+    const QStringList rows = MatchSummaryText::rowNames(summary);
     table_ = new QTableWidget(int(rows.size()), int(summary.players.size()), this);
     table_->setObjectName(QStringLiteral("summaryFigures"));
     table_->setAccessibleName(tr("Figures of each player"));
@@ -97,7 +45,7 @@ MatchSummaryDialog::MatchSummaryDialog(const MatchReport& summary, QWidget* pare
         names << player.name;
     table_->setHorizontalHeaderLabels(names);
     for (qsizetype p = 0; p < summary.players.size(); ++p) {
-        const QStringList cells = columnTexts(summary, p);
+        const QStringList cells = MatchSummaryText::columnTexts(summary, p);
         for (qsizetype r = 0; r < cells.size(); ++r) {
             auto* item = new QTableWidgetItem(cells.at(r));
             item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);

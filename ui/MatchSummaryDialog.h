@@ -28,11 +28,6 @@ public:
     QPushButton* newMatchButton() const { return newMatch_; }
     QPushButton* closeButton() const { return close_; }
 
-    // The figures' rows as shown, by row: "Three-dart average", ...
-    static QStringList rowNames(const MatchReport& summary);
-    // The cells of a player's column, in the order of rowNames.
-    static QStringList columnTexts(const MatchReport& summary, qsizetype player);
-
 private:
     void choose(SummaryChoice choice);
 
