@@ -37,6 +37,8 @@ VariantStep CricketVariantRules::facts(const CricketOutcome& outcome)
     step.setWon = outcome.setWon;
     step.matchWon = outcome.matchWon;
     step.legWinner = outcome.legWinner;
+    step.points = static_cast<qint16>(outcome.points());
+    step.turnScore = static_cast<qint16>(outcome.turnPoints);
     return step;
 }
 
@@ -54,6 +56,17 @@ VariantProgress CricketVariantRules::progress(const CricketSettings&, const Cric
     out.leg = state.leg;
     out.over = state.over;
     return out;
+}
+
+QString CricketVariantRules::scoreText(const CricketSettings&, const CricketState& state,
+                                       qint16 player)
+{
+    return QString::number(state.player(player).points);
+}
+
+QString CricketVariantRules::turnText(const CricketSettings&, const CricketState& state)
+{
+    return QString::number(state.turnPoints);
 }
 
 QString CricketVariantRules::dartPhrase(const CricketSettings&, const CricketOutcome& outcome)

@@ -34,6 +34,10 @@ struct CricketVariantRules
     static CricketState stateAfter(const CricketOutcome& outcome) { return outcome.after; }
     static VariantStep facts(const CricketOutcome& outcome);
     static VariantProgress progress(const CricketSettings& settings, const CricketState& state);
+    // A player's points, and the points of the turn so far.
+    static QString scoreText(const CricketSettings& settings, const CricketState& state,
+                             qint16 player);
+    static QString turnText(const CricketSettings& settings, const CricketState& state);
     static QString dartPhrase(const CricketSettings& settings, const CricketOutcome& outcome);
     static QString turnCall(const CricketSettings& settings, const CricketOutcome& outcome);
     static QString boardReading(const CricketSettings& settings, const CricketState& state);

@@ -5,6 +5,7 @@
 
 #include "Dart.h"
 #include "MatchSettings.h"
+#include "VariantOption.h"
 
 #include <QList>
 #include <QString>
@@ -40,7 +41,11 @@ struct GameRecord
     };
     QList<DartRecord> darts;
     End end = End::InProgress;
-    MatchSettings settings; // what the game was played to
+    MatchSettings settings; // what the game was played to, when it is X01
+    // The game's variant by its registry id, empty for X01 (every game kept
+    // before there were others), and for another variant its options.
+    QString variant;
+    VariantValues values;
     // The players' names as the game was played: those of the game before
     // when it begins, changed by a renaming while it is in play, and kept
     // as they were once it is over.
@@ -48,6 +53,12 @@ struct GameRecord
 
     bool operator==(const GameRecord&) const = default;
 };
+
+// Whether the game is one of X01, scored by its settings alone.
+inline bool isX01(const GameRecord& game)
+{
+    return game.variant.isEmpty();
+}
 
 // A step Redo can put back: a dart taken back by Undo, or a New Game.
 struct RedoStep

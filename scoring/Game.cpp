@@ -6,6 +6,8 @@
 #include "ApplicationInfo.h"
 #include "Dialogs.h"
 #include "NumberText.h"
+#include "VariantRegistry.h"
+#include "X01Variant.h"
 
 #include <algorithm>
 
@@ -745,4 +747,24 @@ qint16 Game::latestScoreBefore() const
             return game->darts.last().scoreBefore;
     }
     return 0;
+}
+
+const GameVariant& Game::variant() const
+{
+    if (const GameVariant* found = findVariant(variantId_); found && variant_)
+        return *found;
+    return x01Variant();
+}
+
+VariantValues Game::variantValues() const
+{
+    return variant_ ? values_ : x01Values(settings_);
+}
+
+bool Game::newMatch(const GameVariant& variant, const VariantValues& values,
+                    const QStringList& names)
+{
+    if (&variant == &x01Variant())
+        return newMatch(X01Rules::settingsFrom(values), names);
+    return false;
 }

@@ -9,12 +9,16 @@
 #include "MatchReport.h"
 #include "MatchSettings.h"
 #include "Scoreboard.h"
+#include "VariantGame.h"
+#include "VariantOption.h"
 
 #include <QList>
 #include <QObject>
 #include <QStringList>
+#include <memory>
 
 class Dialogs;
+struct GameVariant;
 struct ApplicationInfo;
 
 // Applies the rules to what the players enter. The numbers live in the
@@ -55,6 +59,10 @@ public:
     // The same with the players' names for it, one a place; a place with
     // no name given keeps its own, and a new place is "Player".
     bool newMatch(const MatchSettings& settings, const QStringList& names);
+    // The same for a match of any variant of the registry, to its options;
+    // X01's values are those of its MatchSettings.
+    bool newMatch(const GameVariant& variant, const VariantValues& values,
+                  const QStringList& names);
     // Asks for a new name for a player, numbered from 1.
     void renamePlayer(qint16 player);
     // Any attempt to close the window: true when the players confirm leaving.
@@ -102,6 +110,12 @@ public:
 
     const MatchSettings& settings() const { return settings_; }
     const Match& match() const { return match_; }
+    // The game in play when it is another variant than X01, between two
+    // darts; nullptr while X01 is played, whose numbers are match().
+    const VariantGame* variantGame() const { return variant_.get(); }
+    // The variant in play and its options, X01's from its settings.
+    const GameVariant& variant() const;
+    VariantValues variantValues() const;
     const GameState& state() const { return state_; }
     // The players declined another game: the program is over, and no
     // further dart is taken.
@@ -177,6 +191,13 @@ private:
     // A dialog of a dart or a command is open: a screen reader can still
     // press a button behind it, and that press is not taken.
     bool asking_ = false;
+
+    // Another variant than X01: the game in play and, as states_ are for
+    // X01, the game before its first dart and after each; their values.
+    std::shared_ptr<const VariantGame> variant_;
+    QList<std::shared_ptr<const VariantGame>> variantStates_;
+    QString variantId_;
+    VariantValues values_;
 
     DartJournal journal_;
     QList<RedoStep> redoSteps_; // the latest undone step last

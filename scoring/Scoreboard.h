@@ -8,6 +8,8 @@
 #include <QString>
 #include <QtGlobal>
 
+class VariantGame;
+
 // The window's scoreboard labels and dart buttons as the game shows them.
 // Players are numbered from 1. The board is only told what to show and is
 // never asked: the numbers live in the game's Match.
@@ -42,4 +44,9 @@ public:
     }
     // A match of one leg: no match score shows.
     virtual void hideMatchScore() {}
+
+    // The game in play when it is another variant than X01, whose board
+    // shows its own facts (Cricket's marks); nullptr for X01. The game
+    // lives until the next call.
+    virtual void showVariantGame(const VariantGame* game) { Q_UNUSED(game); }
 };

@@ -8,6 +8,7 @@
 #include "VariantStep.h"
 
 #include <QString>
+#include <memory>
 
 struct GameVariant;
 
@@ -22,6 +23,14 @@ public:
     virtual const GameVariant& variant() const = 0;
     virtual VariantStep throwDart(const Dart& dart) const = 0;
     virtual VariantProgress progress() const = 0;
+    // The same game with a player, numbered from 1, under another name.
+    virtual std::shared_ptr<const VariantGame> renamed(qint16 player,
+                                                       const QString& name) const = 0;
+
+    // What the board's score label of a player shows, and the turn's total
+    // in the middle.
+    virtual QString scoreText(qint16 player) const = 0;
+    virtual QString turnText() const = 0;
 
     // What a screen reader hears of the dart that made this game, empty
     // where the variant leaves its darts to the board's own words.

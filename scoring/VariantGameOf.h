@@ -14,8 +14,12 @@
 //   variant(), settingsFrom(values), start(settings, names),
 //   step(settings, state, dart) -> Outcome, stateAfter(outcome),
 //   facts(outcome) -> VariantStep, progress(settings, state),
+//   scoreText(settings, state, player), turnText(settings, state),
 //   dartPhrase(settings, outcome), turnCall(settings, outcome),
 //   boardReading(settings, state).
+// An Outcome with a legEnd (the state as a leg-winning dart left it) has
+// that kept as the step's legEnd. A State names its players as
+// player(number).name.
 // The rules stay free functions a test calls directly; this only carries
 // them behind the common interface.
 template <typename Rules> class VariantGameOf final : public VariantGame
@@ -44,12 +48,30 @@ public:
         Outcome outcome = Rules::step(m_settings, m_state, dart);
         VariantStep step = Rules::facts(outcome);
         State after = Rules::stateAfter(outcome);
+        if constexpr (requires { outcome.legEnd.has_value(); }) {
+            if (outcome.legEnd)
+                step.legEnd =
+                    std::make_shared<const VariantGameOf>(m_settings, *outcome.legEnd, outcome);
+        }
         step.after =
             std::make_shared<const VariantGameOf>(m_settings, std::move(after), std::move(outcome));
         return step;
     }
 
     VariantProgress progress() const override { return Rules::progress(m_settings, m_state); }
+
+    std::shared_ptr<const VariantGame> renamed(qint16 player, const QString& name) const override
+    {
+        State state = m_state;
+        state.player(player).name = name;
+        return std::make_shared<const VariantGameOf>(m_settings, std::move(state), m_last);
+    }
+
+    QString scoreText(qint16 player) const override
+    {
+        return Rules::scoreText(m_settings, m_state, player);
+    }
+    QString turnText() const override { return Rules::turnText(m_settings, m_state); }
 
     QString dartPhrase() const override
     {

@@ -22,5 +22,15 @@ struct VariantStep
     bool setWon = false;
     bool matchWon = false;
     qint16 legWinner = 0; // the player who won the leg; 0 while it goes on
+    // What the journal keeps of it besides: the points it made, the
+    // thrower's score before the turn and the turn's total with it, in the
+    // variant's own sense; whether it bust the turn.
+    qint16 points = 0;
+    qint16 scoreBefore = 0;
+    qint16 turnScore = 0;
+    bool bust = false;
     std::shared_ptr<const VariantGame> after;
+    // For a dart that won a leg, the game as the dart left it, before the
+    // next leg's fresh start: what the board shows while the win is told.
+    std::shared_ptr<const VariantGame> legEnd;
 };

@@ -5,6 +5,7 @@
 
 #include "Calls.h"
 #include "MatchOptions.h"
+#include "NumberText.h"
 
 namespace {
 
@@ -88,6 +89,10 @@ VariantStep X01Rules::facts(const DartOutcome& outcome)
     step.setWon = outcome.setWon;
     step.matchWon = outcome.matchWon;
     step.legWinner = outcome.legWon ? outcome.thrower : qint16(0);
+    step.points = outcome.points;
+    step.scoreBefore = outcome.scoreBefore;
+    step.turnScore = outcome.turnScore;
+    step.bust = outcome.bust;
     return step;
 }
 
@@ -105,6 +110,17 @@ VariantProgress X01Rules::progress(const MatchSettings&, const Match& match)
     out.leg = match.leg;
     out.over = match.over;
     return out;
+}
+
+QString X01Rules::scoreText(const MatchSettings&, const Match& match, qint16 player)
+{
+    const MatchPlayer& score = match.player(player);
+    return score.turns == 0 ? QString::number(score.remaining) : NumberToText(score.remaining);
+}
+
+QString X01Rules::turnText(const MatchSettings&, const Match& match)
+{
+    return match.DartCount() == 0 ? QStringLiteral("0") : NumberToText(match.TurnScore);
 }
 
 QString X01Rules::turnCall(const MatchSettings& settings, const DartOutcome& outcome)

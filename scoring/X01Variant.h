@@ -23,6 +23,10 @@ struct X01Rules
     static Match stateAfter(const DartOutcome& outcome) { return outcome.after; }
     static VariantStep facts(const DartOutcome& outcome);
     static VariantProgress progress(const MatchSettings& settings, const Match& match);
+    // As the board writes them: plainly before a player's first turn, then
+    // in sign-position form.
+    static QString scoreText(const MatchSettings& settings, const Match& match, qint16 player);
+    static QString turnText(const MatchSettings& settings, const Match& match);
     // X01's darts and board are read out by the window from Match itself.
     static QString dartPhrase(const MatchSettings&, const DartOutcome&) { return QString(); }
     static QString turnCall(const MatchSettings& settings, const DartOutcome& outcome);
