@@ -3,12 +3,15 @@
 
 #include "HistoryFigures.h"
 
+#include "CricketVariant.h"
 #include "Scoresheet.h"
 
 #include <algorithm>
 
 QList<MatchFigures> matchFigures(const GameRecord& game)
 {
+    if (!isX01(game))
+        return {};
     const QList<SheetTurn> turns = sheetTurns(game);
     const int legs =
         static_cast<int>(std::count_if(game.darts.cbegin(), game.darts.cend(),
@@ -33,6 +36,34 @@ QList<MatchFigures> matchFigures(const GameRecord& game)
         figures.tons = stats.turns100to139;
         figures.tons140 = stats.turns140to179;
         figures.max180 = stats.turns180;
+        all << figures;
+    }
+    return all;
+}
+
+QList<CricketMatchFigures> cricketFigures(const GameRecord& game)
+{
+    if (game.variant != QLatin1String(cricketVariant().id))
+        return {};
+    const CricketSettings settings = cricketSettings(game.values);
+    QList<Dart> darts;
+    darts.reserve(game.darts.size());
+    int legs = 0;
+    for (const DartRecord& dart : game.darts) {
+        darts << dart.dart;
+        legs += dart.legWon ? 1 : 0;
+    }
+    const QList<CricketFigures> match = cricketMatchFigures(cricketLegFigures(settings, darts));
+    QList<CricketMatchFigures> all;
+    for (int place = 1; place <= settings.players; ++place) {
+        CricketMatchFigures figures;
+        figures.place = place;
+        figures.figures = match.value(place - 1);
+        figures.legsWon = static_cast<int>(
+            std::count_if(game.darts.cbegin(), game.darts.cend(), [place](const DartRecord& dart) {
+                return dart.legWon && dart.player == place;
+            }));
+        figures.legsLost = legs - figures.legsWon;
         all << figures;
     }
     return all;

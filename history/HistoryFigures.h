@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "CricketFigures.h"
 #include "DartJournal.h"
 
 #include <QList>
@@ -30,5 +31,22 @@ struct MatchFigures
     bool operator==(const MatchFigures&) const = default;
 };
 
-// Every player's figures, in the order of throw.
+// Every player's figures, in the order of throw; none for a game that is
+// not X01, whose darts mean something else.
 QList<MatchFigures> matchFigures(const GameRecord& game);
+
+// One player's Cricket figures of one match as the history keeps them,
+// worked out by replaying the darts as the scoresheet does.
+struct CricketMatchFigures
+{
+    int place = 1;
+    CricketFigures figures; // over the match: dartsToClose is the fewest of a leg
+    int legsWon = 0;
+    int legsLost = 0;
+
+    bool operator==(const CricketMatchFigures&) const = default;
+};
+
+// Every player's figures of a Cricket game, in the order of throw; none
+// for another game.
+QList<CricketMatchFigures> cricketFigures(const GameRecord& game);

@@ -5,6 +5,7 @@
 
 #include "HistoryDatabase.h"
 #include "MatchOptions.h"
+#include "StoredVariant.h"
 
 #include <QHash>
 #include <QSqlQuery>
@@ -15,7 +16,8 @@ namespace {
 const QString MatchColumns = QStringLiteral(
     "m.id, m.started_at, m.ended_at, m.state, m.start_score, m.start_rule, m.finish_rule,"
     " m.legs_to_win, m.sets_to_win, m.players, m.first_thrower, m.winner, m.host,"
-    " (SELECT COUNT(*) FROM darts d WHERE d.match_id = m.id), COALESCE(m.run_id, m.id)");
+    " (SELECT COUNT(*) FROM darts d WHERE d.match_id = m.id), COALESCE(m.run_id, m.id),"
+    " m.variant, m.variant_values");
 
 QDateTime readTime(const QVariant& value)
 {
@@ -65,6 +67,11 @@ MatchSummary readSummary(const QSqlQuery& query)
     match.host = query.value(12).toString();
     match.darts = query.value(13).toInt();
     match.run = query.value(14).toString();
+    match.variant = StoredVariant::idFromStore(query.value(15).toString());
+    // X01 keeps its options in the columns; what else the text holds is no
+    // part of it.
+    if (!match.variant.isEmpty())
+        match.values = StoredVariant::valuesFromStore(query.value(16).toString());
     return match;
 }
 
@@ -142,6 +149,8 @@ std::optional<StoredMatch> loadMatch(HistoryDatabase& db, const QString& id)
     match.summary.names = names.value(id);
     match.record.names = match.summary.names;
     match.record.settings = match.summary.settings;
+    match.record.variant = match.summary.variant;
+    match.record.values = match.summary.values;
     match.record.end = endOf(match.summary.state);
 
     QSqlQuery darts(db.connection());

@@ -31,6 +31,10 @@ struct MatchSummary
     QDateTime endedAt;   // invalid while in play or unfinished
     QString state;       // one of MatchState
     MatchSettings settings;
+    // The game by its registry id, empty for X01 (every match saved before
+    // there were others), and another game's options.
+    QString variant;
+    VariantValues values;
     QStringList names; // in the order of throw
     qint16 winner = 0; // the place of the winner, 0 for none
     QString host;

@@ -73,6 +73,28 @@ const QList<QStringList>& migrations()
                 "ALTER TABLE matches ADD COLUMN resume_declined INTEGER NOT NULL DEFAULT 0"),
             QStringLiteral("CREATE INDEX matches_run ON matches(run_id)"),
         },
+        // Each match knows its game by the registry's id, every one saved
+        // before there were others being X01, and a game other than X01 its
+        // options as text: "key=value" pairs joined by ";", the keys in
+        // order, empty for X01, whose options are the columns above. Such a
+        // game's figures are its own, a table a game: Cricket's here, with
+        // the counted marks, the turns of 5 to 9 of them and the fewest
+        // darts of a leg to close every target (none while none closed).
+        {
+            QStringLiteral("ALTER TABLE matches ADD COLUMN variant TEXT NOT NULL DEFAULT 'x01'"),
+            QStringLiteral(
+                "ALTER TABLE matches ADD COLUMN variant_values TEXT NOT NULL DEFAULT ''"),
+            QStringLiteral("CREATE TABLE cricket_figures ("
+                           " match_id TEXT NOT NULL REFERENCES matches(id) ON DELETE CASCADE,"
+                           " place INTEGER NOT NULL,"
+                           " darts INTEGER NOT NULL, marks INTEGER NOT NULL,"
+                           " points INTEGER NOT NULL,"
+                           " turns5 INTEGER NOT NULL, turns6 INTEGER NOT NULL,"
+                           " turns7 INTEGER NOT NULL, turns8 INTEGER NOT NULL,"
+                           " turns9 INTEGER NOT NULL, darts_to_close INTEGER,"
+                           " legs_won INTEGER NOT NULL, legs_lost INTEGER NOT NULL,"
+                           " PRIMARY KEY (match_id, place))"),
+        },
     };
     return steps;
 }

@@ -8,6 +8,7 @@
 #include "HistoryReader.h"
 #include "MatchLocks.h"
 #include "Scoresheet.h"
+#include "StoredVariant.h"
 
 #include <QDateTime>
 #include <QSqlQuery>
@@ -277,7 +278,8 @@ bool HistoryWriter::write(Stored& stored, const GameRecord* game, const QList<Re
     }
 
     const GameRecord& before = stored.record;
-    if ((before.end != game->end || !(before.settings == game->settings)) &&
+    if ((before.end != game->end || !(before.settings == game->settings) ||
+         before.variant != game->variant || before.values != game->values) &&
         !updateMatch(stored.id, *game))
         return false;
     if (before.names != game->names && !writeNames(stored.id, game->names))
@@ -300,7 +302,7 @@ bool HistoryWriter::write(Stored& stored, const GameRecord* game, const QList<Re
     // play has none to replace.
     const bool over = game->end != GameRecord::End::InProgress;
     if (before.end != game->end || (over && before.darts != game->darts)) {
-        if (!run(QStringLiteral("DELETE FROM match_figures WHERE match_id = ?"), {stored.id}))
+        if (!deleteFigures(stored.id))
             return false;
         if (over && !writeFigures(stored.id, *game))
             return false;
@@ -317,13 +319,14 @@ bool HistoryWriter::insertMatch(const Stored& stored, const GameRecord& game)
     const MatchSettings& s = game.settings;
     return run(QStringLiteral("INSERT INTO matches (id, started_at, ended_at, state, start_score,"
                               " start_rule, finish_rule, legs_to_win, sets_to_win, players,"
-                              " first_thrower, winner, host, run_id)"
-                              " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                              " first_thrower, winner, host, run_id, variant, variant_values)"
+                              " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                {stored.id, stored.startedAt, over ? QVariant(now()) : NullText, stateOf(game.end),
                 int(s.startScore), int(s.startRule), int(s.finishRule), int(s.legsToWin),
                 int(s.setsToWin), int(s.players), int(s.firstThrower),
                 winner > 0 ? QVariant(int(winner)) : NullNumber, host_,
-                stored.run.isEmpty() ? runId_ : stored.run});
+                stored.run.isEmpty() ? runId_ : stored.run, StoredVariant::idToStore(game.variant),
+                StoredVariant::valuesToStore(game.values)});
 }
 
 bool HistoryWriter::updateMatch(const QString& id, const GameRecord& game)
@@ -331,14 +334,15 @@ bool HistoryWriter::updateMatch(const QString& id, const GameRecord& game)
     const bool over = game.end != GameRecord::End::InProgress;
     const qint16 winner = gameWinner(game);
     const MatchSettings& s = game.settings;
-    return run(QStringLiteral("UPDATE matches SET ended_at = ?, state = ?, start_score = ?,"
-                              " start_rule = ?, finish_rule = ?, legs_to_win = ?,"
-                              " sets_to_win = ?, players = ?, first_thrower = ?, winner = ?"
-                              " WHERE id = ?"),
-               {over ? QVariant(now()) : NullText, stateOf(game.end), int(s.startScore),
-                int(s.startRule), int(s.finishRule), int(s.legsToWin), int(s.setsToWin),
-                int(s.players), int(s.firstThrower),
-                winner > 0 ? QVariant(int(winner)) : NullNumber, id});
+    return run(
+        QStringLiteral("UPDATE matches SET ended_at = ?, state = ?, start_score = ?,"
+                       " start_rule = ?, finish_rule = ?, legs_to_win = ?,"
+                       " sets_to_win = ?, players = ?, first_thrower = ?, winner = ?,"
+                       " variant = ?, variant_values = ? WHERE id = ?"),
+        {over ? QVariant(now()) : NullText, stateOf(game.end), int(s.startScore), int(s.startRule),
+         int(s.finishRule), int(s.legsToWin), int(s.setsToWin), int(s.players), int(s.firstThrower),
+         winner > 0 ? QVariant(int(winner)) : NullNumber, StoredVariant::idToStore(game.variant),
+         StoredVariant::valuesToStore(game.values), id});
 }
 
 bool HistoryWriter::writeNames(const QString& id, const QStringList& names)
@@ -385,6 +389,19 @@ bool HistoryWriter::writeRedo(const QString& id, const QList<RedoStep>& redo)
 
 bool HistoryWriter::writeFigures(const QString& id, const GameRecord& game)
 {
+    // Each game's own figures in its own table; one this program has none
+    // for keeps its darts only.
+    for (const CricketMatchFigures& c : cricketFigures(game)) {
+        const CricketFigures& f = c.figures;
+        if (!run(QStringLiteral("INSERT INTO cricket_figures (match_id, place, darts, marks,"
+                                " points, turns5, turns6, turns7, turns8, turns9, darts_to_close,"
+                                " legs_won, legs_lost)"
+                                " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                 {id, c.place, f.darts, f.marks, f.points, f.turnsOf(5), f.turnsOf(6), f.turnsOf(7),
+                  f.turnsOf(8), f.turnsOf(9),
+                  f.dartsToClose ? QVariant(*f.dartsToClose) : NullNumber, c.legsWon, c.legsLost}))
+            return false;
+    }
     for (const MatchFigures& f : matchFigures(game)) {
         if (!run(QStringLiteral("INSERT INTO match_figures (match_id, place, darts, points,"
                                 " first9_darts, first9_points, legs_won, legs_lost,"
@@ -400,12 +417,19 @@ bool HistoryWriter::writeFigures(const QString& id, const GameRecord& game)
     return true;
 }
 
+bool HistoryWriter::deleteFigures(const QString& id)
+{
+    return run(QStringLiteral("DELETE FROM match_figures WHERE match_id = ?"), {id}) &&
+           run(QStringLiteral("DELETE FROM cricket_figures WHERE match_id = ?"), {id});
+}
+
 bool HistoryWriter::deleteMatch(const QString& id)
 {
     // Each table by hand rather than by the cascade, which SQLite follows
     // only when asked on each connection.
-    for (const QString& table : {QStringLiteral("match_figures"), QStringLiteral("redo"),
-                                 QStringLiteral("darts"), QStringLiteral("match_players")}) {
+    for (const QString& table :
+         {QStringLiteral("match_figures"), QStringLiteral("cricket_figures"),
+          QStringLiteral("redo"), QStringLiteral("darts"), QStringLiteral("match_players")}) {
         if (!run(QStringLiteral("DELETE FROM ") + table + QStringLiteral(" WHERE match_id = ?"),
                  {id}))
             return false;
@@ -423,8 +447,7 @@ bool HistoryWriter::markUnfinished(const StoredMatch& match)
         run(QStringLiteral("UPDATE matches SET state = ? WHERE id = ? AND state = ?"),
             {MatchState::Unfinished, id, MatchState::Playing}) &&
         run(QStringLiteral("UPDATE matches SET resume_declined = 1 WHERE id = ?"), {id}) &&
-        run(QStringLiteral("DELETE FROM match_figures WHERE match_id = ?"), {id}) &&
-        writeFigures(id, match.record) && db_.commit();
+        deleteFigures(id) && writeFigures(id, match.record) && db_.commit();
     if (!written)
         db_.rollback();
     return written;

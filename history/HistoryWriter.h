@@ -88,6 +88,7 @@ private:
     bool writeDarts(const QString& id, const QList<DartRecord>& darts, qsizetype from);
     bool writeRedo(const QString& id, const QList<RedoStep>& redo);
     bool writeFigures(const QString& id, const GameRecord& game);
+    bool deleteFigures(const QString& id);
     bool deleteMatch(const QString& id);
     bool run(const QString& statement, const QVariantList& values);
     QString now();

@@ -361,7 +361,8 @@ bool HistoryQueries::deleteMatch(const QString& matchId)
     // transaction, so a failure leaves the match whole.
     if (!database_.begin())
         return failed();
-    for (const char* table : {"darts", "redo", "match_figures", "match_players", "matches"}) {
+    for (const char* table :
+         {"darts", "redo", "match_figures", "cricket_figures", "match_players", "matches"}) {
         QSqlQuery query(database_.connection());
         query.prepare(QStringLiteral("DELETE FROM %1 WHERE %2 = ?")
                           .arg(QLatin1String(table),

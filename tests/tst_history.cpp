@@ -6,6 +6,7 @@
 // versions, the databases it refuses or moves aside, the writer following a
 // game step by step, read back dart for dart, and a match taken up again.
 
+#include "CricketRecords.h"
 #include "GameOnFakeBoard.h"
 #include "HistoryDatabase.h"
 #include "HistoryFigures.h"
@@ -287,8 +288,8 @@ private slots:
         QCOMPARE(db.version(), HistorySchema::Version);
         QStringList tables = db.connection().tables();
         tables.sort();
-        QCOMPARE(tables, QStringList({"darts", "match_figures", "match_players", "matches", "redo",
-                                      "schema_version"}));
+        QCOMPARE(tables, QStringList({"cricket_figures", "darts", "match_figures", "match_players",
+                                      "matches", "redo", "schema_version"}));
         QCOMPARE(count(db, QStringLiteral("schema_version")), 1);
         if (!onServer()) {
             QSqlQuery query(db.connection());
@@ -348,6 +349,71 @@ private slots:
         QVERIFY(run);
         QCOMPARE(run->size(), 1);
         QCOMPARE(run->first().record, match->record);
+    }
+
+    // A database of each older version, made by its own statements, with a
+    // won match of X01 and its figures: brought to this version, the match
+    // reads back as X01 with its figures as they were, and a Cricket game
+    // is written beside it and read back whole.
+    void opensEveryOlderVersion_data()
+    {
+        QTest::addColumn<int>("version");
+        for (int version = 1; version < HistorySchema::Version; ++version)
+            QTest::addRow("version %d", version) << version;
+    }
+    void opensEveryOlderVersion()
+    {
+        QFETCH(int, version);
+        {
+            QSqlDatabase made = this->made();
+            QVERIFY(made.open());
+            QSqlQuery query(made);
+            for (int step = 0; step < version; ++step) {
+                for (const QString& statement : HistorySchema::migrations().at(step))
+                    QVERIFY2(query.exec(statement), qPrintable(query.lastError().text()));
+            }
+            QVERIFY(
+                query.exec(QStringLiteral("INSERT INTO schema_version VALUES (%1)").arg(version)));
+            QVERIFY(query.exec("INSERT INTO matches (id, started_at, ended_at, state, start_score,"
+                               " start_rule, finish_rule, legs_to_win, sets_to_win, players,"
+                               " first_thrower, winner, host) VALUES ('m1',"
+                               " '2026-12-20T19:04:05.123Z', '2026-12-20T19:30:00.000Z', 'won',"
+                               " 501, 0, 1, 1, 1, 2, 1, 1, 'board')"));
+            QVERIFY(query.exec("INSERT INTO match_players VALUES ('m1', 1, 'Anna')"));
+            QVERIFY(query.exec("INSERT INTO match_players VALUES ('m1', 2, 'Bob')"));
+            QVERIFY(query.exec("INSERT INTO darts VALUES ('m1', 1, 'T20', 1, 1, 1, 1, 60, 501, "
+                               "60, 0, 0, 0)"));
+            QVERIFY(query.exec("INSERT INTO match_figures VALUES ('m1', 1, 30, 501, 9, 420, 1, 0,"
+                               " 2, 1, 81, 30, 2, 1, 0)"));
+            made.close();
+        }
+        QSqlDatabase::removeDatabase("made");
+        HistoryDatabase db(QStringLiteral("test"));
+        QVERIFY2(db.open(location()), qPrintable(db.problem()));
+        QCOMPARE(db.version(), HistorySchema::Version);
+        const auto matches = HistoryReader::listMatches(db);
+        QVERIFY(matches);
+        QCOMPARE(matches->size(), 1);
+        QCOMPARE(matches->first().variant, QString());
+        QCOMPARE(matches->first().values, VariantValues());
+        QCOMPARE(matches->first().settings.startScore, 501);
+        const auto match = HistoryReader::loadMatch(db, "m1");
+        QVERIFY(match);
+        QVERIFY(isX01(match->record));
+        QCOMPARE(match->record.values, VariantValues());
+        QCOMPARE(match->record.darts.size(), 1);
+        QCOMPARE(count(db, "match_figures"), 1);
+        QSqlQuery stored(db.connection());
+        QVERIFY(stored.exec("SELECT variant, variant_values FROM matches") && stored.next());
+        QCOMPARE(stored.value(0).toString(), QStringLiteral("x01"));
+        QCOMPARE(stored.value(1).toString(), QString());
+
+        const GameRecord cricket = cricketRecord("T20 S19 M T15", {{"cricketRule", 1}});
+        HistoryWriter writer(db, "board");
+        QVERIFY2(writer.record({cricket}, {}), qPrintable(writer.problem()));
+        const auto back = HistoryReader::loadMatch(db, writer.matchId(0));
+        QVERIFY(back);
+        QCOMPARE(back->record, cricket);
     }
 
     void refusesWhatItDoesNotKnow_data()
@@ -669,6 +735,134 @@ private slots:
         QCOMPARE(figures.at(0).legsWon + figures.at(1).legsWon, 2);
         QCOMPARE(figures.at(0).legsLost, figures.at(1).legsWon);
         QCOMPARE(figures.at(1).legsLost, figures.at(0).legsWon);
+    }
+
+    // A Cricket game goes to the history and back as the journal has it:
+    // its variant, its options, every dart and what Redo puts back, in play
+    // and won, beside X01 games of the same run, which stay X01. Only a
+    // game that is over has figures, Cricket's own and never X01's.
+    void cricketRoundTrip_data()
+    {
+        QTest::addColumn<QString>("darts");
+        QTest::addColumn<VariantValues>("values");
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<QList<RedoStep>>("redo");
+        QTest::addColumn<bool>("x01Before");
+        const QString win = "T20 T20 T20 T19 T19 M T19 T18 T17 T20 S20 S20 T16 T15 D25 M M M S25";
+        QTest::newRow("in play") << "T20 S19 M D18 D25" << VariantValues()
+                                 << QStringList{"Anna", "Bob"} << QList<RedoStep>() << false;
+        QTest::newRow("cut-throat, three players, Redo")
+            << "T20 T20 S1 T19 M M S20 S20"
+            << VariantValues{{"cricketRule", 1}, {"players", 3}, {"firstThrower", 2}}
+            << QStringList{"Anna", "Bob", "Cleo"}
+            << QList<RedoStep>{RedoStep{false, *Dart::fromCode(u"S20")},
+                               RedoStep{false, *Dart::fromCode(u"T19")}}
+            << false;
+        QTest::newRow("tens and a round limit, after X01")
+            << win << VariantValues{{"cricketNumbers", 1}, {"roundLimit", 10}}
+            << QStringList{"Anna", "Bob"} << QList<RedoStep>() << true;
+        QTest::newRow("won after X01")
+            << win << VariantValues() << QStringList{"Anna", "Bob"} << QList<RedoStep>() << true;
+    }
+    void cricketRoundTrip()
+    {
+        QFETCH(QString, darts);
+        QFETCH(VariantValues, values);
+        QFETCH(QStringList, names);
+        QFETCH(QList<RedoStep>, redo);
+        QFETCH(bool, x01Before);
+        DartJournal journal;
+        if (x01Before) {
+            GameOnFakeBoard x01;
+            x01.throwDarts(WinScript);
+            journal << x01.game.journal().first();
+        }
+        journal << cricketRecord(darts, values, names);
+        const GameRecord& cricket = journal.last();
+        HistoryDatabase db(QStringLiteral("test"));
+        QVERIFY2(db.open(location()), qPrintable(db.problem()));
+        HistoryWriter writer(db, "board");
+        QVERIFY2(writer.record(journal, redo), qPrintable(writer.problem()));
+        const QString id = writer.matchId(journal.size() - 1);
+        const auto run = HistoryReader::loadRun(db, id);
+        QVERIFY(run);
+        QCOMPARE(run->size(), journal.size());
+        for (qsizetype i = 0; i < journal.size(); ++i)
+            QCOMPARE(run->at(i).record, journal.at(i));
+        QCOMPARE(run->last().redo, redo);
+        QCOMPARE(run->last().summary.variant, QStringLiteral("cricket"));
+        QCOMPARE(run->last().summary.values, cricket.values);
+        if (x01Before)
+            QVERIFY(isX01(run->first().record));
+
+        const bool over = cricket.end != GameRecord::End::InProgress;
+        QCOMPARE(cricket.end == GameRecord::End::Won, over);
+        const auto rows = [&](const char* table) {
+            QSqlQuery query(db.connection());
+            query.prepare(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE match_id = ?")
+                              .arg(QLatin1String(table)));
+            query.addBindValue(id);
+            return query.exec() && query.next() ? query.value(0).toInt() : -1;
+        };
+        QCOMPARE(rows("match_figures"), 0);
+        QCOMPARE(rows("cricket_figures"), over ? int(names.size()) : 0);
+        QCOMPARE(count(db, "match_figures"), x01Before ? 2 : 0);
+
+        // Taken back across its end and played on, the figures follow.
+        if (over) {
+            journal.last().darts.removeLast();
+            journal.last().darts.last().win = false;
+            journal.last().end = GameRecord::End::InProgress;
+            QVERIFY(writer.record(journal, {}));
+            QCOMPARE(rows("cricket_figures"), 0);
+            const auto back = HistoryReader::loadMatch(db, id);
+            QVERIFY(back);
+            QCOMPARE(back->record, journal.last());
+        }
+        // Deleted, nothing of it is left.
+        QVERIFY(writer.remove(id));
+        QCOMPARE(rows("darts"), 0);
+        QCOMPARE(rows("cricket_figures"), 0);
+    }
+
+    // A Cricket match's figures in the history against those counted by
+    // hand: Anna closes 20 with a treble and scores 60 and 20 on it (7
+    // marks), then closes 19 (Bob's already), 18 and 17 (9), 16, 15 and two
+    // on the bull (8), and wins with the bull: 25 marks in 10 darts, 80
+    // points. Bob closes 19 and scores 57 (6 marks), closes 20, whose two
+    // singles after are dead (3), then misses three.
+    void cricketFiguresCountedByHand()
+    {
+        const GameRecord game =
+            cricketRecord("T20 T20 S20 T19 T19 M T19 T18 T17 T20 S20 S20 T16 T15 D25 M M M S25");
+        QCOMPARE(game.end, GameRecord::End::Won);
+        HistoryDatabase db(QStringLiteral("test"));
+        QVERIFY2(db.open(location()), qPrintable(db.problem()));
+        HistoryWriter writer(db, "board");
+        QVERIFY2(writer.record({game}, {}), qPrintable(writer.problem()));
+        QSqlQuery query(db.connection());
+        QVERIFY(query.exec("SELECT place, darts, marks, points, turns5, turns6, turns7, turns8,"
+                           " turns9, darts_to_close, legs_won, legs_lost FROM cricket_figures"
+                           " ORDER BY place"));
+        const QList<QVariantList> expected = {
+            {1, 10, 25, 80, 0, 0, 1, 1, 1, 10, 1, 0},
+            {2, 9, 9, 57, 0, 1, 0, 0, 0, QVariant(), 0, 1},
+        };
+        for (const QVariantList& row : expected) {
+            QVERIFY(query.next());
+            for (qsizetype column = 0; column < row.size(); ++column) {
+                const QVariant value = query.value(int(column));
+                QVERIFY2(row.at(column).isValid() ? value.toInt() == row.at(column).toInt()
+                                                  : value.isNull(),
+                         qPrintable(QStringLiteral("place %1, column %2 is %3")
+                                        .arg(row.at(0).toInt())
+                                        .arg(column)
+                                        .arg(value.toString())));
+            }
+        }
+        QVERIFY(!query.next());
+        QCOMPARE(count(db, "match_figures"), 0);
+        QCOMPARE(matchFigures(game), QList<MatchFigures>());
     }
 
     // Taken up again, the run is as it was: the board's numbers, every game
