@@ -42,7 +42,8 @@ VariantStep CricketVariantRules::facts(const CricketOutcome& outcome)
     return step;
 }
 
-VariantProgress CricketVariantRules::progress(const CricketSettings&, const CricketState& state)
+VariantProgress CricketVariantRules::progress(const CricketSettings& settings,
+                                              const CricketState& state)
 {
     VariantProgress out;
     for (const CricketPlayer& player : state.players) {
@@ -55,6 +56,8 @@ VariantProgress CricketVariantRules::progress(const CricketSettings&, const Cric
     out.set = state.set;
     out.leg = state.leg;
     out.over = state.over;
+    out.manyLegs = settings.legsToWin > 1 || settings.setsToWin > 1;
+    out.withSets = settings.setsToWin > 1;
     return out;
 }
 

@@ -32,7 +32,13 @@ qint16 Game::ask(const QString& text, qint16 style, const QString& caption)
 
 QStringList Game::names() const
 {
-    return names(match_);
+    return variant_ ? variant_->progress().names : names(match_);
+}
+
+qint16 Game::playerCount() const
+{
+    return static_cast<qint16>(variant_ ? variant_->progress().names.size()
+                                        : match_.players.size());
 }
 
 QStringList Game::names(const Match& match)
@@ -60,7 +66,7 @@ bool Game::startRecord()
         endedStates_ = QList<Match>();
         endedGame_ = -1;
         endedDarts_ = QList<DartRecord>();
-        if (statesFollow(journal_.last().darts.size())) {
+        if (isX01(journal_.last()) && statesFollow(journal_.last().darts.size())) {
             endedStates_ = std::move(states_);
             endedGame_ = journal_.size() - 1;
             endedDarts_ = journal_.last().darts;
@@ -76,6 +82,8 @@ bool Game::startRecord()
     }
     journal_.last().names = names();
     journal_.last().settings = settings_;
+    journal_.last().variant = variantId_;
+    journal_.last().values = values_;
     return journal_.size() > games;
 }
 
@@ -86,20 +94,27 @@ void Game::setUp()
     // No check for a separator already at the end of the folder.
     info_.HelpFile = info_.Directory + QStringLiteral("/Tolvar.qhc");
 
-    match_ = origin_ = Match::start(settings_, names());
+    const QStringList playing = names();
+    match_ = origin_ = Match::start(settings_, playing);
     originGame_ = journal_.size() - 1;
+    if (variant_)
+        variant_ = findVariant(variantId_)->start(values_, playing);
     startStates();
     showBoard();
 
     state_.DartCount = 0;
     state_.TurnScore = 0;
-    state_.CurrentPlayer = match_.CurrentPlayer;
+    state_.CurrentPlayer = variant_ ? variant_->progress().thrower : match_.CurrentPlayer;
     if (begun)
         emit gameStarted();
 }
 
 void Game::restore(const Match& match)
 {
+    // A match of X01 as it stood.
+    variant_.reset();
+    variantId_.clear();
+    values_.clear();
     startRecord();
     match_ = origin_ = match;
     originGame_ = journal_.size() - 1;
@@ -123,6 +138,10 @@ DartJournal runInPlay(const DartJournal& run, const MatchSettings& settings,
         GameRecord next;
         next.settings = journal.isEmpty() ? settings : journal.last().settings;
         next.names = journal.isEmpty() ? names : journal.last().names;
+        if (!journal.isEmpty()) {
+            next.variant = journal.last().variant;
+            next.values = journal.last().values;
+        }
         journal << next;
     }
     return journal;
@@ -134,11 +153,20 @@ void Game::resume(const DartJournal& run, const QList<RedoStep>& redo)
 {
     journal_ = runInPlay(run, settings_, names());
     settings_ = journal_.last().settings;
+    variantId_ = journal_.last().variant;
+    values_ = journal_.last().values;
     // Each place keeps its name, and a missing one is "Player" as at a start.
     origin_ = Match::start(settings_, journal_.last().names);
-    journal_.last().names = names(origin_);
+    if (variantId_.isEmpty()) {
+        variant_.reset();
+        journal_.last().names = names(origin_);
+    } else {
+        variant_ = findVariant(variantId_)->start(values_, journal_.last().names);
+        journal_.last().names = variant_->progress().names;
+    }
     originGame_ = journal_.size() - 1;
     redoSteps_ = redo;
+    undoneGames_.clear();
     ended_ = false;
     match_ = origin_;
     rebuild();
@@ -150,6 +178,13 @@ Game::ResumeAnswer Game::offerResume(const DartJournal& run, const QList<RedoSte
 {
     // The game in play as the run left it.
     const GameRecord game = runInPlay(run, settings_, names()).last();
+    if (!isX01(game)) {
+        // A game this build does not know is left for one that does.
+        const GameVariant* variant = findVariant(game.variant);
+        if (!variant)
+            return ResumeAnswer::Unanswered;
+        return answerResume(resumeQuestion(*variant, game), run, redo);
+    }
     const MatchSettings settings = game.settings;
     Match match = Match::start(settings, game.names);
     for (const DartRecord& dart : game.darts)
@@ -177,6 +212,12 @@ Game::ResumeAnswer Game::offerResume(const DartJournal& run, const QList<RedoSte
     text += match.DartCount() == 0
                 ? tr("%1 to throw.").arg(thrower)
                 : tr("%1 to throw, %2 scored this turn.").arg(thrower).arg(match.TurnScore);
+    return answerResume(text, run, redo);
+}
+
+Game::ResumeAnswer Game::answerResume(const QString& text, const DartJournal& run,
+                                      const QList<RedoStep>& redo)
+{
     // The box closed by the program as it ends is neither Yes nor No: the
     // match is asked about again at the next start.
     const qint16 reply = ask(text, Style::YesNoQuestion);
@@ -208,6 +249,11 @@ void Game::enter(const Dart& dart)
         return;
     // A new dart replaces whatever was undone.
     redoSteps_.clear();
+    undoneGames_.clear();
+    if (variant_) {
+        enterVariant(dart);
+        return;
+    }
 
     const DartOutcome outcome = record(dart);
     state_.DartCount = outcome.dartInTurn;
@@ -305,11 +351,17 @@ void Game::Winner(const Match& result)
             return;
         }
     }
+    playAgain();
+}
+
+void Game::playAgain()
+{
     state_.PlayAgainReply = ask(tr("Would you like to play again?"), Style::YesNoQuestion,
                                 tr("Would You Like To Play A Game?"));
     if (state_.PlayAgainReply == Reply::No) {
         ended_ = true;
         redoSteps_.clear();
+        undoneGames_.clear();
         emit ended();
         return;
     }
@@ -319,13 +371,13 @@ void Game::Winner(const Match& result)
 namespace {
 
 // "Anna 2, Bob 1": legs won in this set, or sets won.
-QString tally(const Match& match, bool sets)
+QString tally(const VariantProgress& match, bool sets)
 {
     QStringList parts;
-    for (qint16 p = 1; p <= match.players.size(); ++p)
+    for (qint16 p = 1; p <= match.names.size(); ++p)
         parts << QStringLiteral("%1 %2")
-                     .arg(playerName(match, p))
-                     .arg(sets ? match.player(p).sets : match.player(p).legs);
+                     .arg(match.nameOf(p))
+                     .arg(sets ? match.sets.at(p - 1) : match.legs.at(p - 1));
     return parts.join(QStringLiteral(", "));
 }
 
@@ -353,28 +405,37 @@ SummaryChoice Game::summary()
 
 QString Game::legText(const DartOutcome& outcome) const
 {
-    const Match& after = outcome.after;
-    const QString winner = playerName(after, outcome.thrower);
     const QString nine = latestLegInNine() ? u' ' + tr("A nine-dart leg!") : QString();
+    return legText(X01Rules::progress(settings_, outcome.after), outcome.thrower, outcome.setWon) +
+           nine;
+}
+
+QString Game::legText(const VariantProgress& after, qint16 winner, bool setWon)
+{
+    const QString name = after.nameOf(winner);
     // A set won starts the legs again from nothing, so only the sets tell.
-    if (outcome.setWon)
-        return tr("%1 wins the set. Sets: %2.").arg(winner, tally(after, true)) + nine;
-    QString text = tr("%1 wins the leg. Legs: %2.").arg(winner, tally(after, false));
-    if (settings_.setsToWin > 1)
+    if (setWon)
+        return tr("%1 wins the set. Sets: %2.").arg(name, tally(after, true));
+    QString text = tr("%1 wins the leg. Legs: %2.").arg(name, tally(after, false));
+    if (after.withSets)
         text += u' ' + tr("Sets: %1.").arg(tally(after, true));
-    return text + nine;
+    return text;
 }
 
 QString Game::matchText(const Match& result) const
 {
     // The match ends with its winner still to throw.
-    const QString winner = playerName(result, result.CurrentPlayer);
     const QString nine = latestLegInNine() ? u' ' + tr("A nine-dart leg!") : QString();
-    if (settings_.setsToWin > 1)
+    return matchText(X01Rules::progress(settings_, result), result.CurrentPlayer) + nine;
+}
+
+QString Game::matchText(const VariantProgress& result, qint16 winner)
+{
+    const QString name = result.nameOf(winner);
+    if (result.withSets)
         return tr("%1 has won the match! Sets: %2. Legs in the last set: %3.")
-                   .arg(winner, tally(result, true), tally(result, false)) +
-               nine;
-    return tr("%1 has won the match! Legs: %2.").arg(winner, tally(result, false)) + nine;
+            .arg(name, tally(result, true), tally(result, false));
+    return tr("%1 has won the match! Legs: %2.").arg(name, tally(result, false));
 }
 
 // A new leg on the board: every score back to the start, the frames on its
@@ -472,10 +533,18 @@ void Game::showBoard(bool captions)
     // forth leaves them be.
     if (captions || !captionsShown_)
         showCaptions();
+    if (variant_) {
+        showVariantBoard(variant_);
+        return;
+    }
+    if (std::exchange(variantShown_, false)) {
+        board_.showVariantGame(nullptr);
+        shownVariant_.reset();
+    }
     // A board of another number of players: the names of its new places.
     board_.setPlayerCount(static_cast<qint16>(match_.players.size()));
     for (qint16 p = 1; p <= match_.players.size(); ++p)
-        showName(p);
+        showName(p, match_.player(p).name);
     showFrames();
     for (qint16 p = 1; p <= match_.players.size(); ++p)
         showScore(p);
@@ -497,9 +566,8 @@ void Game::showCaptions()
     board_.setDartCaption(DartButton::Double, 25, tr("Double Bullseye!"));
 }
 
-void Game::showName(qint16 player)
+void Game::showName(qint16 player, const QString& name)
 {
-    const QString& name = match_.player(player).name;
     while (shownNames_.size() < player)
         shownNames_ << QString();
     if (shownNames_.at(player - 1) == name)
@@ -520,6 +588,7 @@ void Game::newGame()
     // whatever was undone; starting over an untouched game changes nothing.
     if (!journal_.isEmpty() && !journal_.last().darts.isEmpty())
         redoSteps_.clear();
+    undoneGames_.clear();
     SetUpGame();
 }
 
@@ -541,23 +610,34 @@ bool Game::newMatch(const MatchSettings& settings, const QStringList& names)
     }
     // Steps undone under other settings cannot be put back under these.
     redoSteps_.clear();
+    undoneGames_.clear();
     settings_ = settings;
-    // The match is set up under its players' names.
-    QStringList playing = this->names();
-    for (qsizetype p = 0; p < names.size(); ++p) {
-        if (p < playing.size())
-            playing[p] = names.at(p);
-        else
-            playing << names.at(p);
-    }
+    const QStringList playing = namesFor(names);
+    variant_.reset();
+    variantId_.clear();
+    values_.clear();
     match_ = Match::start(settings_, playing);
     SetUpGame();
     return true;
 }
 
+// The match is set up under its players' names: each place given a name
+// takes it, and the others keep theirs.
+QStringList Game::namesFor(const QStringList& given) const
+{
+    QStringList playing = names();
+    for (qsizetype p = 0; p < given.size(); ++p) {
+        if (p < playing.size())
+            playing[p] = given.at(p);
+        else
+            playing << given.at(p);
+    }
+    return playing;
+}
+
 void Game::renamePlayer(qint16 index)
 {
-    if (index < 1 || index > match_.players.size())
+    if (index < 1 || index > playerCount())
         return;
     const bool before = std::exchange(asking_, true);
     state_.NewPlayerName =
@@ -566,8 +646,11 @@ void Game::renamePlayer(qint16 index)
     // Taken as typed: blanks only is a name, the empty string keeps the old one.
     if (state_.NewPlayerName.isEmpty())
         return;
-    match_.player(index).name = state_.NewPlayerName;
-    showName(index);
+    if (variant_)
+        variant_ = variant_->renamed(index, state_.NewPlayerName);
+    else
+        match_.player(index).name = state_.NewPlayerName;
+    showName(index, state_.NewPlayerName);
     // The games before keep the names they were played under.
     if (!journal_.isEmpty() && journal_.last().end == GameRecord::End::InProgress)
         journal_.last().names = names();
@@ -624,7 +707,7 @@ void Game::undo()
     if (journal_.last().darts.isEmpty()) {
         // Back into the game before: a won one loses its winning dart, an
         // abandoned one is simply taken up again.
-        journal_.removeLast();
+        const GameRecord left = journal_.takeLast();
         GameRecord& game = journal_.last();
         // Its states, if it is still the game that left them.
         if (endedGame_ == journal_.size() - 1 && endedDarts_.isSharedWith(game.darts) &&
@@ -638,6 +721,8 @@ void Game::undo()
         endedDarts_ = QList<DartRecord>();
         // It goes on to the settings it was played to.
         settings_ = game.settings;
+        variantId_ = game.variant;
+        values_ = game.values;
         // It goes on under the names on the board now; a place this game has
         // and the board had not keeps the name it was played under.
         const QStringList current = names();
@@ -645,16 +730,17 @@ void Game::undo()
             game.names[p] = current.at(p);
         if (game.end == GameRecord::End::Won) {
             step.dart = game.darts.takeLast().dart;
-            if (statesFollow(game.darts.size() + 1))
-                states_.removeLast();
+            dropLatestState(game.darts.size());
         } else {
             step.newGame = true;
+            // Redo begins it again as it was set up, a New Match's options
+            // and game included.
+            undoneGames_.append(left);
         }
         game.end = GameRecord::End::InProgress;
     } else {
         step.dart = journal_.last().darts.takeLast().dart;
-        if (statesFollow(journal_.last().darts.size() + 1))
-            states_.removeLast();
+        dropLatestState(journal_.last().darts.size());
     }
     redoSteps_.append(step);
     workOut();
@@ -669,11 +755,20 @@ void Game::redo()
         return;
     const RedoStep step = redoSteps_.takeLast();
     if (step.newGame) {
+        const auto games = std::count_if(redoSteps_.cbegin(), redoSteps_.cend(),
+                                         [](const RedoStep& other) { return other.newGame; });
+        if (undoneGames_.size() > games) {
+            const GameRecord next = undoneGames_.takeLast();
+            settings_ = next.settings;
+            variantId_ = next.variant;
+            values_ = next.values;
+        }
         // The game in play is left as it was.
         if (startRecord())
             emit gameStarted();
     } else {
-        const bool won = record(step.dart).matchWon;
+        const bool won =
+            variantId_.isEmpty() ? record(step.dart).matchWon : recordVariant(step.dart).matchWon;
         emit dartEntered(journal_.last().darts.last());
         // A winning dart starts the next game as if the players chose to
         // play again.
@@ -689,14 +784,29 @@ void Game::redo()
 // A game begins with no darts: its one state is the match as it stands.
 void Game::startStates()
 {
-    states_ = {match_};
+    if (variant_)
+        variantStates_ = {variant_};
+    else
+        states_ = {match_};
     statesGame_ = journal_.size() - 1;
 }
 
 // The states kept are those of the game in play up to its dart darts.
 bool Game::statesFollow(qsizetype darts) const
 {
-    return !journal_.isEmpty() && statesGame_ == journal_.size() - 1 && states_.size() == darts + 1;
+    const qsizetype kept = variantId_.isEmpty() ? states_.size() : variantStates_.size();
+    return !journal_.isEmpty() && statesGame_ == journal_.size() - 1 && kept == darts + 1;
+}
+
+// The game in play has lost its latest dart and has darts left.
+void Game::dropLatestState(qsizetype darts)
+{
+    if (!statesFollow(darts + 1))
+        return;
+    if (variantId_.isEmpty())
+        states_.removeLast();
+    else
+        variantStates_.removeLast();
 }
 
 // The game in play as its darts left it: the match kept after its latest
@@ -707,6 +817,18 @@ void Game::workOut()
         rebuild();
         return;
     }
+    if (!variantId_.isEmpty()) {
+        variant_ = variantStates_.last();
+        const QStringList& current = journal_.last().names;
+        const VariantProgress progress = variant_->progress();
+        for (qint16 p = 1; p <= progress.names.size(); ++p) {
+            if (p <= current.size() && current.at(p - 1) != progress.names.at(p - 1))
+                variant_ = variant_->renamed(p, current.at(p - 1));
+        }
+        workedOut(variant_->progress());
+        return;
+    }
+    variant_.reset();
     match_ = states_.last();
     // A player renamed since the dart goes by the new name.
     const QStringList& current = journal_.last().names;
@@ -724,6 +846,18 @@ void Game::rebuild()
 {
     // The names may have changed since the game began; its record has them.
     const QStringList current = journal_.last().names;
+    if (!variantId_.isEmpty()) {
+        variant_ = findVariant(variantId_)->start(values_, current);
+        startStates();
+        variantStates_.reserve(journal_.last().darts.size() + 1);
+        for (const DartRecord& dart : journal_.last().darts) {
+            variant_ = variant_->throwDart(dart.dart).after;
+            variantStates_.append(variant_);
+        }
+        workedOut(variant_->progress());
+        return;
+    }
+    variant_.reset();
     match_ = journal_.size() - 1 == originGame_ ? origin_ : Match::start(settings_, current);
     for (qint16 p = 1; p <= match_.players.size(); ++p)
         match_.player(p).name = current.value(p - 1, match_.player(p).name);
@@ -747,24 +881,4 @@ qint16 Game::latestScoreBefore() const
             return game->darts.last().scoreBefore;
     }
     return 0;
-}
-
-const GameVariant& Game::variant() const
-{
-    if (const GameVariant* found = findVariant(variantId_); found && variant_)
-        return *found;
-    return x01Variant();
-}
-
-VariantValues Game::variantValues() const
-{
-    return variant_ ? values_ : x01Values(settings_);
-}
-
-bool Game::newMatch(const GameVariant& variant, const VariantValues& values,
-                    const QStringList& names)
-{
-    if (&variant == &x01Variant())
-        return newMatch(X01Rules::settingsFrom(values), names);
-    return false;
 }

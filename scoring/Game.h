@@ -158,6 +158,14 @@ private:
     void startNextLeg();
     QString legText(const DartOutcome& outcome) const;
     QString matchText(const Match& result) const;
+    // The same for the players of any variant: who won, and the legs and
+    // sets won as the dart left them.
+    static QString legText(const VariantProgress& after, qint16 winner, bool setWon);
+    static QString matchText(const VariantProgress& result, qint16 winner);
+    // After the winner is told: another game, or the end of the program.
+    void playAgain();
+    ResumeAnswer answerResume(const QString& text, const DartJournal& run,
+                              const QList<RedoStep>& redo);
     // The leg the latest dart won took its winner nine darts of 501.
     bool latestLegInNine() const;
     // The summary of a match that is over, and what the players chose.
@@ -170,12 +178,22 @@ private:
     // The whole board; a step of Undo or Redo leaves out the captions.
     void showBoard(bool captions = true);
     void showCaptions();
-    void showName(qint16 player);
+    void showName(qint16 player, const QString& name);
     void rebuild();
     void workOut();
     void startStates();
     bool statesFollow(qsizetype darts) const;
+    void dropLatestState(qsizetype darts);
     QStringList names() const;
+    QStringList namesFor(const QStringList& given) const;
+    qint16 playerCount() const;
+
+    // Another variant than X01, through its VariantGame alone.
+    void enterVariant(const Dart& dart);
+    VariantStep recordVariant(const Dart& dart);
+    void showVariantBoard(const std::shared_ptr<const VariantGame>& shown);
+    void workedOut(const VariantProgress& progress);
+    QString resumeQuestion(const GameVariant& variant, const GameRecord& game) const;
     static QStringList names(const Match& match);
     qint16 latestScoreBefore() const;
 
@@ -196,11 +214,16 @@ private:
     // X01, the game before its first dart and after each; their values.
     std::shared_ptr<const VariantGame> variant_;
     QList<std::shared_ptr<const VariantGame>> variantStates_;
-    QString variantId_;
+    QString variantId_; // empty for X01
     VariantValues values_;
+    bool variantShown_ = false; // the board was last shown another variant's game
+    std::shared_ptr<const VariantGame> shownVariant_; // that game
 
     DartJournal journal_;
     QList<RedoStep> redoSteps_; // the latest undone step last
+    // The games a New Game step of redoSteps_ began, the latest last, as far
+    // as this run undid them: Redo sets each up again to its own options.
+    QList<GameRecord> undoneGames_;
     // The match before the first dart of the game in play and after each of
     // its darts, so that taking a dart back costs what the dart changed
     // rather than a replay of the game; they belong to the game of the

@@ -193,11 +193,19 @@ bool isDefaultGame(const MatchSettings& settings)
 
 QString playerName(const Match& match, qint16 player)
 {
-    const QString name = match.player(player).name;
+    QStringList names;
+    for (const MatchPlayer& place : match.players)
+        names << place.name;
+    return playerName(names, player);
+}
+
+QString playerName(const QStringList& names, qint16 player)
+{
+    const QString name = names.value(player - 1);
     if (name.trimmed().isEmpty())
         return QCoreApplication::translate("Match", "Player %1").arg(player);
-    for (qint16 other = 1; other <= match.players.size(); ++other) {
-        if (other != player && match.player(other).name == name)
+    for (qint16 other = 1; other <= names.size(); ++other) {
+        if (other != player && names.at(other - 1) == name)
             return QStringLiteral("%1 %2").arg(name).arg(player);
     }
     return name;

@@ -109,3 +109,5 @@ QString newPlayerName();
 // which would read as nothing, and the name with the number when another
 // player has the same one (both are "Player" at first).
 QString playerName(const Match& match, qint16 player);
+// The same for a place of these names, numbered from 1.
+QString playerName(const QStringList& names, qint16 player);

@@ -20,6 +20,11 @@ struct VariantProgress
     qint16 set = 1;         // the set in play, from 1
     qint16 leg = 1;         // the leg in play within its set, from 1
     bool over = false;
+    bool manyLegs = false; // a match of more than one leg, whose legs won are shown
+    bool withSets = false; // and of more than one set
+
+    // A player as the messages name them (playerName).
+    QString nameOf(qint16 player) const;
 
     bool operator==(const VariantProgress&) const = default;
 };

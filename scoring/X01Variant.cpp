@@ -96,7 +96,7 @@ VariantStep X01Rules::facts(const DartOutcome& outcome)
     return step;
 }
 
-VariantProgress X01Rules::progress(const MatchSettings&, const Match& match)
+VariantProgress X01Rules::progress(const MatchSettings& settings, const Match& match)
 {
     VariantProgress out;
     for (const MatchPlayer& player : match.players) {
@@ -109,6 +109,8 @@ VariantProgress X01Rules::progress(const MatchSettings&, const Match& match)
     out.set = match.set;
     out.leg = match.leg;
     out.over = match.over;
+    out.manyLegs = hasManyLegs(settings);
+    out.withSets = settings.setsToWin > 1;
     return out;
 }
 
@@ -126,4 +128,9 @@ QString X01Rules::turnText(const MatchSettings&, const Match& match)
 QString X01Rules::turnCall(const MatchSettings& settings, const DartOutcome& outcome)
 {
     return callFor(settings, CallerEvent{CallerEvent::Kind::Dart, outcome});
+}
+
+QString VariantProgress::nameOf(qint16 player) const
+{
+    return playerName(names, player);
 }

@@ -632,6 +632,7 @@
     </message>
     <message>
         <source>Resume the unfinished match?</source>
+        <extracomment>%1 is the game (&quot;Cricket&quot;).</extracomment>
         <translation>Das nicht beendete Match fortsetzen?</translation>
     </message>
     <message>
@@ -666,6 +667,26 @@
     <message>
         <source>A nine-dart leg!</source>
         <translation>Ein Neun-Dart-Leg!</translation>
+    </message>
+    <message>
+        <source>%1 has won the game!</source>
+        <translation>%1 hat das Spiel gewonnen!</translation>
+    </message>
+    <message>
+        <source>%1: %2 points, legs %3, sets %4</source>
+        <translation>%1: %2 Punkte, Legs %3, Sätze %4</translation>
+    </message>
+    <message>
+        <source>%1: %2 points, legs %3</source>
+        <translation>%1: %2 Punkte, Legs %3</translation>
+    </message>
+    <message>
+        <source>%1: %2 points</source>
+        <translation>%1: %2 Punkte</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <translation>%1: %2.</translation>
     </message>
 </context>
 <context>

@@ -471,8 +471,10 @@ void Form1::updateCheckoutHint()
     const bool on = hintsChosen_.value_or(game_->settings().finishRule != FinishRule::Straight);
     mnuViewCheckoutHints_->setChecked(on);
     // Off, no route is worked out: the usual game starts without them.
-    const CheckoutHint hint =
-        on ? checkoutHint(game_->match(), game_->settings().finishRule) : CheckoutHint();
+    // A game without a score to finish (Cricket) has no hint.
+    const CheckoutHint hint = on && !game_->variantGame()
+                                  ? checkoutHint(game_->match(), game_->settings().finishRule)
+                                  : CheckoutHint();
     if (announcer_)
         announcer_->setCheckoutHint(hint.spokenText());
     checkoutHintLine_ = on ? hint.lineText() : QString();

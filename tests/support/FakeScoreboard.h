@@ -28,6 +28,8 @@ public:
     QMap<int, QString> matchScore;
     bool matchScoreShown = false;
     bool matchScoreWithSets = false;
+    // Another variant's game as last shown; nullptr for X01.
+    const VariantGame* variantGame = nullptr;
 
     void setPlayerCount(qint16 count) override { playerCount = count; }
     void setScoreText(qint16 player, const QString& text) override { score[player] = text; }
@@ -60,6 +62,7 @@ public:
         matchScoreShown = false;
         matchScoreWithSets = false;
     }
+    void showVariantGame(const VariantGame* game) override { variantGame = game; }
     QString caption(DartButton kind, int index) const
     {
         return captions.value({static_cast<int>(kind), index});
