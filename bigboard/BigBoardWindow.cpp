@@ -6,6 +6,9 @@
 #include "BigBoardLook.h"
 #include "BigBoardSource.h"
 #include "BigBoardSummary.h"
+#include "CricketBoard.h"
+#include "CricketRoomTable.h"
+#include "CricketVariant.h"
 #include "DartJournal.h"
 #include "HelpContext.h"
 #include "Language.h"
@@ -40,6 +43,10 @@ constexpr double kLegsRow = 0.3;
 constexpr double kFiguresRow = 0.17; // each of the two lines of figures
 // Below this share of its full size a long name is cut short instead.
 constexpr double kNameShrink = 0.6;
+// A Cricket game's lines under its table: the legs, the turn's darts, and
+// the news of a win.
+constexpr double kCricketLegs = 0.07;
+constexpr double kCricketLine = 0.1;
 
 const QString kMarker = QStringLiteral("\u25B6");
 
@@ -75,6 +82,8 @@ BigBoardWindow::BigBoardWindow(const BigBoardSource& source, QWidget* parent)
     // Over the game's page, on the same ground, and shown instead of it.
     summary_ = new BigBoardSummary(this);
     summary_->hide();
+    cricket_ = new CricketRoomTable(centralWidget());
+    cricket_->hide();
 
     const auto shortcut = [this](const QKeySequence& key, auto action) {
         auto* s = new QShortcut(key, this);
@@ -127,9 +136,21 @@ QLabel* BigBoardWindow::markerLabel(int player) const
 {
     return players_.at(player - 1).marker;
 }
+QLabel* BigBoardWindow::cricketLegsLabel(int player) const
+{
+    return cricketLegs_.at(player - 1);
+}
 
 void BigBoardWindow::refresh()
 {
+    if (const auto* cricket = dynamic_cast<const CricketGame*>(source_.variantGame())) {
+        showCricket(cricket->settings(), cricketBoard(cricket->settings(), cricket->state()),
+                    cricket->state().turnDarts);
+        showBanner(QString());
+        layOut();
+        return;
+    }
+    hideCricket();
     const Match& match = source_.match();
     showPlayers(match, match.over ? -1 : match.CurrentPlayer - 1);
     showFigures(match.set, match.leg);
@@ -260,6 +281,52 @@ void BigBoardWindow::showBanner(const QString& news)
 
 void BigBoardWindow::showDart(const DartRecord& dart)
 {
+    if (const auto* cricket = dynamic_cast<const CricketGame*>(source_.variantGame())) {
+        // Only the next dart of the game in play; the refresh that follows
+        // shows any other.
+        const VariantProgress progress = cricket->progress();
+        if (progress.over || dart.player != progress.thrower ||
+            dart.dartInTurn != progress.dartsInTurn + 1)
+            return;
+        // The game as the dart left it: a leg it won with its last marks,
+        // before the next leg's empty table, for as long as its message is
+        // up.
+        const VariantStep step = cricket->throwDart(dart.dart);
+        const auto* after = dynamic_cast<const CricketGame*>(step.after.get());
+        const auto* shown =
+            step.legEnd ? dynamic_cast<const CricketGame*>(step.legEnd.get()) : after;
+        if (!shown || !after)
+            return;
+        CricketBoard board = cricketBoard(shown->settings(), shown->state());
+        if (step.legWon) {
+            // The marks as the dart left them, with the legs and sets it
+            // won; nobody is to throw while it is told, and the round is
+            // the one the leg ended in, its last turn counted already.
+            const CricketBoard won = cricketBoard(after->settings(), after->state());
+            for (qsizetype p = 0; p < board.players.size() && p < won.players.size(); ++p) {
+                board.players[p].legs = won.players[p].legs;
+                board.players[p].sets = won.players[p].sets;
+                board.players[p].throwing = false;
+            }
+            board.round = static_cast<qint16>(std::max(1, board.round - 1));
+        }
+        showCricket(shown->settings(), board, shown->state().turnDarts);
+        const CricketSettings& settings = cricket->settings();
+        const QString winner =
+            step.legWon ? cricketPlayerName(shown->state(), step.legWinner) : QString();
+        if (step.matchWon)
+            showBanner(settings.legsToWin > 1 || settings.setsToWin > 1
+                           ? tr("%1 wins the match!").arg(winner)
+                           : tr("%1 wins the game!").arg(winner));
+        else if (step.setWon)
+            showBanner(tr("%1 wins the set").arg(winner));
+        else if (step.legWon)
+            showBanner(tr("%1 wins the leg").arg(winner));
+        else
+            showBanner(QString());
+        layOut();
+        return;
+    }
     const Match& match = source_.match();
     // The match has not taken this dart yet: the turn so far, then it.
     const bool inTurn =
@@ -355,8 +422,120 @@ void BigBoardWindow::showTurn(const QStringList& codes, qint16 total)
     total_->show();
 }
 
+void BigBoardWindow::showCricket(const CricketSettings& settings, const CricketBoard& board,
+                                 const QList<Dart>& turnDarts)
+{
+    cricketShown_ = true;
+    // No X01 place is framed or shown.
+    thrower_ = -1;
+    cells_.clear();
+    for (const PlayerLabels& labels : players_)
+        for (QLabel* label : labels.all())
+            label->hide();
+    total_->hide();
+    hint_->hide();
+
+    cricket_->setBoard(board);
+    cricket_->show();
+
+    const bool manyLegs = settings.legsToWin > 1 || settings.setsToWin > 1;
+    const bool withSets = settings.setsToWin > 1;
+    while (cricketLegs_.size() < board.players.size())
+        cricketLegs_ << newLabel(
+            QStringLiteral("lblBigCricketLegs%1").arg(cricketLegs_.size() + 1));
+    for (int i = 0; i < cricketLegs_.size(); ++i) {
+        QLabel* label = cricketLegs_[i];
+        if (!manyLegs || i >= board.players.size()) {
+            label->hide();
+            continue;
+        }
+        const CricketBoard::Column& player = board.players.at(i);
+        label->setText(withSets ? tr("Sets %1  Legs %2").arg(player.sets).arg(player.legs)
+                                : tr("Legs %1").arg(player.legs));
+        label->setAccessibleName(withSets
+                                     ? tr("Sets won by %1: %2, legs: %3")
+                                           .arg(player.name)
+                                           .arg(player.sets)
+                                           .arg(player.legs)
+                                     : tr("Legs won by %1: %2").arg(player.name).arg(player.legs));
+        setColour(label, player.throwing ? kAmber : kText);
+        label->show();
+    }
+
+    QStringList codes;
+    for (const Dart& dart : turnDarts)
+        codes << dart.code();
+    darts_->setText(codes.join(QStringLiteral("  ")));
+    darts_->setAccessibleName(tr("Darts this turn: %1").arg(codes.join(u' ')));
+    darts_->setVisible(!codes.isEmpty());
+}
+
+void BigBoardWindow::hideCricket()
+{
+    cricketShown_ = false;
+    cricket_->hide();
+    for (QLabel* label : cricketLegs_)
+        label->hide();
+}
+
+void BigBoardWindow::layOutCricket()
+{
+    const QRect all = rect();
+    const int margin = std::max(4, int(std::lround(std::min(all.width(), all.height()) * kMargin)));
+    const QRect inside = all.adjusted(margin, margin, -margin, -margin);
+    const QWidget* page = centralWidget();
+    const bool manyLegs = std::any_of(cricketLegs_.cbegin(), cricketLegs_.cend(),
+                                      [page](const QLabel* l) { return l->isVisibleTo(page); });
+    // The darts' line is kept while it is empty, so that the table does not
+    // change its size with each turn.
+    const int legsHeight = manyLegs ? int(all.height() * kCricketLegs) : 0;
+    const int dartsHeight = int(all.height() * kCricketLine);
+    const int bannerHeight = banner_->isVisibleTo(page) ? int(all.height() * kCricketLine) : 0;
+    const QRect tableBox(inside.left(), inside.top(), inside.width(),
+                         std::max(1, inside.height() - legsHeight - dartsHeight - bannerHeight));
+    cricket_->setGeometry(tableBox);
+
+    // Each player's legs under their column, all in one size.
+    const QFont base = font();
+    const QFont bold = sized(base, 1, true);
+    const int legsTop = tableBox.bottom() + 1;
+    QList<QRect> legsBoxes;
+    int legsPixels = std::numeric_limits<int>::max();
+    for (int i = 0; i < cricketLegs_.size(); ++i) {
+        if (!cricketLegs_[i]->isVisibleTo(page)) {
+            legsBoxes << QRect();
+            continue;
+        }
+        const QRect column = cricket_->column(i).translated(tableBox.topLeft());
+        const QRect box(column.left(), legsTop, column.width(), legsHeight);
+        legsBoxes << box;
+        legsPixels =
+            std::min(legsPixels, fittingPixelSize(bold, cricketLegs_[i]->text(), box.size()));
+    }
+    for (int i = 0; i < cricketLegs_.size(); ++i) {
+        if (legsBoxes.at(i).isNull())
+            continue;
+        const bool throwing = cricket_->board().players.value(i).throwing;
+        cricketLegs_[i]->setGeometry(legsBoxes.at(i));
+        cricketLegs_[i]->setFont(sized(base, legsPixels, throwing));
+    }
+
+    darts_->setGeometry(inside.left(), legsTop + legsHeight, inside.width(), dartsHeight);
+    fitTurnLine();
+    const QRect bannerBox(inside.left(), inside.bottom() + 1 - bannerHeight, inside.width(),
+                          bannerHeight);
+    banner_->setGeometry(bannerBox);
+    banner_->setFont(sized(
+        base, fittingPixelSize(sized(base, 1, true), banner_->text(), bannerBox.size()), true));
+    update();
+}
+
 void BigBoardWindow::layOut()
 {
+    if (cricketShown_) {
+        layOutCricket();
+        return;
+    }
     const int count =
         std::min<int>(source_.match().players.size(), int(MatchSettings::MostPlayers));
     const QRect all = rect();

@@ -11,7 +11,11 @@
 
 class BigBoardSource;
 class BigBoardSummary;
+class CricketRoomTable;
 class QLabel;
+struct CricketBoard;
+struct CricketSettings;
+struct Dart;
 struct DartRecord;
 struct Match;
 struct MatchReport;
@@ -20,7 +24,9 @@ struct MatchReport;
 // legs (and sets) won, their averages, the leg's darts and their last turn,
 // who is to throw, this turn's darts and total, and the
 // checkout hint, in light text on a dark ground that grows with the window;
-// and a match's summary in place of all that while it is open.
+// and a match's summary in place of all that while it is open. A game of
+// Cricket shows its marks table instead of the players' places, with the
+// legs (and sets) under each player's column and the turn's darts below.
 // It takes no input but F11 (full screen), Escape (back from it), F1 and
 // closing; closing only hides it and never asks. A main window of its
 // own, so that a screen reader names it as a window.
@@ -62,6 +68,11 @@ public:
     QLabel* bannerLabel() const { return banner_; }
     // The match's summary, shown only between showSummary and hideSummary.
     BigBoardSummary* summary() const { return summary_; }
+    // The marks table and each player's legs under it, shown while a game
+    // of Cricket is played.
+    CricketRoomTable* cricketTable() const { return cricket_; }
+    QLabel* cricketLegsLabel(int player) const;
+    bool showsCricket() const { return cricketShown_; }
     bool showsSummary() const;
 
 protected:
@@ -96,6 +107,12 @@ private:
     void showMessageDart(const DartRecord& dart);
     void showTurn(const QStringList& codes, qint16 total);
     void layOut();
+    // The Cricket page: the marks table as board has it, each player's legs
+    // and the turn's darts, in place of the players' places.
+    void showCricket(const CricketSettings& settings, const CricketBoard& board,
+                     const QList<Dart>& turnDarts);
+    void hideCricket();
+    void layOutCricket();
     // Fits the turn's darts and total to the places the layout gave them.
     void fitTurnLine();
     void showHelp();
@@ -107,6 +124,9 @@ private:
     QLabel* hint_ = nullptr;
     QLabel* banner_ = nullptr;
     BigBoardSummary* summary_ = nullptr;
+    CricketRoomTable* cricket_ = nullptr;
+    QList<QLabel*> cricketLegs_; // a player each, shown in a match of many legs
+    bool cricketShown_ = false;
     QList<QRect> cells_;
     int thrower_ = 0; // index into players_, or -1 once the match is won
     int frameWidth_ = 2;

@@ -9,6 +9,9 @@
 #include "BigBoardSummary.h"
 #include "BigBoardWindow.h"
 #include "BoardLabel.h"
+#include "CricketRoomTable.h"
+#include "CricketTableChecks.h"
+#include "CricketVariant.h"
 #include "HelpContext.h"
 #include "Ink.h"
 #include "Language.h"
@@ -44,6 +47,95 @@ struct HandSource : BigBoardSource
     const DartJournal& journal() const override { return games; }
     QString checkoutHintLine() const override { return hint; }
 };
+
+// A game of Cricket as the main window hands it to the board: the game in
+// play between darts, each dart shown as it lands and the game after it
+// then, Undo and Redo a step through the games kept.
+struct CricketSource : HandSource
+{
+    QList<std::shared_ptr<const VariantGame>> states;
+    QList<std::shared_ptr<const VariantGame>> undone;
+
+    CricketSource(const VariantValues& values, const QStringList& names)
+    {
+        states << cricketVariant().start(values, names);
+    }
+    const VariantGame* variantGame() const override
+    {
+        return states.isEmpty() ? nullptr : states.last().get();
+    }
+
+    // Darts by their codes, "U" for Undo, "R" for Redo and "2=Zoë" to
+    // rename a player.
+    void play(BigBoardWindow& board, const QString& script)
+    {
+        for (const QString& step : script.split(u' ', Qt::SkipEmptyParts)) {
+            if (step == u"U") {
+                undone << states.takeLast();
+            } else if (step == u"R") {
+                states << undone.takeLast();
+            } else if (step.contains(u'=')) {
+                const QStringList parts = step.split(u'=');
+                states.last() = states.last()->renamed(qint16(parts[0].toInt()), parts[1]);
+            } else {
+                const Dart dart = *Dart::fromCode(step);
+                const VariantStep thrown = states.last()->throwDart(dart);
+                DartRecord record;
+                record.dart = dart;
+                record.player = thrown.thrower;
+                record.dartInTurn = thrown.dartInTurn;
+                record.turnScore = thrown.turnScore;
+                record.legWon = thrown.legWon;
+                record.win = thrown.matchWon;
+                board.showDart(record);
+                states << thrown.after;
+                undone.clear();
+            }
+            board.refresh();
+        }
+    }
+};
+
+// The Cricket page as the room reads it, in one line: each column's name,
+// points, legs and whether it is to throw, the marks of every target marked,
+// the table's turn line, the turn's darts and the news of a win.
+QString cricketText(const BigBoardWindow& board)
+{
+    const CricketRoomTable& table = *board.cricketTable();
+    const CricketBoard& shown = table.board();
+    QStringList parts;
+    for (int p = 0; p < shown.players.size(); ++p) {
+        const CricketBoard::Column& column = shown.players.at(p);
+        QString place = column.name + u' ' + QString::number(column.points);
+        if (board.cricketLegsLabel(p + 1)->isVisible())
+            place += u' ' + board.cricketLegsLabel(p + 1)->text();
+        if (column.throwing)
+            place += QStringLiteral(" *");
+        parts << place;
+    }
+    QStringList marks;
+    for (const CricketBoard::Row& row : shown.rows) {
+        QString marked;
+        for (qint16 m : row.marks)
+            marked += QString::number(m);
+        if (marked.count(u'0') != marked.size())
+            marks << QString::number(row.target) + u':' + marked +
+                         (row.dead ? QStringLiteral("x") : QString());
+    }
+    parts << marks.join(u' ') << table.turnText();
+    if (board.dartsLabel()->isVisible())
+        parts << board.dartsLabel()->text();
+    if (board.bannerLabel()->isVisible())
+        parts << board.bannerLabel()->text();
+    return parts.join(QStringLiteral(" | "));
+}
+
+VariantValues cricketValues(int players, int legs = 1, int sets = 1)
+{
+    return {{QStringLiteral("players"), qint16(players)},
+            {QStringLiteral("legsToWin"), qint16(legs)},
+            {QStringLiteral("setsToWin"), qint16(sets)}};
+}
 
 QStringList scores(const BigBoardWindow& board, int players)
 {
@@ -1128,6 +1220,204 @@ private slots:
         QCOMPARE(summary.nineDartLabel()->text(), nine.at(i));
         QCOMPARE(spokenName(summary.figureLabel(2, 2)), average.at(i));
         QCOMPARE(spokenName(summary.figureLabel(2, 4)), none.at(i));
+    }
+
+    // A game of Cricket shows its marks table in place of the players'
+    // places, and follows every dart as it lands, Undo, Redo and a new
+    // name; an X01 game after it has its own page back as it was.
+    void cricketFollows_data()
+    {
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<QString>("shown");
+        const QString turn = QStringLiteral("Round %1 \u2013 this turn: %2 marks, %3 points");
+        QTest::newRow("start") << ""
+                               << "Anna 0 * | Bob 0 |  | " + turn.arg(1).arg(0).arg(0);
+        QTest::newRow("closed and scored")
+            << "T20 T20"
+            << "Anna 60 * | Bob 0 | 20:30 | " + turn.arg(1).arg(6).arg(60) + " | T20  T20";
+        QTest::newRow("a dart that marks nothing")
+            << "T20 T20 S3"
+            << "Anna 60 | Bob 0 * | 20:30 | " + turn.arg(1).arg(0).arg(0);
+        QTest::newRow("the next player")
+            << "T20 T20 S3 D19"
+            << "Anna 60 | Bob 0 * | 20:30 19:02 | " +
+                   QStringLiteral("Round 1 \u2013 this turn: 2 marks, 0 points") + " | D19";
+        QTest::newRow("a dead number")
+            << "T20 T20 S3 T20 M M"
+            << "Anna 60 * | Bob 0 | 20:33x | " + turn.arg(2).arg(0).arg(0);
+        QTest::newRow("undo") << "T20 T20 U"
+                              << "Anna 0 * | Bob 0 | 20:30 | " + turn.arg(1).arg(3).arg(0) +
+                                     " | T20";
+        QTest::newRow("undo across a turn")
+            << "T20 T20 S3 U"
+            << "Anna 60 * | Bob 0 | 20:30 | " + turn.arg(1).arg(6).arg(60) + " | T20  T20";
+        QTest::newRow("redo") << "T20 T20 U R"
+                              << "Anna 60 * | Bob 0 | 20:30 | " + turn.arg(1).arg(6).arg(60) +
+                                     " | T20  T20";
+        QTest::newRow("a new name")
+            << "T20 1=Zo\u00eb"
+            << "Zo\u00eb 0 * | Bob 0 | 20:30 | " + turn.arg(1).arg(3).arg(0) + " | T20";
+    }
+    void cricketFollows()
+    {
+        QFETCH(QString, script);
+        QFETCH(QString, shown);
+        CricketSource source(cricketValues(2), {QStringLiteral("Anna"), QStringLiteral("Bob")});
+        BigBoardWindow board(source);
+        board.resize(800, 450);
+        board.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&board));
+        source.play(board, script);
+        QCOMPARE(cricketText(board), shown);
+        QVERIFY(board.showsCricket());
+        QVERIFY(board.cricketTable()->isVisible());
+        // Nothing of an X01 place is shown beside it.
+        for (const QLabel* label : shownLabels(board))
+            QVERIFY2(label == board.dartsLabel() || label == board.bannerLabel() ||
+                         label->objectName().startsWith(u"lblBigCricketLegs"),
+                     qPrintable(label->objectName()));
+
+        // X01 again: its own page, as the match has it.
+        source.states.clear();
+        source.settings = MatchSettings();
+        source.game =
+            Match::start(source.settings, {QStringLiteral("Anna"), QStringLiteral("Bob")});
+        board.refresh();
+        QVERIFY(!board.showsCricket());
+        QVERIFY(!board.cricketTable()->isVisible());
+        QCOMPARE(boardText(board, 2), QStringLiteral("Anna 301 * | Bob 301 |  0"));
+        // Each place's four lines, the marker and the turn's total.
+        QCOMPARE(shownLabels(board).size(), 4 * 2 + 2);
+    }
+
+    // The dart that wins a leg shows the table as it left the leg, the
+    // winner named and nobody to throw, for as long as its message is up;
+    // the next leg's empty table follows, with the legs won under the
+    // names.
+    void cricketLegEnd_data()
+    {
+        QTest::addColumn<int>("legs");
+        QTest::addColumn<int>("sets");
+        QTest::addColumn<QString>("whileTold");
+        QTest::addColumn<QString>("after");
+        const QString won =
+            QStringLiteral("20:30 19:30 18:30 17:30 16:30 15:30 25:30 | "
+                           "Round 3 \u2013 this turn: 3 marks, 0 points | Bull  S25");
+        QTest::newRow("a leg") << 2 << 1
+                               << "Anna 0 Legs 1 | Bob 0 Legs 0 | " + won + " | Anna wins the leg"
+                               << QStringLiteral("Anna 0 Legs 1 | Bob 0 Legs 0 * |  | "
+                                                 "Round 1 \u2013 this turn: 0 marks, 0 points");
+        QTest::newRow("a set") << 1 << 2
+                               << "Anna 0 Sets 1  Legs 0 | Bob 0 Sets 0  Legs 0 | " + won +
+                                      " | Anna wins the set"
+                               << QStringLiteral(
+                                      "Anna 0 Sets 1  Legs 0 | Bob 0 Sets 0  Legs 0 * |  | "
+                                      "Round 1 \u2013 this turn: 0 marks, 0 points");
+        QTest::newRow("the game") << 1 << 1 << "Anna 0 | Bob 0 | " + won + " | Anna wins the game!"
+                                  << QStringLiteral("Anna 0 | Bob 0 | 20:30 19:30 18:30 17:30 "
+                                                    "16:30 15:30 25:30 | Round 4");
+    }
+    void cricketLegEnd()
+    {
+        QFETCH(int, legs);
+        QFETCH(int, sets);
+        QFETCH(QString, whileTold);
+        QFETCH(QString, after);
+        CricketSource source(cricketValues(2, legs, sets),
+                             {QStringLiteral("Anna"), QStringLiteral("Bob")});
+        BigBoardWindow board(source);
+        board.resize(800, 450);
+        board.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&board));
+        source.play(board, "T20 T19 T18 M M M T17 T16 T15 M M M D25");
+        QCOMPARE(board.bannerLabel()->isVisible(), false);
+        // The winning dart as it lands, before the game takes it.
+        const VariantStep step = source.states.last()->throwDart(*Dart::fromCode(u"S25"));
+        QVERIFY(step.legWon);
+        DartRecord record;
+        record.dart = step.dart;
+        record.player = step.thrower;
+        record.dartInTurn = step.dartInTurn;
+        record.legWon = true;
+        record.win = step.matchWon;
+        board.showDart(record);
+        QCOMPARE(cricketText(board), whileTold);
+        const QStringList faults = illegible(board);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+        source.states << step.after;
+        board.refresh();
+        QCOMPARE(cricketText(board), after);
+    }
+
+    // Every text of the Cricket page whole and apart, clear of the table,
+    // the table taking most of the window and its marks on the pixels, for
+    // one to eight players; run at once and twice the scale.
+    void cricketLegible_data()
+    {
+        QTest::addColumn<int>("players");
+        QTest::addColumn<int>("sets");
+        QTest::addColumn<QSize>("size");
+        for (const QSize& size : {QSize(800, 450), QSize(1280, 720), QSize(640, 480)})
+            for (int players = 1; players <= MatchSettings::MostPlayers; ++players)
+                for (int sets : {1, 3})
+                    QTest::addRow("%d players, %d sets, %dx%d", players, sets, size.width(),
+                                  size.height())
+                        << players << sets << size;
+    }
+    void cricketLegible()
+    {
+        QFETCH(int, players);
+        QFETCH(int, sets);
+        QFETCH(QSize, size);
+        QStringList names;
+        for (int p = 1; p <= players; ++p)
+            names << (p == 3 ? QStringLiteral("Maximiliane Wolkenstein-Trostberg")
+                             : QStringLiteral("Player %1").arg(p));
+        VariantValues values = cricketValues(players, 3, sets);
+        values[QStringLiteral("cricketNumbers")] = 1; // 10 to 20: the most rows
+        CricketSource source(values, names);
+        BigBoardWindow board(source);
+        board.resize(size);
+        board.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&board));
+        // Every player but the last a turn on 20, the last two darts of one.
+        QString script;
+        for (int p = 1; p < players; ++p)
+            script += QStringLiteral("T20 T20 T20 ");
+        source.play(board, script + QStringLiteral("T19 D25"));
+        QCOMPARE(board.size(), size);
+
+        const QStringList faults = illegible(board);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+        const QRect table = board.cricketTable()->geometry();
+        QVERIFY(board.rect().contains(table));
+        for (QLabel* label : shownLabels(board))
+            QVERIFY2(!label->geometry().intersects(table), qPrintable(label->objectName()));
+        // The legs of each player and the turn's darts.
+        QCOMPARE(shownLabels(board).size(), 1 + players);
+        // The legs under their own player's column.
+        for (int p = 0; p < players; ++p) {
+            const QRect column = board.cricketTable()->column(p).translated(table.topLeft());
+            const QRect legs = board.cricketLegsLabel(p + 1)->geometry();
+            QVERIFY(legs.left() >= column.left() && legs.right() <= column.right());
+        }
+        QVERIFY2(table.height() * 10 >= size.height() * 7,
+                 qPrintable(QString::number(table.height())));
+
+        // The last player's marks on 19 drawn on the window's pixels, far
+        // more ink than the lines of a cell with nothing marked.
+        const QImage image = Ink::render(&board);
+        const qreal ratio = image.devicePixelRatio();
+        const auto ink = [&](int row, int player) {
+            return cricketchecks::inkAgainstMost(
+                image, cricketchecks::device(
+                           board.cricketTable()->markCell(row, player).translated(table.topLeft()),
+                           ratio));
+        };
+        const int marked = ink(1, players - 1);
+        const int empty = ink(2, players - 1);
+        QVERIFY2(marked > 2 * empty + 20,
+                 qPrintable(QStringLiteral("%1 against %2").arg(marked).arg(empty)));
     }
 };
 

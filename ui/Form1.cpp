@@ -607,6 +607,10 @@ QString Form1::checkoutHintLine() const
 {
     return checkoutHintLine_;
 }
+const VariantGame* Form1::variantGame() const
+{
+    return game_->variantGame();
+}
 const DartJournal& Form1::journal() const
 {
     return game_->journal();

@@ -153,10 +153,11 @@ private:
     QString playerName(qint16 player) const override;
     void showContextHelp(QWidget* window, qint32 context) const override;
     // BigBoardSource: the match, its settings and the hint line as shown,
-    // and the journal above.
+    // the journal above, and the game of another variant in play.
     const MatchSettings& matchSettings() const override;
     const Match& match() const override;
     QString checkoutHintLine() const override;
+    const VariantGame* variantGame() const override;
     // KeypadSource: the game, and Edit -> Undo as the menu does it.
     Game& keypadGame() override { return *game_; }
     bool keypadUndo() override;
