@@ -50,6 +50,16 @@ constexpr double kCricketLine = 0.1;
 
 const QString kMarker = QStringLiteral("\u25B6");
 
+// The game as Cricket's own, when it is one. Known by its variant's id,
+// not by its type, as the game is made in the program and read here in a
+// plugin of its own.
+const CricketGame* cricketOf(const VariantGame* game)
+{
+    if (!game || qstrcmp(game->variant().id, cricketVariant().id) != 0)
+        return nullptr;
+    return static_cast<const CricketGame*>(game);
+}
+
 } // namespace
 
 using namespace BigBoardLook;
@@ -143,7 +153,7 @@ QLabel* BigBoardWindow::cricketLegsLabel(int player) const
 
 void BigBoardWindow::refresh()
 {
-    if (const auto* cricket = dynamic_cast<const CricketGame*>(source_.variantGame())) {
+    if (const CricketGame* cricket = cricketOf(source_.variantGame())) {
         showCricket(cricket->settings(), cricketBoard(cricket->settings(), cricket->state()),
                     cricket->state().turnDarts);
         showBanner(QString());
@@ -281,7 +291,7 @@ void BigBoardWindow::showBanner(const QString& news)
 
 void BigBoardWindow::showDart(const DartRecord& dart)
 {
-    if (const auto* cricket = dynamic_cast<const CricketGame*>(source_.variantGame())) {
+    if (const CricketGame* cricket = cricketOf(source_.variantGame())) {
         // Only the next dart of the game in play; the refresh that follows
         // shows any other.
         const VariantProgress progress = cricket->progress();
@@ -292,9 +302,8 @@ void BigBoardWindow::showDart(const DartRecord& dart)
         // before the next leg's empty table, for as long as its message is
         // up.
         const VariantStep step = cricket->throwDart(dart.dart);
-        const auto* after = dynamic_cast<const CricketGame*>(step.after.get());
-        const auto* shown =
-            step.legEnd ? dynamic_cast<const CricketGame*>(step.legEnd.get()) : after;
+        const CricketGame* after = cricketOf(step.after.get());
+        const CricketGame* shown = step.legEnd ? cricketOf(step.legEnd.get()) : after;
         if (!shown || !after)
             return;
         CricketBoard board = cricketBoard(shown->settings(), shown->state());

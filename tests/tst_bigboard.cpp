@@ -1290,6 +1290,44 @@ private slots:
         QCOMPARE(shownLabels(board).size(), 4 * 2 + 2);
     }
 
+    // The main window's Cricket match on the big board: each dart as it is
+    // clicked, Undo, Redo and a new name, the leg as its winning dart left
+    // it while the win is told, and X01's page back with the next match.
+    void cricketFromTheMainWindow()
+    {
+        Fixture f;
+        BigBoardWindow* board = f.open();
+        QVERIFY(f.form.game().newMatch(cricketVariant(), cricketValues(2, 2),
+                                       {QStringLiteral("Anna"), QStringLiteral("Bob")}));
+        QVERIFY(board->showsCricket());
+        const QString turn = QStringLiteral("Round %1 \u2013 this turn: %2 marks, %3 points");
+        f.play("T20 T20");
+        QCOMPARE(cricketText(*board), "Anna 60 Legs 0 * | Bob 0 Legs 0 | 20:30 | " +
+                                          turn.arg(1).arg(6).arg(60) + " | T20  T20");
+        f.play("U");
+        QCOMPARE(cricketText(*board), "Anna 0 Legs 0 * | Bob 0 Legs 0 | 20:30 | " +
+                                          turn.arg(1).arg(3).arg(0) + " | T20");
+        f.play("R 2=Bea");
+        QCOMPARE(cricketText(*board), "Anna 60 Legs 0 * | Bea 0 Legs 0 | 20:30 | " +
+                                          turn.arg(1).arg(6).arg(60) + " | T20  T20");
+
+        QStringList seen;
+        f.dialogs.whileOpen = [&](const ScriptedDialogs::Call&) { seen << cricketText(*board); };
+        f.play("T19 M M M T18 T17 T16 M M M T15 D25 S25");
+        QCOMPARE(seen,
+                 QStringList{"Anna 60 Legs 1 | Bea 0 Legs 0 | 20:30 19:30 18:30 17:30 16:30 "
+                             "15:30 25:30 | " +
+                             turn.arg(3).arg(6).arg(0) + " | T15  Bull  S25 | Anna wins the leg"});
+        QCOMPARE(cricketText(*board),
+                 "Anna 0 Legs 1 | Bea 0 Legs 0 * |  | " + turn.arg(1).arg(0).arg(0));
+
+        f.dialogs.whileOpen = nullptr;
+        QVERIFY(f.form.game().newMatch(MatchSettings()));
+        QVERIFY(!board->showsCricket());
+        QVERIFY(!board->cricketTable()->isVisible());
+        QCOMPARE(boardText(*board, 2), QStringLiteral("Anna 301 * | Bea 301 |  0"));
+    }
+
     // The dart that wins a leg shows the table as it left the leg, the
     // winner named and nobody to throw, for as long as its message is up;
     // the next leg's empty table follows, with the legs won under the
