@@ -169,21 +169,26 @@ private slots:
         QStringList titles;
         for (int row = 0; row < tree->rowCount(top); ++row)
             titles << tree->index(row, 0, top).data().toString();
-        QCOMPARE(
-            titles,
-            (QStringList{QStringLiteral("How to play 301"), QStringLiteral("Entering each dart"),
-                         QStringLiteral("Busts"), QStringLiteral("Winning and playing again"),
-                         QStringLiteral("Correcting a mistake"),
-                         QStringLiteral("Starting a new game and renaming players"),
-                         QStringLiteral("Match options"), QStringLiteral("Using the keyboard"),
-                         QStringLiteral("Entering darts from the keyboard"),
-                         QStringLiteral("Playing with a screen reader"),
-                         QStringLiteral("The scoresheet"), QStringLiteral("The big scoreboard"),
-                         QStringLiteral("Phone keypad and other devices"),
-                         QStringLiteral("Checkout hints"), QStringLiteral("The caller"),
-                         QStringLiteral("Match history and player statistics"),
-                         QStringLiteral("Saving and resuming a match"),
-                         QStringLiteral("About Tolvar"), QStringLiteral("Using Help")}));
+        QCOMPARE(titles, (QStringList{QStringLiteral("How to play 301"),
+                                      QStringLiteral("Entering each dart"),
+                                      QStringLiteral("Busts"),
+                                      QStringLiteral("Winning and playing again"),
+                                      QStringLiteral("Correcting a mistake"),
+                                      QStringLiteral("Starting a new game and renaming players"),
+                                      QStringLiteral("Match options"),
+                                      QStringLiteral("Cricket"),
+                                      QStringLiteral("Using the keyboard"),
+                                      QStringLiteral("Entering darts from the keyboard"),
+                                      QStringLiteral("Playing with a screen reader"),
+                                      QStringLiteral("The scoresheet"),
+                                      QStringLiteral("The big scoreboard"),
+                                      QStringLiteral("Phone keypad and other devices"),
+                                      QStringLiteral("Checkout hints"),
+                                      QStringLiteral("The caller"),
+                                      QStringLiteral("Match history and player statistics"),
+                                      QStringLiteral("Saving and resuming a match"),
+                                      QStringLiteral("About Tolvar"),
+                                      QStringLiteral("Using Help")}));
         QCOMPARE(window->contentsTree()->currentIndex(), top);
 
         // Clicking a title reads it and moves the mark.
@@ -369,6 +374,14 @@ private slots:
             {"averages", "history.html"},
             {"evening", "history.html"},
             {"checkout percentage", "history.html"},
+            {"cricket", "cricket.html"},
+            {"tactics", "cricket.html"},
+            {"cut-throat", "cricket.html"},
+            {"dead number", "cricket.html"},
+            {"round limit", "cricket.html"},
+            {"marks per round", "cricket.html"},
+            {"mpr", "cricket.html"},
+            {"darts to close all", "cricket.html"},
         };
         for (const auto& [typed, topic] : rows)
             QTest::newRow(typed) << QString::fromLatin1(typed) << QString::fromLatin1(topic);
