@@ -71,6 +71,22 @@
         <source>%1 busts: %2; %3</source>
         <translation>%1 hat sich überworfen: %2; %3</translation>
     </message>
+    <message>
+        <source>Legs %1; sets %2.</source>
+        <translation>Legs %1; Sätze %2.</translation>
+    </message>
+    <message>
+        <source>Legs %1.</source>
+        <translation>Legs %1.</translation>
+    </message>
+    <message>
+        <source>%1 this turn.</source>
+        <translation>In dieser Aufnahme: %1.</translation>
+    </message>
+    <message>
+        <source>%1; %2 to throw</source>
+        <translation>%1; %2 ist dran</translation>
+    </message>
 </context>
 <context>
     <name>BullOffDialog</name>

@@ -71,6 +71,22 @@
         <source>%1 busts: %2; %3</source>
         <translation>%1 is bust: %2; %3</translation>
     </message>
+    <message>
+        <source>Legs %1; sets %2.</source>
+        <translation>Legs %1; sets %2.</translation>
+    </message>
+    <message>
+        <source>Legs %1.</source>
+        <translation>Legs %1.</translation>
+    </message>
+    <message>
+        <source>%1 this turn.</source>
+        <translation>Deze beurt: %1.</translation>
+    </message>
+    <message>
+        <source>%1; %2 to throw</source>
+        <translation>%1; %2 is aan de beurt</translation>
+    </message>
 </context>
 <context>
     <name>BullOffDialog</name>

@@ -4,6 +4,7 @@
 #include "Announcer.h"
 
 #include "Game.h"
+#include "VariantPlayers.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -55,6 +56,11 @@ Announcer::Announcer(const Game& game, QWidget* window)
     window->installEventFilter(this);
     connect(&game, &Game::dartEntered, this, [this](const DartRecord& dart) {
         dart_ = dart;
+        // Told before the game moves on: another variant's game is still the
+        // one the dart was thrown into, and its pure step says what the dart
+        // did, who won a leg it ended among them.
+        const VariantGame* variant = game_.variantGame();
+        step_ = variant ? variant->throwDart(dart.dart) : VariantStep();
         happened_ = Happened::Dart;
     });
     // A winning dart or a New Game: the board starts over.
@@ -63,16 +69,36 @@ Announcer::Announcer(const Game& game, QWidget* window)
     connect(&game, &Game::journalChanged, this, &Announcer::gameChanged);
 }
 
+Match Announcer::players() const
+{
+    const VariantGame* variant = game_.variantGame();
+    return variant ? variantPlayers(variant->progress()) : game_.match();
+}
+
+bool Announcer::manyLegs() const
+{
+    if (!game_.variantGame())
+        return hasManyLegs(game_.settings());
+    return withSets() || game_.variantValues().value(QStringLiteral("legsToWin"), 1) > 1;
+}
+
+bool Announcer::withSets() const
+{
+    if (!game_.variantGame())
+        return game_.settings().setsToWin > 1;
+    return game_.variantValues().value(QStringLiteral("setsToWin"), 1) > 1;
+}
+
 QString Announcer::nameOf(qint16 player) const
 {
-    return playerName(game_.match(), player);
+    return playerName(players(), player);
 }
 
 QString Announcer::tallyOf(bool sets) const
 {
     // In turn order, as the scores are read: "2 to 1". More than two are
     // named, as a row of numbers would not say whose each is.
-    const Match& match = game_.match();
+    const Match match = players();
     QStringList won;
     for (qint16 p = 1; p <= match.players.size(); ++p) {
         const qint16 count = sets ? match.player(p).sets : match.player(p).legs;
@@ -84,10 +110,10 @@ QString Announcer::tallyOf(bool sets) const
 
 QString Announcer::matchScoreText() const
 {
-    if (!hasManyLegs(game_.settings()))
+    if (!manyLegs())
         return QString();
     QString text = tr("legs %1").arg(tallyOf(false));
-    if (game_.settings().setsToWin > 1)
+    if (withSets())
         text += QStringLiteral("; ") + tr("sets %1").arg(tallyOf(true));
     return text;
 }
@@ -95,11 +121,13 @@ QString Announcer::matchScoreText() const
 QString Announcer::legText(qint16 winner) const
 {
     // A set won has put every player's legs back to none.
-    if (game_.match().player(winner).legs == 0)
+    const Match match = players();
+    const qint16 first = game_.variantGame() ? match.CurrentPlayer : game_.state().CurrentPlayer;
+    if (match.player(winner).legs == 0)
         return tr("%1 wins the set; sets %2; %3 to throw first")
-            .arg(nameOf(winner), tallyOf(true), nameOf(game_.state().CurrentPlayer));
+            .arg(nameOf(winner), tallyOf(true), nameOf(first));
     return tr("%1 wins the leg; %2; %3 to throw first")
-        .arg(nameOf(winner), matchScoreText(), nameOf(game_.state().CurrentPlayer));
+        .arg(nameOf(winner), matchScoreText(), nameOf(first));
 }
 
 QString Announcer::scoreOf(qint16 player) const
@@ -115,26 +143,50 @@ QString Announcer::passText(qint16 thrower) const
 
 QString Announcer::stateText() const
 {
+    if (const VariantGame* variant = game_.variantGame())
+        return tr("turn %1; %2 to throw")
+            .arg(variant->turnText(), nameOf(variant->progress().thrower));
     return tr("turn %1; %2 to throw")
         .arg(game_.state().TurnScore)
         .arg(nameOf(game_.state().CurrentPlayer));
 }
 
+namespace {
+
+QString dartsThrown(int count)
+{
+    switch (count) {
+    case 0:
+        return Announcer::tr("no darts thrown");
+    case 1:
+        return Announcer::tr("1 dart thrown");
+    default:
+        return Announcer::tr("%1 darts thrown").arg(count);
+    }
+}
+
+} // namespace
+
+QString Announcer::variantScoreboardText() const
+{
+    const VariantGame& variant = *game_.variantGame();
+    QStringList parts{variant.boardReading()};
+    if (manyLegs())
+        parts << (withSets() ? tr("Legs %1; sets %2.").arg(tallyOf(false), tallyOf(true))
+                             : tr("Legs %1.").arg(tallyOf(false)));
+    const VariantProgress progress = variant.progress();
+    if (!progress.over && progress.dartsInTurn > 0)
+        parts << tr("%1 this turn.").arg(dartsThrown(progress.dartsInTurn));
+    parts.removeAll(QString());
+    return parts.join(u' ');
+}
+
 QString Announcer::scoreboardText() const
 {
+    if (game_.variantGame())
+        return variantScoreboardText();
     const GameState& state = game_.state();
-    QString darts;
-    switch (state.DartCount) {
-    case 0:
-        darts = tr("no darts thrown");
-        break;
-    case 1:
-        darts = tr("1 dart thrown");
-        break;
-    default:
-        darts = tr("%1 darts thrown").arg(state.DartCount);
-        break;
-    }
+    const QString darts = dartsThrown(state.DartCount);
     // Every player's score in turn order, then the turn in play.
     QStringList scores;
     for (qint16 p = 1; p <= game_.match().players.size(); ++p)
@@ -157,6 +209,8 @@ QString Announcer::changeText() const
         return QString();
     switch (happened_) {
     case Happened::Dart: {
+        if (step_.after)
+            return variantDartText();
         // A bust scores nothing: only the unchanged score and the next thrower
         // matter, and outside the program's own game why it bust, as its
         // message says.
@@ -186,12 +240,29 @@ QString Announcer::changeText() const
     return QString();
 }
 
+QString Announcer::variantDartText() const
+{
+    // The dart in the game's own words ("Triple 20: 20 closed, 40 points"),
+    // or where the game has none for it, what the board's turn shows.
+    QString text = step_.after->dartPhrase();
+    if (text.isEmpty())
+        text = tr("turn %1").arg(step_.after->turnText());
+    // Then, as in X01, the leg won and who throws first, or who throws next.
+    if (step_.legWon && !step_.matchWon)
+        return text + QStringLiteral("; ") + legText(step_.legWinner);
+    if (step_.turnOver && !step_.matchWon)
+        return tr("%1; %2 to throw").arg(text, nameOf(players().CurrentPlayer));
+    return text;
+}
+
 void Announcer::gameChanged()
 {
     QString text = changeText();
-    if (happened_ == Happened::Dart && !text.isEmpty() && !hint_.isEmpty())
+    // Checkout hints are X01's.
+    if (happened_ == Happened::Dart && !step_.after && !text.isEmpty() && !hint_.isEmpty())
         text += QStringLiteral("; ") + hint_;
     happened_ = Happened::Nothing;
+    step_ = VariantStep();
     if (!text.isEmpty())
         say(text);
 }

@@ -4,6 +4,8 @@
 #pragma once
 
 #include "DartJournal.h"
+#include "Match.h"
+#include "VariantStep.h"
 
 #include <QObject>
 #include <QPointer>
@@ -32,7 +34,8 @@ public:
 
     // Everything on the board: names, both scores, the legs and sets won in
     // a match of more than one leg, whose turn, the turn total and the darts
-    // of this turn.
+    // of this turn. Another variant's game reads its own board, then the
+    // legs and sets won and the darts of this turn.
     QString scoreboardText() const;
     // Says the whole scoreboard.
     void readScoreboard();
@@ -64,8 +67,17 @@ private:
     void gameChanged();
     // What the latest command says; empty when it says nothing. A new dart
     // gives the turn total, and when the turn passes the thrower's new
-    // score and who throws next.
+    // score and who throws next; another variant's dart says what it did in
+    // that game's own words.
     QString changeText() const;
+    QString variantDartText() const;
+    QString variantScoreboardText() const;
+    // The players as the phrases name them, with their legs and sets and
+    // who throws: X01's match, or those of another variant's game.
+    Match players() const;
+    // The match is played over legs, and over sets.
+    bool manyLegs() const;
+    bool withSets() const;
     QString nameOf(qint16 player) const;
     QString scoreOf(qint16 player) const;
     QString passText(qint16 thrower) const;
@@ -82,6 +94,7 @@ private:
     QPointer<QWidget> window_;
     Happened happened_ = Happened::Nothing;
     DartRecord dart_;        // the latest dart entered
+    VariantStep step_;       // what it did, in another variant's game
     QPointer<QWidget> note_; // carries the phrases
     QString waiting_;        // said once the window is back
     QString hint_;           // the checkout hint, or empty

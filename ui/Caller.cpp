@@ -6,6 +6,7 @@
 #include "CallerVoice.h"
 #include "Calls.h"
 #include "Game.h"
+#include "VariantPlayers.h"
 
 Caller::Caller(const Game& game, QObject* parent) : QObject(parent), game_(game)
 {
@@ -34,6 +35,11 @@ void Caller::dartEntered(const DartRecord& dart)
     // Told before the game moves on: the match is still the one the dart
     // was thrown into, so the rules' step says what the dart did. Called
     // now, before any message the dart brings up.
+    if (const VariantGame* variant = game_.variantGame()) {
+        // Another variant calls in its own words: a turn's end or a leg's.
+        say(variant->throwDart(dart.dart).after->turnCall());
+        return;
+    }
     CallerEvent event;
     event.kind = corrected ? CallerEvent::Kind::CorrectedDart : CallerEvent::Kind::Dart;
     event.outcome = throwDart(game_.settings(), game_.match(), dart.dart);
@@ -68,6 +74,10 @@ void Caller::journalChanged()
     corrected_ = false;
     if (!voice_)
         return;
+    if (const VariantGame* variant = game_.variantGame()) {
+        say(firstThrowerCall(variantPlayers(variant->progress())));
+        return;
+    }
     CallerEvent event;
     event.kind = CallerEvent::Kind::GameStarted;
     event.outcome.after = game_.match();

@@ -11,8 +11,9 @@ class Game;
 struct DartRecord;
 
 // Calls the game out loud for the players at the board, from the game's
-// signals: what to call is worked out by callFor() in the rules, and said
-// by the voice. Silent while it has no voice.
+// signals: what to call is worked out by callFor() in the rules, or in
+// another variant's game by its turnCall(), and said by the voice. Silent
+// while it has no voice.
 class Caller : public QObject
 {
     Q_OBJECT
