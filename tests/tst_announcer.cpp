@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: the Tolvar project
 
 #include "Announcer.h"
+#include "CricketVariant.h"
 #include "HelpBrowser.h"
 #include "HelpContext.h"
 #include "HelpWindow.h"
@@ -37,11 +38,19 @@ struct Table : ShownMainWindow
     // One step: a dart (T20, S5, D25, M), undo, redo, new (New Game, answered
     // Yes), no (the next question is answered No), renameN=NAME (~ for a
     // blank), scoreN=TEXT (player N's remaining score, as the label would show
-    // it) or double (a new match of 501, double out).
+    // it), double (a new match of 501, double out) or cricket:KEY=N,KEY=N (a
+    // new Cricket match to those options, its players Anna, Bob, Cleo...).
     void step(const QString& step)
     {
         ScoreboardWidget& board = form.board();
-        if (step == QLatin1String("double")) {
+        if (step.startsWith(QLatin1String("cricket"))) {
+            VariantValues values;
+            for (const QString& option : step.section(u':', 1).split(u',', Qt::SkipEmptyParts))
+                values.insert(option.section(u'=', 0, 0), qint16(option.section(u'=', 1).toInt()));
+            const QStringList names{"Anna", "Bob", "Cleo", "Dan"};
+            form.game().newMatch(cricketVariant(), values,
+                                 names.mid(0, values.value(QStringLiteral("players"), 2)));
+        } else if (step == QLatin1String("double")) {
             MatchSettings doubleOut;
             doubleOut.startScore = 501;
             doubleOut.finishRule = FinishRule::Double;
@@ -182,6 +191,79 @@ private slots:
         QCOMPARE(t.play(steps), expected);
     }
 
+    // A Cricket dart is heard as the game words it, the turn passing and a
+    // leg won as in X01.
+    void cricketPhrases_data()
+    {
+        QTest::addColumn<QString>("steps");
+        QTest::addColumn<QStringList>("expected");
+        const QString none;
+        const QString any = QStringLiteral("*"); // not compared
+        // Anna closes every number in eight darts while Bob misses.
+        const QString closeAll = "T20 T19 T18 M M M T17 T16 T15 M M M D25 S25";
+        QTest::newRow("marks, closing and scoring at once")
+            << "cricket D20 T20 S5"
+            << QStringList{none, "Double 20: 2 marks on 20", "Triple 20: 20 closed, 40 points",
+                           "Single 5: no marks; Bob to throw"};
+        QTest::newRow("a miss, and the turn passing")
+            << "cricket M M M S19"
+            << QStringList{none, "Miss: no marks", "Miss: no marks", "Miss: no marks; Bob to throw",
+                           "Single 19: 1 mark on 19"};
+        QTest::newRow("a dead number") << "cricket T20 M M T20 M M T20"
+                                       << QStringList{none,
+                                                      "Triple 20: 20 closed",
+                                                      "Miss: no marks",
+                                                      "Miss: no marks; Bob to throw",
+                                                      "Triple 20: 20 closed and dead",
+                                                      "Miss: no marks",
+                                                      "Miss: no marks; Anna to throw",
+                                                      "Triple 20: 20 is dead"};
+        QTest::newRow("cut-throat points to the others")
+            << "cricket:cricketRule=1,players=3 T20 S20"
+            << QStringList{none, "Triple 20: 20 closed", "Single 20: 20 points to Bob and Cleo"};
+        QTest::newRow("a leg won mid-turn, the match going on")
+            << "cricket:legsToWin=2 " + closeAll + " S20"
+            << (QStringList{none} << QStringList(12, any) << "Double Bullseye: 2 marks on Bull"
+                                  << "Bullseye: Bull closed; Anna wins the leg; legs 1 to 0; "
+                                     "Bob to throw first"
+                                  << "Single 20: 1 mark on 20");
+        QTest::newRow("a set won")
+            << "cricket:setsToWin=2 " + closeAll
+            << (QStringList{none} << QStringList(12, any) << "Double Bullseye: 2 marks on Bull"
+                                  << "Bullseye: Bull closed; Anna wins the set; sets 1 to 0; "
+                                     "Bob to throw first");
+        QTest::newRow("the match won, and another game")
+            << "cricket " + closeAll
+            << (QStringList{none} << QStringList(12, any) << "Double Bullseye: 2 marks on Bull"
+                                  << "new game; Anna to throw");
+        QTest::newRow("undo and redo")
+            << "cricket T20 S19 undo redo"
+            << QStringList{none, "Triple 20: 20 closed", "Single 19: 1 mark on 19",
+                           "undone Single 19; turn 0; Anna to throw", "Single 19: 1 mark on 19"};
+        QTest::newRow("undo into the turn before")
+            << "cricket T20 T20 M undo"
+            << QStringList{none, "Triple 20: 20 closed", "Triple 20: 60 points",
+                           "Miss: no marks; Bob to throw", "undone Miss; turn 60; Anna to throw"};
+        QTest::newRow("undo across a leg won")
+            << "cricket:legsToWin=2 " + closeAll + " undo"
+            << (QStringList{none} << QStringList(13, any)
+                                  << "Bullseye: Bull closed; Anna wins the leg; legs 1 to 0; "
+                                     "Bob to throw first"
+                                  << "undone Bullseye!; turn 0; Anna to throw");
+    }
+    void cricketPhrases()
+    {
+        QFETCH(QString, steps);
+        QFETCH(QStringList, expected);
+        Table t;
+        const QStringList said = t.play(steps);
+        QCOMPARE(said.size(), expected.size());
+        for (qsizetype i = 0; i < said.size(); ++i) {
+            if (expected.at(i) != QLatin1String("*"))
+                QCOMPARE(said.at(i), expected.at(i));
+        }
+    }
+
     // The whole board, as F8 reads it.
     void scoreboard_data()
     {
@@ -201,6 +283,24 @@ private slots:
             << "Player 1 has 121; Player 2 has 301; Player 2 to throw; turn 1; 1 dart thrown";
         QTest::newRow("names") << "rename1=Ann rename2=Bob M M M"
                                << "Ann has 301; Bob has 301; Bob to throw; turn 0; no darts thrown";
+        // Cricket reads its own board, then the legs and sets and the turn.
+        QTest::newRow("cricket at the start")
+            << "cricket"
+            << "Anna to throw, round 1. Anna: 0 points, open 20, 19, 18, 17, 16, 15, Bull. "
+               "Bob: 0 points, open 20, 19, 18, 17, 16, 15, Bull.";
+        QTest::newRow("cricket in a turn")
+            << "cricket T20 T20 S19"
+            << "Bob to throw, round 1. Anna: 60 points, open 19, 18, 17, 16, 15, Bull. "
+               "Bob: 0 points, open 20, 19, 18, 17, 16, 15, Bull.";
+        QTest::newRow("cricket, two darts thrown")
+            << "cricket T20 S19"
+            << "Anna to throw, round 1. Anna: 0 points, open 19, 18, 17, 16, 15, Bull. "
+               "Bob: 0 points, open 20, 19, 18, 17, 16, 15, Bull. 2 darts thrown this turn.";
+        QTest::newRow("cricket, no score, legs and sets")
+            << "cricket:cricketRule=2,legsToWin=2,setsToWin=3 rename2=Bo M"
+            << "Anna to throw, round 1. Anna: open 20, 19, 18, 17, 16, 15, Bull. "
+               "Bo: open 20, 19, 18, 17, 16, 15, Bull. Legs 0 to 0; sets 0 to 0. "
+               "1 dart thrown this turn.";
     }
     void scoreboard()
     {

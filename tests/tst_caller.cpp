@@ -9,6 +9,7 @@
 
 #include "Announcer.h"
 #include "Caller.h"
+#include "CricketVariant.h"
 #include "FakeCallerVoice.h"
 #include "FindControl.h"
 #include "Form1.h"
@@ -215,6 +216,68 @@ private slots:
         w.dialogs.replies.enqueue(Reply::No); // no more games after a win
         w.steps(steps);
         QCOMPARE(voice.phrases(), calls);
+    }
+
+    // A Cricket match calls each turn's marks and the end of a leg in
+    // Cricket's words, and who throws first as X01 does.
+    void callsCricket_data()
+    {
+        QTest::addColumn<qint16>("legsToWin");
+        QTest::addColumn<QString>("steps");
+        QTest::addColumn<QStringList>("calls");
+        // Anna closes every number in eight darts while Bob misses.
+        const QString closeAll = QStringLiteral("T20 T19 T18 M M M T17 T16 T15 M M M D25 S25");
+        QTest::newRow("a turn's marks") << qint16(1) << "T20 S19 M" << QStringList{"four marks"};
+        QTest::newRow("one mark") << qint16(1) << "S20 M M" << QStringList{"one mark"};
+        QTest::newRow("no marks") << qint16(1) << "S3 M M" << QStringList{"no marks"};
+        // Marks on a number closed and scoring nothing do not count.
+        QTest::newRow("marks that count")
+            << qint16(1) << "T20 M M T20 T20 S20" << QStringList{"three marks", "three marks"};
+        QTest::newRow("nothing inside a turn") << qint16(1) << "T20 S19" << QStringList{};
+        QTest::newRow("undo calls nothing, redo calls again")
+            << qint16(1) << "T20 S19 M undo redo" << QStringList{"four marks", "four marks"};
+        QTest::newRow("a leg won mid-turn")
+            << qint16(2) << closeAll
+            << QStringList{"nine marks", "no marks", "nine marks", "no marks",
+                           "Game shot, and the first leg. Bob to throw first"};
+        QTest::newRow("the match won") << qint16(1) << closeAll
+                                       << QStringList{"nine marks", "no marks", "nine marks",
+                                                      "no marks", "Game shot, and the match"};
+    }
+    void callsCricket()
+    {
+        QFETCH(qint16, legsToWin);
+        QFETCH(QString, steps);
+        QFETCH(QStringList, calls);
+        FakeCallerVoice voice;
+        Window w(&voice);
+        w.entry()->trigger();
+        QVERIFY(w.form->game().newMatch(cricketVariant(),
+                                        {{QStringLiteral("legsToWin"), legsToWin}},
+                                        {QStringLiteral("Anna"), QStringLiteral("Bob")}));
+        w.dialogs.replies.enqueue(Reply::No); // no more games after a win
+        w.steps(steps);
+        QCOMPARE(voice.phrases(), calls);
+    }
+
+    // A new Cricket game, and one played again after a win, call who
+    // throws first.
+    void cricketNewGameCallsTheFirstThrower()
+    {
+        FakeCallerVoice voice;
+        Window w(&voice);
+        w.entry()->trigger();
+        QVERIFY(w.form->game().newMatch(cricketVariant(), {},
+                                        {QStringLiteral("Anna"), QStringLiteral("Bob")}));
+        w.steps(QStringLiteral("T20"));
+        w.dialogs.replies.enqueue(Reply::Yes);
+        findControl<QAction>(*w.form, QStringLiteral("mnuFileNewGame"))->trigger();
+        QCOMPARE(voice.phrases(), QStringList({"Anna to throw first"}));
+
+        w.dialogs.replies.enqueue(Reply::Yes);
+        w.steps(QStringLiteral("T20 T19 T18 M M M T17 T16 T15 M M M D25 S25"));
+        QCOMPARE(voice.phrases().mid(1).last(2),
+                 QStringList({"Game shot, and the match", "Anna to throw first"}));
     }
 
     // Darts corrected while it was off leave the first turn called after

@@ -77,16 +77,14 @@ Match Announcer::players() const
 
 bool Announcer::manyLegs() const
 {
-    if (!game_.variantGame())
-        return hasManyLegs(game_.settings());
-    return withSets() || game_.variantValues().value(QStringLiteral("legsToWin"), 1) > 1;
+    const VariantGame* variant = game_.variantGame();
+    return variant ? variant->progress().manyLegs : hasManyLegs(game_.settings());
 }
 
 bool Announcer::withSets() const
 {
-    if (!game_.variantGame())
-        return game_.settings().setsToWin > 1;
-    return game_.variantValues().value(QStringLiteral("setsToWin"), 1) > 1;
+    const VariantGame* variant = game_.variantGame();
+    return variant ? variant->progress().withSets : game_.settings().setsToWin > 1;
 }
 
 QString Announcer::nameOf(qint16 player) const
