@@ -236,6 +236,12 @@ private slots:
             << "cricket " + closeAll
             << (QStringList{none} << QStringList(12, any) << "Double Bullseye: 2 marks on Bull"
                                   << "new game; Anna to throw");
+        // The round limit gives the leg to Anna's one mark on Bob's last dart.
+        const QString limitWon =
+            QStringLiteral("Miss: no marks; Anna wins the leg; legs 1 to 0; Bob to throw first");
+        QTest::newRow("a leg won at the round limit")
+            << "cricket:roundLimit=10,legsToWin=2 S20" + QString(" M").repeated(59)
+            << (QStringList{none, "Single 20: 1 mark on 20"} << QStringList(58, any) << limitWon);
         QTest::newRow("undo and redo")
             << "cricket T20 S19 undo redo"
             << QStringList{none, "Triple 20: 20 closed", "Single 19: 1 mark on 19",
