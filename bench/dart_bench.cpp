@@ -10,6 +10,11 @@
 #include "Dialogs.h"
 #include "Game.h"
 #include "Scoreboard.h"
+// A tree whose game plays other variants than X01.
+#if __has_include("GameVariants.cpp")
+#define TOLVAR_HAS_VARIANTS
+#include "CricketVariant.h"
+#endif
 #if __has_include("Checkout.h")
 #include "Checkout.h"
 #define TOLVAR_HAS_CHECKOUT 1
@@ -158,6 +163,55 @@ int main()
         << "undo+redo of a win at dart 10: " << undoWinAt(10) << " us\n"
         << "undo+redo of a win at dart 10000: " << undoWinAt(10000) << " us\n"
         << qSetRealNumberPrecision(1);
+#ifdef TOLVAR_HAS_VARIANTS
+    // A Cricket dart and Undo through the game's variant path, against an
+    // X01 dart of the same run: the same random darts, each through the
+    // variant's own immutable game.
+    const auto cricketGame = [](Game& game) {
+        game.newMatch(cricketVariant(), {{QStringLiteral("players"), 2}}, {});
+    };
+    const double cricketDart = median(7, [&] {
+        Board board;
+        Answers answers;
+        ApplicationInfo info;
+        Game game(board, answers, info);
+        cricketGame(game);
+        QRandomGenerator random(7);
+        const int darts = 100000;
+        QElapsedTimer timer;
+        timer.start();
+        for (int i = 0; i < darts; ++i)
+            throwOne(game, random);
+        return double(timer.nsecsElapsed()) / darts;
+    });
+    const auto cricketUndoAt = [&](int darts) {
+        return median(7, [&, darts] {
+            Board board;
+            Answers answers;
+            ApplicationInfo info;
+            Game game(board, answers, info);
+            cricketGame(game);
+            for (int i = 0; i < darts; ++i)
+                game.enterMiss();
+            const int pairs = 2000;
+            QElapsedTimer timer;
+            timer.start();
+            for (int i = 0; i < pairs; ++i) {
+                game.undo();
+                game.redo();
+            }
+            return double(timer.nsecsElapsed()) / 1000.0 / pairs;
+        });
+    };
+    const double cricketUndo10 = cricketUndoAt(10);
+    const double cricketUndo10k = cricketUndoAt(10000);
+    out << "cricket dart: " << cricketDart << " ns (" << qSetRealNumberPrecision(2)
+        << cricketDart / dart << " x an X01 dart)\n"
+        << "cricket undo+redo at dart 10: " << cricketUndo10 << " us\n"
+        << "cricket undo+redo at dart 10000: " << cricketUndo10k << " us ("
+        << cricketUndo10k / cricketUndo10 << " x at dart 10)\n"
+        << qSetRealNumberPrecision(1);
+#endif
 #ifdef TOLVAR_HAS_CHECKOUT
     // A checkout hint: the first one works out every route for its rule and
     // darts left; after that a hint is a lookup. Both against a dart.

@@ -4,7 +4,8 @@
 # A dart's cost through the game, and an Undo's at dart 10 and at dart
 # 10,000 of one game, this tree against an earlier one, in one run: builds
 # dart_bench.cpp on the rules library of each, runs them in turn and prints
-# both with the ratio (this / earlier).
+# both with the ratio (this / earlier). A tree that plays Cricket times its
+# dart and Undo too, against the same run's X01 dart.
 #
 #   bench/darts.sh [REVISION]     (default HEAD~1)
 set -eu
