@@ -13,22 +13,17 @@
 EveningChart::EveningChart(QWidget* parent) : QChartView(parent)
 {
     setObjectName(QStringLiteral("eveningChart"));
-    setAccessibleName(tr("Average per evening"));
     setRenderHint(QPainter::Antialiasing);
     setFocusPolicy(Qt::TabFocus);
 
     auto* chart = new QChart;
     chart->legend()->hide();
-    chart->setTitle(tr("Three-dart average per evening"));
     line_ = new QLineSeries(chart);
-    line_->setName(tr("Average"));
     line_->setPointsVisible(true);
     chart->addSeries(line_);
     dayAxis_ = new QDateTimeAxis(chart);
     dayAxis_->setTitleText(tr("Evening"));
     averageAxis_ = new QValueAxis(chart);
-    averageAxis_->setTitleText(tr("Average"));
-    averageAxis_->setLabelFormat(QStringLiteral("%.0f"));
     chart->addAxis(dayAxis_, Qt::AlignBottom);
     chart->addAxis(averageAxis_, Qt::AlignLeft);
     line_->attachAxis(dayAxis_);
@@ -42,8 +37,18 @@ qreal EveningChart::position(QDate day)
     return static_cast<qreal>(day.startOfDay().toMSecsSinceEpoch());
 }
 
-void EveningChart::setEvenings(const QList<EveningAverage>& evenings)
+void EveningChart::setEvenings(const QList<EveningAverage>& evenings, Measure measure)
 {
+    const bool marks = measure == Measure::MarksPerRound;
+    if (measure != measure_) {
+        measure_ = measure;
+        setAccessibleName(marks ? tr("Marks per round per evening") : tr("Average per evening"));
+        chart()->setTitle(marks ? tr("Marks per round per evening")
+                                : tr("Three-dart average per evening"));
+        line_->setName(marks ? tr("Marks per round") : tr("Average"));
+        averageAxis_->setTitleText(marks ? tr("Marks per round") : tr("Average"));
+        averageAxis_->setLabelFormat(marks ? QStringLiteral("%.1f") : QStringLiteral("%.0f"));
+    }
     QList<QPointF> points;
     QStringList spoken;
     double highest = 0;
@@ -63,10 +68,12 @@ void EveningChart::setEvenings(const QList<EveningAverage>& evenings)
     const qint64 span = first.daysTo(last) + 2;
     dayAxis_->setFormat(span > 92 ? QStringLiteral("MMM yyyy") : QStringLiteral("d MMM"));
     dayAxis_->setTickCount(static_cast<int>(qBound(qint64(2), span + 1, qint64(5))));
-    averageAxis_->setRange(0, qMax(10.0, std::ceil(highest / 10.0) * 10.0));
+    // Marks per round run to nine, an average to 180.
+    averageAxis_->setRange(0, marks ? qMax(3.0, std::ceil(highest))
+                                    : qMax(10.0, std::ceil(highest / 10.0) * 10.0));
 
-    setAccessibleDescription(
-        evenings.isEmpty()
-            ? tr("No evenings in the dates chosen.")
-            : tr("Three-dart average per evening: %1.").arg(spoken.join(QStringLiteral("; "))));
+    const QString said = spoken.join(QStringLiteral("; "));
+    setAccessibleDescription(evenings.isEmpty() ? tr("No evenings in the dates chosen.")
+                             : marks            ? tr("Marks per round per evening: %1.").arg(said)
+                                     : tr("Three-dart average per evening: %1.").arg(said));
 }

@@ -13,8 +13,8 @@ class QLineSeries;
 class QValueAxis;
 
 // A player's three-dart average an evening, a point a day played, joined
-// by a line over the dates. Its accessible description reads the points
-// out, day by day.
+// by a line over the dates, or for Cricket the marks per round. Its
+// accessible description reads the points out, day by day.
 class EveningChart : public QChartView
 {
     Q_OBJECT
@@ -22,7 +22,15 @@ class EveningChart : public QChartView
 public:
     explicit EveningChart(QWidget* parent = nullptr);
 
-    void setEvenings(const QList<EveningAverage>& evenings);
+    enum class Measure
+    {
+        Average,      // three-dart average
+        MarksPerRound // Cricket's marks per round
+    };
+
+    // The evenings' averages, of the measure given.
+    void setEvenings(const QList<EveningAverage>& evenings, Measure measure = Measure::Average);
+    Measure measure() const { return measure_; }
 
     QLineSeries* line() const { return line_; }
     // Where a day's point goes along the date axis.
@@ -32,4 +40,5 @@ private:
     QLineSeries* line_ = nullptr;
     QDateTimeAxis* dayAxis_ = nullptr;
     QValueAxis* averageAxis_ = nullptr;
+    Measure measure_ = Measure::MarksPerRound; // set by the first setEvenings
 };

@@ -3,8 +3,10 @@
 
 #include "HistoryQueries.h"
 
+#include "CricketVariant.h"
 #include "HistoryDatabase.h"
 #include "HistoryReader.h"
+#include "StoredVariant.h"
 
 #include <QCoreApplication>
 #include <QHash>
@@ -49,13 +51,13 @@ template <class Rule> Rule rule(const QVariant& value)
 }
 
 // The rows of one player's figures in a date range; the columns come first.
-QString playerRows(const char* columns)
+QString playerRows(const char* columns, const char* table = "match_figures")
 {
     return QStringLiteral("SELECT %1 FROM match_players p"
                           " JOIN matches m ON m.id = p.match_id"
-                          " JOIN match_figures f ON f.match_id = p.match_id AND f.place = p.place"
+                          " JOIN %2 f ON f.match_id = p.match_id AND f.place = p.place"
                           " WHERE p.name = ? AND m.started_at >= ? AND m.started_at < ?")
-        .arg(QLatin1String(columns));
+        .arg(QLatin1String(columns), QLatin1String(table));
 }
 
 } // namespace
@@ -152,6 +154,9 @@ QString orderBy(const MatchListing& listing)
     case MatchListing::Order::Result:
         keys << QStringLiteral("m.state") << nameAt("m.winner");
         break;
+    case MatchListing::Order::Game:
+        keys << QStringLiteral("m.variant");
+        break;
     case MatchListing::Order::Averages:
         keys << QStringLiteral("COALESCE((SELECT MAX(f.points * 3.0 / f.darts) FROM match_figures f"
                                " WHERE f.match_id = m.id AND f.darts > 0), -1)");
@@ -211,7 +216,7 @@ std::optional<QList<ListedMatch>> HistoryQueries::matches(const MatchListing& li
     query.prepare(QStringLiteral(
                       "SELECT m.id, m.started_at, m.ended_at, m.state, m.start_score, m.start_rule,"
                       " m.finish_rule, m.legs_to_win, m.sets_to_win, m.players, m.first_thrower,"
-                      " m.winner, m.host FROM matches m") +
+                      " m.winner, m.host, m.variant, m.variant_values FROM matches m") +
                   where + orderBy(listing) + page);
     if (listing.names)
         bindAll(query, *listing.names);
@@ -237,6 +242,9 @@ std::optional<QList<ListedMatch>> HistoryQueries::matches(const MatchListing& li
         match.settings.firstThrower = small(query.value(10));
         match.winner = small(query.value(11));
         match.host = query.value(12).toString();
+        match.variant = StoredVariant::idFromStore(query.value(13).toString());
+        if (!match.variant.isEmpty())
+            match.values = StoredVariant::valuesFromStore(query.value(14).toString());
         byId.insert(match.id, list.size());
         list.append({match, {}, {}});
     }
@@ -291,12 +299,36 @@ std::optional<QList<ListedMatch>> HistoryQueries::matches(const MatchListing& li
             listed.darts[i] = figures.value(2).toInt();
             listed.points[i] = figures.value(3).toInt();
         }
+        QSqlQuery cricket(database_.connection());
+        cricket.setForwardOnly(true);
+        cricket.prepare(QStringLiteral("SELECT match_id, place, darts, marks FROM cricket_figures"
+                                       " WHERE match_id IN (%1)")
+                            .arg(placeholders(some.size())));
+        bindAll(cricket, some);
+        if (!cricket.exec()) {
+            fail(cricket.lastError().text());
+            return std::nullopt;
+        }
+        while (cricket.next()) {
+            const auto found = byId.constFind(cricket.value(0).toString());
+            const int i = cricket.value(1).toInt() - 1;
+            if (found == byId.cend() || i < 0 || i >= 8)
+                continue;
+            ListedMatch& listed = list[*found];
+            const qsizetype places = qMax(listed.match.names.size(), qsizetype(i + 1));
+            listed.darts.resize(places);
+            listed.marks.resize(places);
+            listed.darts[i] = cricket.value(2).toInt();
+            listed.marks[i] = cricket.value(3).toInt();
+        }
     }
     // A match's figures come with its names, whichever was read first.
     for (ListedMatch& listed : list) {
         if (!listed.darts.isEmpty() && listed.darts.size() < listed.match.names.size()) {
             listed.darts.resize(listed.match.names.size());
             listed.points.resize(listed.match.names.size());
+            if (!listed.marks.isEmpty())
+                listed.marks.resize(listed.match.names.size());
         }
     }
     error_.clear();
@@ -418,8 +450,11 @@ std::optional<QDate> HistoryQueries::firstDay()
     return readTime(query.value(0)).toLocalTime().date();
 }
 
-std::optional<PlayerFigures> HistoryQueries::figures(const QString& name, QDate from, QDate to)
+std::optional<PlayerFigures> HistoryQueries::figures(const QString& name, QDate from, QDate to,
+                                                     const QString& game)
 {
+    if (game == QLatin1String(cricketVariant().id))
+        return cricketFigures(name, from, to);
     // A row a match, oldest first, summed here: the calendar day is the
     // player's, which SQL cannot tell portably, and one pass over the
     // player's matches gives the totals too.
@@ -473,6 +508,58 @@ std::optional<PlayerFigures> HistoryQueries::figures(const QString& name, QDate 
             days.append({day, 0, 0});
         days.last().darts += darts;
         days.last().points += points;
+    }
+    error_.clear();
+    return figures;
+}
+
+std::optional<PlayerFigures> HistoryQueries::cricketFigures(const QString& name, QDate from,
+                                                            QDate to)
+{
+    QSqlQuery query(database_.connection());
+    query.setForwardOnly(true);
+    query.prepare(playerRows("m.started_at, m.state, m.winner, p.place, f.legs_won, f.legs_lost,"
+                             " f.darts, f.marks, f.points, f.turns5, f.turns6, f.turns7,"
+                             " f.turns8, f.turns9, f.darts_to_close",
+                             "cricket_figures") +
+                  QStringLiteral(" ORDER BY m.started_at"));
+    query.addBindValue(name);
+    query.addBindValue(startOf(from));
+    query.addBindValue(startOf(to.addDays(1)));
+    if (!query.exec()) {
+        fail(query.lastError().text());
+        return std::nullopt;
+    }
+    PlayerFigures figures;
+    CricketTotals& totals = figures.cricket;
+    QList<EveningAverage>& days = figures.evenings;
+    while (query.next()) {
+        ++totals.matches;
+        if (query.value(1).toString() == MatchState::Won) {
+            if (query.value(2).toInt() == query.value(3).toInt())
+                ++totals.matchesWon;
+            else
+                ++totals.matchesLost;
+        }
+        totals.legsWon += query.value(4).toLongLong();
+        totals.legsLost += query.value(5).toLongLong();
+        const qint64 darts = query.value(6).toLongLong();
+        const qint64 marks = query.value(7).toLongLong();
+        totals.darts += darts;
+        totals.marks += marks;
+        totals.points += query.value(8).toLongLong();
+        for (int band = 0; band < 5; ++band)
+            totals.markTurns[band] += query.value(9 + band).toLongLong();
+        if (!query.value(14).isNull()) {
+            const int close = query.value(14).toInt();
+            totals.bestDartsToClose =
+                totals.bestDartsToClose == 0 ? close : qMin(totals.bestDartsToClose, close);
+        }
+        const QDate day = readTime(query.value(0)).toLocalTime().date();
+        if (days.isEmpty() || days.constLast().day != day)
+            days.append({day, 0, 0});
+        days.last().darts += darts;
+        days.last().points += marks;
     }
     error_.clear();
     return figures;

@@ -19,7 +19,8 @@ class HistoryDatabase;
 
 struct PlayerFigures
 {
-    PlayerTotals totals;
+    PlayerTotals totals;   // of X01
+    CricketTotals cricket; // of Cricket
     QList<EveningAverage> evenings;
 };
 
@@ -56,8 +57,12 @@ public:
     std::optional<QDate> firstDay();
     // The player's figures over the matches begun from the first day to the
     // last, both in the player's time zone and both counted, and the same
-    // matches' darts and points a day, oldest first; read in one pass.
-    std::optional<PlayerFigures> figures(const QString& name, QDate from, QDate to);
+    // matches' darts and points a day, oldest first; read in one pass. The
+    // matches are those of the game given by its registry id, X01's when
+    // empty; for Cricket the totals are cricket's and each day's points its
+    // marks.
+    std::optional<PlayerFigures> figures(const QString& name, QDate from, QDate to,
+                                         const QString& game = {});
 
     QString error() const { return error_; }
     const HistoryLocation& location() const;
@@ -67,6 +72,7 @@ public:
     void answerQuickly();
 
 private:
+    std::optional<PlayerFigures> cricketFigures(const QString& name, QDate from, QDate to);
     bool fail(const QString& reason);
     bool failed(); // from the database's own account of its last failure
 

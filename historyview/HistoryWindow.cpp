@@ -216,7 +216,7 @@ void HistoryWindow::openMatch(int viewRow)
             QLocale().toString(match.startedAt.toLocalTime(), QLocale::ShortFormat);
         found = sheets_.insert(match.id, std::make_shared<MatchSheet>(*game, title, help_));
     }
-    (*found)->window()->showBeside(this);
+    (*found)->showBeside(this);
 }
 
 void HistoryWindow::deleteChosen()

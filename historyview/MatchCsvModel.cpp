@@ -33,7 +33,7 @@ int MatchCsvModel::rowCount(const QModelIndex& parent) const
 
 int MatchCsvModel::columnCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : PlacesFrom + 2 * places_;
+    return parent.isValid() ? 0 : PlacesFrom + 3 * places_ + 1;
 }
 
 QVariant MatchCsvModel::data(const QModelIndex& index, int role) const
@@ -51,9 +51,16 @@ QVariant MatchCsvModel::data(const QModelIndex& index, int role) const
     case PlayersColumn:
         return match.names.join(QStringLiteral(", "));
     case OptionsColumn:
-        return MatchText::options(match.settings, MatchText::Words::File);
+        return MatchText::options(match, MatchText::Words::File);
     case ResultColumn:
         return MatchText::result(match, MatchText::Words::File);
+    }
+    const int gameColumn = PlacesFrom + 2 * places_;
+    if (index.column() == gameColumn)
+        return MatchText::game(match, MatchText::Words::File);
+    if (index.column() > gameColumn) {
+        const double mpr = listed.marksPerRound(index.column() - gameColumn);
+        return mpr < 0 ? QString() : QString::number(mpr, 'f', 2);
     }
     const int place = (index.column() - PlacesFrom) / 2 + 1;
     if ((index.column() - PlacesFrom) % 2 == 0)
@@ -78,6 +85,11 @@ QVariant MatchCsvModel::headerData(int section, Qt::Orientation orientation, int
     case ResultColumn:
         return QStringLiteral("Result");
     }
+    const int gameColumn = PlacesFrom + 2 * places_;
+    if (section == gameColumn)
+        return QStringLiteral("Game");
+    if (section > gameColumn)
+        return QStringLiteral("MPR %1").arg(section - gameColumn);
     const int place = (section - PlacesFrom) / 2 + 1;
     return ((section - PlacesFrom) % 2 == 0 ? QStringLiteral("Player %1")
                                             : QStringLiteral("Average %1"))

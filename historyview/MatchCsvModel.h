@@ -13,6 +13,9 @@
 // players, options and result in the file's own words, then a column for
 // each place's name and one for its three-dart average, as many places as
 // the most players of any match listed, so each value is a cell of its own.
+// The game ("X01", "Cricket") and, for each place, its marks per round in
+// Cricket come after those, so a reader of the columns before finds them
+// where they were.
 class MatchCsvModel : public QAbstractTableModel
 {
     Q_OBJECT

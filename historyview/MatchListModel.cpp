@@ -12,9 +12,9 @@
 namespace {
 
 constexpr const char* kHeadings[] = {
-    QT_TRANSLATE_NOOP("MatchListModel", "Date"),     QT_TRANSLATE_NOOP("MatchListModel", "Players"),
-    QT_TRANSLATE_NOOP("MatchListModel", "Options"),  QT_TRANSLATE_NOOP("MatchListModel", "Result"),
-    QT_TRANSLATE_NOOP("MatchListModel", "Averages"),
+    QT_TRANSLATE_NOOP("MatchListModel", "Date"),    QT_TRANSLATE_NOOP("MatchListModel", "Game"),
+    QT_TRANSLATE_NOOP("MatchListModel", "Players"), QT_TRANSLATE_NOOP("MatchListModel", "Options"),
+    QT_TRANSLATE_NOOP("MatchListModel", "Result"),  QT_TRANSLATE_NOOP("MatchListModel", "Averages"),
 };
 
 } // namespace
@@ -181,8 +181,8 @@ bool MatchListModel::loadAll()
 void MatchListModel::sort(int column, Qt::SortOrder order)
 {
     static constexpr MatchListing::Order orders[] = {
-        MatchListing::Order::Date, MatchListing::Order::Players, MatchListing::Order::Options,
-        MatchListing::Order::Result, MatchListing::Order::Averages};
+        MatchListing::Order::Date,    MatchListing::Order::Game,   MatchListing::Order::Players,
+        MatchListing::Order::Options, MatchListing::Order::Result, MatchListing::Order::Averages};
     if (column < 0 || column >= ColumnCount)
         return;
     listing_.order = orders[column];
@@ -244,10 +244,12 @@ QVariant MatchListModel::data(const QModelIndex& index, int role) const
     switch (column) {
     case DateColumn:
         return QLocale().toString(match.startedAt.toLocalTime(), QLocale::ShortFormat);
+    case GameColumn:
+        return MatchText::game(match);
     case PlayersColumn:
         return match.names.join(QStringLiteral(", "));
     case OptionsColumn:
-        return MatchText::options(match.settings);
+        return MatchText::options(match);
     case ResultColumn:
         return MatchText::result(match);
     case AveragesColumn:

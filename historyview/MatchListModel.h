@@ -14,8 +14,9 @@ class HistoryQueries;
 class QueryThread;
 
 // The saved matches, a row each, as the history window lists them: when
-// each began in the player's own time and way of writing dates, its
-// players, its options in short, its result and each player's average.
+// each began in the player's own time and way of writing dates, its game,
+// its players, its options in short, its result and each player's average
+// (for Cricket, marks per round).
 // Names are data, shown as the text they are.
 //
 // The rows are read a page at a time as the view scrolls to them, sorted
@@ -33,6 +34,7 @@ public:
     enum Column
     {
         DateColumn,
+        GameColumn,
         PlayersColumn,
         OptionsColumn,
         ResultColumn,

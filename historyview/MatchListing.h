@@ -13,10 +13,11 @@ struct MatchListing
     enum class Order
     {
         Date,
-        Players, // by the names in the order of throw, in any case
-        Options, // by the start score, then the rules, sets and legs
-        Result,  // by how it ended, then who won
-        Averages // by the best three-dart average of the match
+        Players,  // by the names in the order of throw, in any case
+        Options,  // by the start score, then the rules, sets and legs
+        Result,   // by how it ended, then who won
+        Averages, // by the best three-dart average of the match
+        Game      // by the game's registry id
     };
     Order order = Order::Date;
     bool descending = true;

@@ -3,6 +3,7 @@
 
 #include "MatchSheet.h"
 
+#include "MatchDartsWindow.h"
 #include "ScoresheetWindow.h"
 
 #include <QCoreApplication>
@@ -10,11 +11,33 @@
 MatchSheet::MatchSheet(const GameRecord& game, const QString& title, ContextHelp help)
     : journal_{game}, help_(std::move(help))
 {
+    if (!isX01(game)) {
+        darts_ = std::make_unique<MatchDartsWindow>(game);
+        darts_->setObjectName(QStringLiteral("MatchDartsWindow"));
+        darts_->setWindowTitle(
+            QCoreApplication::translate("MatchSheet", "Darts of %1 - Tolvar").arg(title));
+        return;
+    }
     const ScoresheetSource& source = *this;
     window_ = std::make_unique<ScoresheetWindow>(source);
     window_->setObjectName(QStringLiteral("MatchSheetWindow"));
     window_->setWindowTitle(
         QCoreApplication::translate("MatchSheet", "Scoresheet of %1 - Tolvar").arg(title));
+}
+
+QWidget* MatchSheet::window() const
+{
+    if (darts_)
+        return darts_.get();
+    return window_.get();
+}
+
+void MatchSheet::showBeside(QWidget* owner)
+{
+    if (darts_)
+        darts_->showBeside(owner);
+    else
+        window_->showBeside(owner);
 }
 
 MatchSheet::~MatchSheet() = default;

@@ -10,12 +10,14 @@
 #include <functional>
 #include <memory>
 
+class MatchDartsWindow;
 class ScoresheetWindow;
 class QWidget;
 
 // A saved match on the scoresheet, as it showed when the match was
 // played: the journal is the one game read back, under the names it was
-// played under. Nothing in it can be changed.
+// played under. A game the scoresheet does not score (any but X01) is
+// shown as its darts alone. Nothing in it can be changed.
 class MatchSheet : private ScoresheetSource
 {
 public:
@@ -25,7 +27,10 @@ public:
     MatchSheet(const GameRecord& game, const QString& title, ContextHelp help);
     ~MatchSheet() override;
 
-    ScoresheetWindow* window() const { return window_.get(); }
+    // The scoresheet, or the darts' window of a game it does not score.
+    QWidget* window() const;
+    // Shows it, in front, beside owner.
+    void showBeside(QWidget* owner);
 
 private:
     const DartJournal& journal() const override { return journal_; }
@@ -37,4 +42,5 @@ private:
     ContextHelp help_;
     // Last: it reads the journal from its first moment to its last.
     std::unique_ptr<ScoresheetWindow> window_;
+    std::unique_ptr<MatchDartsWindow> darts_;
 };

@@ -24,20 +24,86 @@ constexpr const char* kFigures[] = {
 };
 static_assert(std::size(kFigures) == PlayerFiguresModel::RowCount);
 
+constexpr const char* kCricketFigures[] = {
+    QT_TRANSLATE_NOOP("PlayerFiguresModel", "Matches played"),
+    QT_TRANSLATE_NOOP("PlayerFiguresModel", "Matches won"),
+    QT_TRANSLATE_NOOP("PlayerFiguresModel", "Matches lost"),
+    QT_TRANSLATE_NOOP("PlayerFiguresModel", "Legs won"),
+    QT_TRANSLATE_NOOP("PlayerFiguresModel", "Legs lost"),
+    QT_TRANSLATE_NOOP("PlayerFiguresModel", "Marks per round"),
+    QT_TRANSLATE_NOOP("PlayerFiguresModel", "5-mark turns"),
+    QT_TRANSLATE_NOOP("PlayerFiguresModel", "6-mark turns"),
+    QT_TRANSLATE_NOOP("PlayerFiguresModel", "7-mark turns"),
+    QT_TRANSLATE_NOOP("PlayerFiguresModel", "8-mark turns"),
+    QT_TRANSLATE_NOOP("PlayerFiguresModel", "9-mark turns"),
+    QT_TRANSLATE_NOOP("PlayerFiguresModel", "Best darts to close all"),
+};
+static_assert(std::size(kCricketFigures) == PlayerFiguresModel::CricketRowCount);
+
 } // namespace
 
 PlayerFiguresModel::PlayerFiguresModel(QObject* parent) : QAbstractTableModel(parent) {}
 
+void PlayerFiguresModel::showCricket(bool cricket)
+{
+    if (cricket == showsCricket_)
+        return;
+    // Other rows, not other values: the views read the table again.
+    beginResetModel();
+    showsCricket_ = cricket;
+    endResetModel();
+}
+
 void PlayerFiguresModel::setTotals(const PlayerTotals& totals)
 {
-    if (totals == totals_)
-        return;
+    const bool same = !showsCricket_ && totals == totals_;
     totals_ = totals;
-    emit dataChanged(index(0, 0), index(RowCount - 1, 0));
+    showCricket(false);
+    if (!same)
+        emit dataChanged(index(0, 0), index(RowCount - 1, 0));
+}
+
+void PlayerFiguresModel::setCricketTotals(const CricketTotals& totals)
+{
+    const bool same = showsCricket_ && totals == cricket_;
+    cricket_ = totals;
+    showCricket(true);
+    if (!same)
+        emit dataChanged(index(0, 0), index(CricketRowCount - 1, 0));
+}
+
+QString PlayerFiguresModel::cricketText(int row) const
+{
+    const CricketTotals& t = cricket_;
+    switch (row) {
+    case CricketMatchesRow:
+        return QString::number(t.matches);
+    case CricketMatchesWonRow:
+        return QString::number(t.matchesWon);
+    case CricketMatchesLostRow:
+        return QString::number(t.matchesLost);
+    case CricketLegsWonRow:
+        return QString::number(t.legsWon);
+    case CricketLegsLostRow:
+        return QString::number(t.legsLost);
+    case MarksPerRoundRow:
+        return t.darts == 0 ? QStringLiteral("-") : Language::decimal(t.marksPerRound());
+    case Marks5Row:
+    case Marks6Row:
+    case Marks7Row:
+    case Marks8Row:
+    case Marks9Row:
+        return QString::number(t.markTurns.at(row - Marks5Row));
+    case DartsToCloseRow:
+        return t.bestDartsToClose == 0 ? QStringLiteral("-") : QString::number(t.bestDartsToClose);
+    }
+    return {};
 }
 
 QString PlayerFiguresModel::text(int row) const
 {
+    if (showsCricket_)
+        return cricketText(row);
     const PlayerTotals& t = totals_;
     // As the scoresheet writes its figures; "-" where there is none yet.
     switch (row) {
@@ -74,7 +140,7 @@ QString PlayerFiguresModel::text(int row) const
 
 int PlayerFiguresModel::rowCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : RowCount;
+    return parent.isValid() ? 0 : showsCricket_ ? CricketRowCount : RowCount;
 }
 
 int PlayerFiguresModel::columnCount(const QModelIndex& parent) const
@@ -99,7 +165,9 @@ QVariant PlayerFiguresModel::headerData(int section, Qt::Orientation orientation
         return {};
     if (orientation == Qt::Horizontal)
         return tr("Value");
-    if (section >= 0 && section < RowCount)
+    if (showsCricket_ && section >= 0 && section < CricketRowCount)
+        return tr(kCricketFigures[section]);
+    if (!showsCricket_ && section >= 0 && section < RowCount)
         return tr(kFigures[section]);
     return {};
 }

@@ -9,7 +9,8 @@
 
 // A player's figures over a date range, a row a figure: its name in the
 // row's heading and its value in the one column, so a screen reader reads
-// each as a pair.
+// each as a pair. The rows are those of the game shown: X01's, or
+// Cricket's own.
 class PlayerFiguresModel : public QAbstractTableModel
 {
     Q_OBJECT
@@ -32,12 +33,33 @@ public:
         Max180Row,
         RowCount
     };
+    enum CricketRow
+    {
+        CricketMatchesRow,
+        CricketMatchesWonRow,
+        CricketMatchesLostRow,
+        CricketLegsWonRow,
+        CricketLegsLostRow,
+        MarksPerRoundRow,
+        Marks5Row,
+        Marks6Row,
+        Marks7Row,
+        Marks8Row,
+        Marks9Row,
+        DartsToCloseRow,
+        CricketRowCount
+    };
 
     explicit PlayerFiguresModel(QObject* parent = nullptr);
 
+    // X01's figures, shown in X01's rows.
     void setTotals(const PlayerTotals& totals);
     const PlayerTotals& totals() const { return totals_; }
-    // A figure as shown.
+    // Cricket's figures, shown in Cricket's rows.
+    void setCricketTotals(const CricketTotals& totals);
+    const CricketTotals& cricketTotals() const { return cricket_; }
+    bool showsCricket() const { return showsCricket_; }
+    // A figure as shown, of the rows of the game shown.
     QString text(int row) const;
 
     int rowCount(const QModelIndex& parent = {}) const override;
@@ -47,5 +69,10 @@ public:
                         int role = Qt::DisplayRole) const override;
 
 private:
+    void showCricket(bool cricket);
+    QString cricketText(int row) const;
+
     PlayerTotals totals_;
+    CricketTotals cricket_;
+    bool showsCricket_ = false;
 };

@@ -8,6 +8,8 @@
 #include "HistoryQueries.h"
 #include "PlayerFiguresModel.h"
 #include "QueryThread.h"
+#include "VariantRegistry.h"
+#include "X01Variant.h"
 
 #include <QBoxLayout>
 #include <QComboBox>
@@ -35,6 +37,20 @@ PlayerStatisticsWindow::PlayerStatisticsWindow(HistoryQueries& queries, ContextH
     auto* central = new QWidget(this);
     auto* layout = new QVBoxLayout(central);
     auto* choices = new QHBoxLayout;
+
+    // The games whose figures the history keeps, in the registry's order.
+    auto* gameLabel = new QLabel(tr("&Game:"), central);
+    game_ = new QComboBox(central);
+    game_->setObjectName(QStringLiteral("statisticsGame"));
+    game_->setAccessibleName(tr("Game"));
+    for (const GameVariant* variant : gameVariants()) {
+        const QLatin1String id(variant->id);
+        if (id == QLatin1String(x01Variant().id) || id == QLatin1String("cricket"))
+            game_->addItem(variant->displayName(), QString(id));
+    }
+    gameLabel->setBuddy(game_);
+    choices->addWidget(gameLabel);
+    choices->addWidget(game_);
 
     auto* playerLabel = new QLabel(tr("&Player:"), central);
     player_ = new QComboBox(central);
@@ -92,10 +108,12 @@ PlayerStatisticsWindow::PlayerStatisticsWindow(HistoryQueries& queries, ContextH
     figuresView_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     figuresView_->verticalHeader()->setDefaultSectionSize(figuresView_->fontMetrics().height() + 6);
     figuresView_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    figuresView_->setFixedHeight(figuresView_->horizontalHeader()->sizeHint().height() +
-                                 PlayerFiguresModel::RowCount *
-                                     figuresView_->verticalHeader()->defaultSectionSize() +
-                                 2 * figuresView_->frameWidth());
+    // As high as the game with the most figures.
+    figuresView_->setFixedHeight(
+        figuresView_->horizontalHeader()->sizeHint().height() +
+        qMax<int>(PlayerFiguresModel::RowCount, PlayerFiguresModel::CricketRowCount) *
+            figuresView_->verticalHeader()->defaultSectionSize() +
+        2 * figuresView_->frameWidth());
     chart_ = new EveningChart(central);
     auto* results = new QHBoxLayout;
     results->addWidget(figuresView_, 0, Qt::AlignTop);
@@ -115,6 +133,7 @@ PlayerStatisticsWindow::PlayerStatisticsWindow(HistoryQueries& queries, ContextH
             showFigures();
     };
     connect(player_, &QComboBox::currentTextChanged, this, changed);
+    connect(game_, &QComboBox::currentIndexChanged, this, changed);
     connect(from_, &QDateEdit::dateChanged, this, changed);
     connect(to_, &QDateEdit::dateChanged, this, changed);
 
@@ -175,7 +194,8 @@ bool PlayerStatisticsWindow::reload()
 
 void PlayerStatisticsWindow::showFigures()
 {
-    const Choice choice{player_->currentText(), from_->date(), to_->date()};
+    const Choice choice{player_->currentText(), from_->date(), to_->date(),
+                        game_->currentData().toString()};
     if (inFlight_) {
         // Read once the one in hand is done: only the last choice matters.
         next_ = choice;
@@ -196,9 +216,10 @@ void PlayerStatisticsWindow::read(const Choice& choice)
                 return figures;
             }
             const std::optional<PlayerFigures> read =
-                queries->figures(choice.name, choice.from, choice.to);
+                queries->figures(choice.name, choice.from, choice.to, choice.game);
             if (read) {
                 figures.totals = read->totals;
+                figures.cricket = read->cricket;
                 figures.evenings = read->evenings;
             } else {
                 figures.error = queries->error();
@@ -220,15 +241,23 @@ void PlayerStatisticsWindow::shown(const Choice& choice, const Figures& figures)
         }
     }
     if (!figures.totals || !figures.evenings) {
-        figures_->setTotals({});
-        chart_->setEvenings({});
+        if (choice.game == QLatin1String(x01Variant().id)) {
+            figures_->setTotals({});
+            chart_->setEvenings({});
+        } else {
+            figures_->setCricketTotals({});
+            chart_->setEvenings({}, EveningChart::Measure::MarksPerRound);
+        }
         QMessageBox box(QMessageBox::Warning, tr("Tolvar"), figures.error, QMessageBox::Ok, this);
         box.setObjectName(QStringLiteral("HistoryProblem"));
         box.setTextFormat(Qt::PlainText);
         box.exec();
-    } else {
+    } else if (choice.game == QLatin1String(x01Variant().id)) {
         figures_->setTotals(*figures.totals);
         chart_->setEvenings(*figures.evenings);
+    } else {
+        figures_->setCricketTotals(*figures.cricket);
+        chart_->setEvenings(*figures.evenings, EveningChart::Measure::MarksPerRound);
     }
     emit figuresShown();
 }

@@ -21,8 +21,9 @@ class QTableView;
 class QueryThread;
 
 // One player's figures over the dates chosen, summed from the saved
-// matches, and a chart of the average an evening. The player is picked
-// from the names matches were played under, or typed.
+// matches of the game chosen, and a chart of the average an evening (for
+// Cricket, of the marks per round). The player is picked from the names
+// matches were played under, or typed.
 //
 // The figures are read on a thread of their own, so the window answers
 // every key while they are summed; keys typed meanwhile are read as one,
@@ -44,6 +45,8 @@ public:
     bool reading() const { return inFlight_; }
 
     QComboBox* player() const { return player_; }
+    // The game whose matches are summed; each item's data is its registry id.
+    QComboBox* game() const { return game_; }
     QDateEdit* from() const { return from_; }
     QDateEdit* to() const { return to_; }
     PlayerFiguresModel* figures() const { return figures_; }
@@ -61,11 +64,13 @@ private:
     {
         QString name;
         QDate from, to;
+        QString game; // the registry's id
         bool operator==(const Choice&) const = default;
     };
     struct Figures
     {
         std::optional<PlayerTotals> totals;
+        std::optional<CricketTotals> cricket;
         std::optional<QList<EveningAverage>> evenings;
         QString error;
     };
@@ -83,6 +88,7 @@ private:
     bool inFlight_ = false;
     std::optional<Choice> next_; // asked for while another was read
     QComboBox* player_ = nullptr;
+    QComboBox* game_ = nullptr;
     QDateEdit* from_ = nullptr;
     QDateEdit* to_ = nullptr;
     PlayerFiguresModel* figures_ = nullptr;

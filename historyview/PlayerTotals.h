@@ -6,6 +6,7 @@
 #include <QDate>
 #include <QList>
 #include <QtGlobal>
+#include <array>
 
 // One player's figures over the matches of a date range, summed from each
 // match's saved figures, which the scoresheet's own functions worked out.
@@ -41,8 +42,29 @@ struct PlayerTotals
     bool operator==(const PlayerTotals&) const = default;
 };
 
+// One player's Cricket figures over the Cricket matches of a date range,
+// summed from each match's saved figures.
+struct CricketTotals
+{
+    qint64 matches = 0;
+    qint64 matchesWon = 0;
+    qint64 matchesLost = 0;
+    qint64 legsWon = 0;
+    qint64 legsLost = 0;
+    qint64 darts = 0;
+    qint64 marks = 0; // counted marks: those that closed a number or scored
+    qint64 points = 0;
+    std::array<qint64, 5> markTurns{}; // turns of 5, 6, 7, 8 and 9 marks
+    int bestDartsToClose = 0;          // the fewest darts of a leg to close all; 0 for none
+
+    double marksPerRound() const { return darts == 0 ? 0.0 : marks * 3.0 / darts; }
+
+    bool operator==(const CricketTotals&) const = default;
+};
+
 // A player's darts and points of one evening: the matches begun on one
-// calendar day of the player's own time zone.
+// calendar day of the player's own time zone. For Cricket the points are
+// the counted marks, so the average is the marks per round.
 struct EveningAverage
 {
     QDate day;

@@ -3,6 +3,7 @@
 
 #include "ApplicationInfo.h"
 #include "ChooseFile.h"
+#include "CricketRecords.h"
 #include "EveningChart.h"
 #include "GameByHand.h"
 #include "HelpContext.h"
@@ -11,6 +12,8 @@
 #include "HistoryWindow.h"
 #include "HistoryWindowHost.h"
 #include "Ink.h"
+#include "MatchCsvModel.h"
+#include "MatchDartsWindow.h"
 #include "MatchListModel.h"
 #include "MatchText.h"
 #include "NewMatchDialog.h"
@@ -49,6 +52,7 @@
 #include <QSet>
 #include <QSignalSpy>
 #include <QSqlQuery>
+#include <QStandardItemModel>
 #include <QStandardPaths>
 #include <QTableView>
 #include <QTest>
@@ -95,6 +99,28 @@ struct Evenings
         GameRecord left = gameByHand({"Anna", "Ben"}, "S20 S20", doubleOut(101));
         left.end = GameRecord::End::Abandoned;
         fourth = saved.add(left, utc("2026-03-10T19:00:00.000Z"));
+    }
+};
+
+// Anna closes 20 with a treble and scores 60 and 20 on it (7 counted
+// marks), closes 19, 18 and 17 (9), 16, 15 and two on the bull (8), and
+// wins with the bull: 25 marks in 10 darts, 80 points. Bob closes 19 and
+// scores 57 (6), closes 20 and throws two dead singles (3), then three
+// misses: 9 marks in 9 darts.
+const QString CricketWin =
+    QStringLiteral("T20 T20 S20 T19 T19 M T19 T18 T17 T20 S20 S20 T16 T15 D25 M M M S25");
+
+// The evenings, and two Cricket matches: Anna's win on the 8th and one left
+// unfinished on the 9th, where Anna made 6 marks in a turn and Bob 1 in a dart.
+struct CricketEvenings : Evenings
+{
+    QString win, unfinished;
+
+    CricketEvenings()
+    {
+        win = saved.add(cricketRecord(CricketWin), utc("2026-03-08T19:00:00.000Z"));
+        unfinished = saved.add(cricketRecord("T20 T19 M S20", {{"cricketRule", 1}}),
+                               utc("2026-03-09T19:00:00.000Z"));
     }
 };
 
@@ -306,18 +332,20 @@ private slots:
         QStringList headings;
         for (int c = 0; c < shown.columnCount(); ++c)
             headings << shown.headerData(c, Qt::Horizontal).toString();
-        QCOMPARE(headings, QStringList({"Date", "Players", "Options", "Result", "Averages"}));
-        QCOMPARE(cells(shown, 0), QStringList({shortTime("2026-03-10T19:00:00.000Z"), "Anna, Ben",
-                                               "101 double out", "Abandoned", "Anna 60.00"}));
+        QCOMPARE(headings,
+                 QStringList({"Date", "Game", "Players", "Options", "Result", "Averages"}));
+        QCOMPARE(cells(shown, 0),
+                 QStringList({shortTime("2026-03-10T19:00:00.000Z"), "X01", "Anna, Ben",
+                              "101 double out", "Abandoned", "Anna 60.00"}));
         QCOMPARE(cells(shown, 1),
-                 QStringList({shortTime("2026-03-06T23:30:00.000Z"), "Anna, Ben", "301 double out",
-                              "Anna won", "Anna 129.00, Ben 3.00"}));
+                 QStringList({shortTime("2026-03-06T23:30:00.000Z"), "X01", "Anna, Ben",
+                              "301 double out", "Anna won", "Anna 129.00, Ben 3.00"}));
         QCOMPARE(cells(shown, 2),
-                 QStringList({shortTime("2026-03-05T21:00:00.000Z"), "Anna, Carl", "101 double out",
-                              "Carl won", "Anna 59.00, Carl 101.00"}));
+                 QStringList({shortTime("2026-03-05T21:00:00.000Z"), "X01", "Anna, Carl",
+                              "101 double out", "Carl won", "Anna 59.00, Carl 101.00"}));
         QCOMPARE(cells(shown, 3),
-                 QStringList({shortTime("2026-03-05T19:00:00.000Z"), "Anna, Ben", "101 double out",
-                              "Anna won", "Anna 60.60, Ben 60.00"}));
+                 QStringList({shortTime("2026-03-05T19:00:00.000Z"), "X01", "Anna, Ben",
+                              "101 double out", "Anna won", "Anna 60.60, Ben 60.00"}));
         QCOMPARE(window.view()->currentIndex().row(), 0);
     }
 
@@ -719,11 +747,11 @@ private slots:
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray text = file.readAll();
         QVERIFY(text.startsWith("\xEF\xBB\xBF"));
-        QCOMPARE(
-            QString::fromUtf8(text.mid(3)),
-            QStringLiteral("Date,Players,Options,Result,Player 1,Average 1,Player 2,Average 2\r\n"
-                           "2026-03-05T20:00:00+01:00,\"'=1+2, Ben, Jr.\",301,Unfinished,"
-                           "'=1+2,91.50,\"Ben, Jr.\",\r\n"));
+        QCOMPARE(QString::fromUtf8(text.mid(3)),
+                 QStringLiteral("Date,Players,Options,Result,Player 1,Average 1,Player 2,Average 2,"
+                                "Game,MPR 1,MPR 2\r\n"
+                                "2026-03-05T20:00:00+01:00,\"'=1+2, Ben, Jr.\",301,Unfinished,"
+                                "'=1+2,91.50,\"Ben, Jr.\",,X01,,\r\n"));
     }
 
     // The list saved is read back by a spreadsheet's rules (Python's csv
@@ -773,19 +801,174 @@ private slots:
             rows << row.toVariant().toStringList();
         const QList<QStringList> expected{
             {"Date", "Players", "Options", "Result", "Player 1", "Average 1", "Player 2",
-             "Average 2", "Player 3", "Average 3"},
+             "Average 2", "Player 3", "Average 3", "Game", "MPR 1", "MPR 2", "MPR 3"},
             {"2026-03-05T20:00:00+01:00", "Anna, Ben", "101 double out", "Anna won", "Anna",
-             "60.60", "Ben", "60.00", "", ""},
+             "60.60", "Ben", "60.00", "", "", "X01", "", "", ""},
             {"2026-03-05T22:00:00+01:00", "Anna, Carl", "101 double out", "Carl won", "Anna",
-             "59.00", "Carl", "101.00", "", ""},
+             "59.00", "Carl", "101.00", "", "", "X01", "", "", ""},
             {"2026-03-07T00:30:00+01:00", "Anna, Ben", "301 double out", "Anna won", "Anna",
-             "129.00", "Ben", "3.00", "", ""},
+             "129.00", "Ben", "3.00", "", "", "X01", "", "", ""},
             {"2026-03-10T20:00:00+01:00", "Anna, Ben", "101 double out", "Abandoned", "Anna",
-             "60.00", "Ben", "", "", ""},
+             "60.00", "Ben", "", "", "", "X01", "", "", ""},
             {"2026-07-01T20:00:00+02:00", "Zoë, Ann \"the hammer\", O'Neil, Jr.", "301",
-             "Unfinished", "Zoë", "62.00", "Ann \"the hammer\"", "15.00", "O'Neil, Jr.", "3.00"},
+             "Unfinished", "Zoë", "62.00", "Ann \"the hammer\"", "15.00", "O'Neil, Jr.", "3.00",
+             "X01", "", "", ""},
         };
         QCOMPARE(rows, expected);
+    }
+
+    // A Cricket match is listed as its game with its own options and marks
+    // per round, in the list and in the file saved, the X01 columns of the
+    // file empty for it; the Game column sorts by the game.
+    void cricketListed()
+    {
+        CricketEvenings e;
+        Reading r(e.saved.location());
+        HistoryWindow window(*r.reader, {});
+        QVERIFY(window.reload());
+        const QAbstractItemModel& shown = *window.shown();
+        QCOMPARE(shownIds(window).mid(1, 2), QStringList({e.unfinished, e.win}));
+        QCOMPARE(cells(shown, 1), QStringList({shortTime("2026-03-09T19:00:00.000Z"), "Cricket",
+                                               "Anna, Bob", "Cut-throat, 15 to 20 and Bull",
+                                               "Unfinished", "Anna 6.00 MPR, Bob 3.00 MPR"}));
+        QCOMPARE(cells(shown, 2), QStringList({shortTime("2026-03-08T19:00:00.000Z"), "Cricket",
+                                               "Anna, Bob", "Standard, 15 to 20 and Bull",
+                                               "Anna won", "Anna 7.50 MPR, Bob 3.00 MPR"}));
+        // Cricket's id before X01's, then the newest first.
+        window.view()->sortByColumn(MatchListModel::GameColumn, Qt::AscendingOrder);
+        QTRY_COMPARE(shownIds(window),
+                     QStringList({e.unfinished, e.win, e.fourth, e.third, e.second, e.first}));
+
+        GameRecord longer = cricketRecord(
+            CricketWin, {{"cricketNumbers", 1}, {"roundLimit", 20}, {"legsToWin", 2}});
+        MatchSummary options;
+        options.variant = longer.variant;
+        options.values = longer.values;
+        QCOMPARE(MatchText::options(options),
+                 QStringLiteral("Standard, 10 to 20 and Bull, Round limit 20, best of 3 legs"));
+
+        QVERIFY(window.matches()->loadAll());
+        const MatchCsvModel file(window.matches()->rows());
+        QStringList headings;
+        for (int c = 0; c < file.columnCount(); ++c)
+            headings << file.headerData(c, Qt::Horizontal).toString();
+        QCOMPARE(headings,
+                 QStringList({"Date", "Players", "Options", "Result", "Player 1", "Average 1",
+                              "Player 2", "Average 2", "Game", "MPR 1", "MPR 2"}));
+        QCOMPARE(cells(file, 0), QStringList({"2026-03-09T20:00:00+01:00", "Anna, Bob",
+                                              "Cut-throat, 15 to 20 and Bull", "Unfinished", "Anna",
+                                              "", "Bob", "", "Cricket", "6.00", "3.00"}));
+        QCOMPARE(cells(file, 1), QStringList({"2026-03-08T20:00:00+01:00", "Anna, Bob",
+                                              "Standard, 15 to 20 and Bull", "Anna won", "Anna", "",
+                                              "Bob", "", "Cricket", "7.50", "3.00"}));
+        QCOMPARE(cells(file, 2).mid(5), QStringList({"60.00", "Ben", "", "X01", "", ""}));
+    }
+
+    // A Cricket match opened from the list shows its darts, a row each with
+    // its thrower and points, and no X01 scoresheet of them.
+    void cricketOpenedAsDarts()
+    {
+        CricketEvenings e;
+        Reading r(e.saved.location());
+        HistoryWindow window(*r.reader, {});
+        QVERIFY(window.reload());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.openMatch(2);
+        QVERIFY(!qobject_cast<ScoresheetWindow*>(window.sheetOf(e.win)));
+        auto* darts = qobject_cast<MatchDartsWindow*>(window.sheetOf(e.win));
+        QVERIFY(darts);
+        QVERIFY(QTest::qWaitForWindowExposed(darts));
+        QVERIFY(darts->windowTitle().startsWith(QStringLiteral("Darts of ")));
+        QCOMPARE(darts->darts()->rowCount(), CricketWin.split(u' ').size());
+        QCOMPARE(cells(*darts->darts(), 0), QStringList({"1", "1", "Anna", "Triple 20", "0"}));
+        QCOMPARE(cells(*darts->darts(), 1), QStringList({"1", "1", "Anna", "Triple 20", "60"}));
+        QCOMPARE(cells(*darts->darts(), 3), QStringList({"1", "1", "Bob", "Triple 19", "0"}));
+        QCOMPARE(darts->dartsView()->editTriggers(), QAbstractItemView::NoEditTriggers);
+    }
+
+    // Player Statistics offers the games by an access key; for Cricket it
+    // shows Cricket's own figures, summed by hand from the two matches
+    // above, and the marks per round an evening; X01's stay as they were.
+    void cricketStatistics_data()
+    {
+        QTest::addColumn<QString>("player");
+        // Played, won, lost, legs won, lost, MPR, turns of 5 to 9 marks,
+        // fewest darts to close all.
+        QTest::addColumn<QStringList>("figures");
+        QTest::addColumn<QList<QPointF>>("chart");
+        const auto at = [](int day, double mpr) {
+            return QPointF(EveningChart::position(QDate(2026, 3, day)), mpr);
+        };
+        // 31 marks in 13 darts.
+        QTest::newRow("Anna") << "Anna" << QStringList{"2", "1", "0", "1", "0", "7.15",
+                                                       "0", "1", "1", "1", "1", "10"}
+                              << QList<QPointF>{at(8, 7.5), at(9, 6.0)};
+        QTest::newRow("Bob") << "Bob" << QStringList{"2", "0", "1", "0", "1", "3.00",
+                                                     "0", "1", "0", "0", "0", "-"}
+                             << QList<QPointF>{at(8, 3.0), at(9, 3.0)};
+        QTest::newRow("Ben, no Cricket")
+            << "Ben" << QStringList{"0", "0", "0", "0", "0", "-", "0", "0", "0", "0", "0", "-"}
+            << QList<QPointF>();
+    }
+    void cricketStatistics()
+    {
+        QFETCH(QString, player);
+        QFETCH(QStringList, figures);
+        QFETCH(QList<QPointF>, chart);
+        CricketEvenings e;
+        Reading r(e.saved.location());
+        PlayerStatisticsWindow window(*r.reader, {});
+        QVERIFY(window.reload());
+        window.from()->setDate(QDate(2026, 3, 1));
+        window.player()->setCurrentText(player);
+        QVERIFY(figuresOfNow(window));
+        QStringList x01;
+        for (int row = 0; row < PlayerFiguresModel::RowCount; ++row)
+            x01 << window.figures()->text(row);
+
+        QComboBox* game = window.game();
+        QCOMPARE(game->accessibleName(), QStringLiteral("Game"));
+        QStringList games;
+        for (int i = 0; i < game->count(); ++i)
+            games << game->itemText(i);
+        QCOMPARE(games, QStringList({"X01", "Cricket"}));
+        const auto* label = qobject_cast<QLabel*>(
+            window.findChildren<QLabel*>().value(0)); // the first of the choices
+        QVERIFY(label);
+        QCOMPARE(label->buddy(), game);
+        QCOMPARE(label->text(), QStringLiteral("&Game:"));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        game->setFocus();
+        QTest::keyClick(game, Qt::Key_Down);
+        QCOMPARE(game->currentData().toString(), QStringLiteral("cricket"));
+        QVERIFY(figuresOfNow(window));
+        QVERIFY(window.figures()->showsCricket());
+        QCOMPARE(window.figures()->rowCount(), int(PlayerFiguresModel::CricketRowCount));
+        QStringList shown;
+        for (int row = 0; row < PlayerFiguresModel::CricketRowCount; ++row)
+            shown << window.figures()->text(row);
+        QCOMPARE(shown, figures);
+        QCOMPARE(window.figures()
+                     ->headerData(PlayerFiguresModel::MarksPerRoundRow, Qt::Vertical)
+                     .toString(),
+                 QStringLiteral("Marks per round"));
+        QCOMPARE(window.chart()->line()->points(), chart);
+        QCOMPARE(window.chart()->accessibleName(), QStringLiteral("Marks per round per evening"));
+        if (!chart.isEmpty())
+            QVERIFY(window.chart()->accessibleDescription().startsWith(
+                QStringLiteral("Marks per round per evening: ")));
+
+        // Back to X01, its figures as before, the Cricket matches in none.
+        QTest::keyClick(game, Qt::Key_Up);
+        QVERIFY(figuresOfNow(window));
+        QVERIFY(!window.figures()->showsCricket());
+        QStringList back;
+        for (int row = 0; row < PlayerFiguresModel::RowCount; ++row)
+            back << window.figures()->text(row);
+        QCOMPARE(back, x01);
+        QCOMPARE(window.chart()->accessibleName(), QStringLiteral("Average per evening"));
     }
 
     // A player's figures over the dates chosen, summed from the matches'

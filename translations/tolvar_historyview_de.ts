@@ -31,6 +31,18 @@
         <source>Three-dart average per evening: %1.</source>
         <translation>3-Dart-Durchschnitt pro Abend: %1.</translation>
     </message>
+    <message>
+        <source>Marks per round per evening</source>
+        <translation>Marks pro Runde je Abend</translation>
+    </message>
+    <message>
+        <source>Marks per round</source>
+        <translation>Marks pro Runde</translation>
+    </message>
+    <message>
+        <source>Marks per round per evening: %1.</source>
+        <translation>Marks pro Runde je Abend: %1.</translation>
+    </message>
 </context>
 <context>
     <name>HistoryQueries</name>
@@ -142,6 +154,41 @@ Diese Datei gibt es nicht. Matches werden dort gespeichert, sobald sie gespielt 
     </message>
 </context>
 <context>
+    <name>MatchDartsWindow</name>
+    <message>
+        <source>Set</source>
+        <translation>Satz</translation>
+    </message>
+    <message>
+        <source>Leg</source>
+        <translation>Leg</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Spieler</translation>
+    </message>
+    <message>
+        <source>Dart</source>
+        <translation>Dart</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Punkte</translation>
+    </message>
+    <message>
+        <source>Darts</source>
+        <translation>Darts</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+</context>
+<context>
     <name>MatchListModel</name>
     <message>
         <source>Date</source>
@@ -163,12 +210,20 @@ Diese Datei gibt es nicht. Matches werden dort gespeichert, sobald sie gespielt 
         <source>Averages</source>
         <translation>Durchschnitte</translation>
     </message>
+    <message>
+        <source>Game</source>
+        <translation>Spiel</translation>
+    </message>
 </context>
 <context>
     <name>MatchSheet</name>
     <message>
         <source>Scoresheet of %1 - Tolvar</source>
         <translation>Spielprotokoll vom %1 - Tolvar</translation>
+    </message>
+    <message>
+        <source>Darts of %1 - Tolvar</source>
+        <translation>Darts von %1 - Tolvar</translation>
     </message>
 </context>
 <context>
@@ -212,6 +267,10 @@ Diese Datei gibt es nicht. Matches werden dort gespeichert, sobald sie gespielt 
     <message>
         <source>Being played</source>
         <translation>Wird gespielt</translation>
+    </message>
+    <message>
+        <source>%1 MPR</source>
+        <translation>%1 MPR</translation>
     </message>
 </context>
 <context>
@@ -272,6 +331,34 @@ Diese Datei gibt es nicht. Matches werden dort gespeichert, sobald sie gespielt 
         <source>Value</source>
         <translation>Wert</translation>
     </message>
+    <message>
+        <source>Marks per round</source>
+        <translation>Marks pro Runde</translation>
+    </message>
+    <message>
+        <source>5-mark turns</source>
+        <translation>Aufnahmen mit 5 Marks</translation>
+    </message>
+    <message>
+        <source>6-mark turns</source>
+        <translation>Aufnahmen mit 6 Marks</translation>
+    </message>
+    <message>
+        <source>7-mark turns</source>
+        <translation>Aufnahmen mit 7 Marks</translation>
+    </message>
+    <message>
+        <source>8-mark turns</source>
+        <translation>Aufnahmen mit 8 Marks</translation>
+    </message>
+    <message>
+        <source>9-mark turns</source>
+        <translation>Aufnahmen mit 9 Marks</translation>
+    </message>
+    <message>
+        <source>Best darts to close all</source>
+        <translation>Wenigste Darts bis alles zu</translation>
+    </message>
 </context>
 <context>
     <name>PlayerStatisticsWindow</name>
@@ -318,6 +405,14 @@ Diese Datei gibt es nicht. Matches werden dort gespeichert, sobald sie gespielt 
     <message>
         <source>Tolvar</source>
         <translation>Tolvar</translation>
+    </message>
+    <message>
+        <source>&amp;Game:</source>
+        <translation>Sp&amp;iel:</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <translation>Spiel</translation>
     </message>
 </context>
 </TS>

@@ -31,6 +31,18 @@
         <source>Three-dart average per evening: %1.</source>
         <translation>Driedartsgemiddelde per avond: %1.</translation>
     </message>
+    <message>
+        <source>Marks per round per evening</source>
+        <translation>Marks per ronde per avond</translation>
+    </message>
+    <message>
+        <source>Marks per round</source>
+        <translation>Marks per ronde</translation>
+    </message>
+    <message>
+        <source>Marks per round per evening: %1.</source>
+        <translation>Marks per ronde per avond: %1.</translation>
+    </message>
 </context>
 <context>
     <name>HistoryQueries</name>
@@ -142,6 +154,41 @@ Dit bestand bestaat niet. Wedstrijden worden daar bewaard zodra ze gespeeld zijn
     </message>
 </context>
 <context>
+    <name>MatchDartsWindow</name>
+    <message>
+        <source>Set</source>
+        <translation>Set</translation>
+    </message>
+    <message>
+        <source>Leg</source>
+        <translation>Leg</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Speler</translation>
+    </message>
+    <message>
+        <source>Dart</source>
+        <translation>Dart</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Punten</translation>
+    </message>
+    <message>
+        <source>Darts</source>
+        <translation>Darts</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Bestand</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Sluiten</translation>
+    </message>
+</context>
+<context>
     <name>MatchListModel</name>
     <message>
         <source>Date</source>
@@ -163,12 +210,20 @@ Dit bestand bestaat niet. Wedstrijden worden daar bewaard zodra ze gespeeld zijn
         <source>Averages</source>
         <translation>Gemiddelden</translation>
     </message>
+    <message>
+        <source>Game</source>
+        <translation>Spel</translation>
+    </message>
 </context>
 <context>
     <name>MatchSheet</name>
     <message>
         <source>Scoresheet of %1 - Tolvar</source>
         <translation>Scorekaart van %1 - Tolvar</translation>
+    </message>
+    <message>
+        <source>Darts of %1 - Tolvar</source>
+        <translation>Darts van %1 - Tolvar</translation>
     </message>
 </context>
 <context>
@@ -212,6 +267,10 @@ Dit bestand bestaat niet. Wedstrijden worden daar bewaard zodra ze gespeeld zijn
     <message>
         <source>Being played</source>
         <translation>Wordt gespeeld</translation>
+    </message>
+    <message>
+        <source>%1 MPR</source>
+        <translation>%1 MPR</translation>
     </message>
 </context>
 <context>
@@ -272,6 +331,34 @@ Dit bestand bestaat niet. Wedstrijden worden daar bewaard zodra ze gespeeld zijn
         <source>Value</source>
         <translation>Waarde</translation>
     </message>
+    <message>
+        <source>Marks per round</source>
+        <translation>Marks per ronde</translation>
+    </message>
+    <message>
+        <source>5-mark turns</source>
+        <translation>Beurten van 5 marks</translation>
+    </message>
+    <message>
+        <source>6-mark turns</source>
+        <translation>Beurten van 6 marks</translation>
+    </message>
+    <message>
+        <source>7-mark turns</source>
+        <translation>Beurten van 7 marks</translation>
+    </message>
+    <message>
+        <source>8-mark turns</source>
+        <translation>Beurten van 8 marks</translation>
+    </message>
+    <message>
+        <source>9-mark turns</source>
+        <translation>Beurten van 9 marks</translation>
+    </message>
+    <message>
+        <source>Best darts to close all</source>
+        <translation>Minste darts tot alles dicht</translation>
+    </message>
 </context>
 <context>
     <name>PlayerStatisticsWindow</name>
@@ -318,6 +405,14 @@ Dit bestand bestaat niet. Wedstrijden worden daar bewaard zodra ze gespeeld zijn
     <message>
         <source>Tolvar</source>
         <translation>Tolvar</translation>
+    </message>
+    <message>
+        <source>&amp;Game:</source>
+        <translation>S&amp;pel:</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <translation>Spel</translation>
     </message>
 </context>
 </TS>

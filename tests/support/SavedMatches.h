@@ -8,6 +8,7 @@
 #include "HistoryFigures.h"
 #include "PrivatePostgres.h"
 #include "Scoresheet.h"
+#include "StoredVariant.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -79,15 +80,18 @@ public:
         QSqlDatabase db = database();
         db.transaction();
         QSqlQuery q(db);
-        prepare(q, "INSERT INTO matches (id, started_at, ended_at, state, start_score, start_rule,"
-                   " finish_rule, legs_to_win, sets_to_win, players, first_thrower, winner, host)"
-                   " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+        prepare(q,
+                "INSERT INTO matches (id, started_at, ended_at, state, start_score, start_rule,"
+                " finish_rule, legs_to_win, sets_to_win, players, first_thrower, winner, host,"
+                " variant, variant_values) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
         const MatchSettings& s = game.settings;
-        bind(q, {id, startedAt.toUTC().toString(Qt::ISODateWithMs),
-                 startedAt.addSecs(1800).toUTC().toString(Qt::ISODateWithMs), state, s.startScore,
-                 static_cast<int>(s.startRule), static_cast<int>(s.finishRule), s.legsToWin,
-                 s.setsToWin, s.players, s.firstThrower,
-                 winner == 0 ? QVariant() : QVariant(winner), QSysInfo::machineHostName()});
+        bind(q,
+             {id, startedAt.toUTC().toString(Qt::ISODateWithMs),
+              startedAt.addSecs(1800).toUTC().toString(Qt::ISODateWithMs), state, s.startScore,
+              static_cast<int>(s.startRule), static_cast<int>(s.finishRule), s.legsToWin,
+              s.setsToWin, s.players, s.firstThrower, winner == 0 ? QVariant() : QVariant(winner),
+              QSysInfo::machineHostName(), StoredVariant::idToStore(game.variant),
+              StoredVariant::valuesToStore(game.values)});
         for (int place = 1; place <= game.names.size(); ++place) {
             prepare(q, "INSERT INTO match_players (match_id, place, name) VALUES (?, ?, ?)");
             bind(q, {id, place, game.names.at(place - 1)});
@@ -109,6 +113,16 @@ public:
                      f.legsLost, f.checkoutDarts, f.checkouts, f.highestCheckout,
                      f.bestLegDarts ? QVariant(*f.bestLegDarts) : QVariant(), f.tons, f.tons140,
                      f.max180});
+        }
+        for (const CricketMatchFigures& c : cricketFigures(game)) {
+            const CricketFigures& f = c.figures;
+            prepare(q, "INSERT INTO cricket_figures (match_id, place, darts, marks, points, turns5,"
+                       " turns6, turns7, turns8, turns9, darts_to_close, legs_won, legs_lost)"
+                       " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+            bind(q,
+                 {id, c.place, f.darts, f.marks, f.points, f.turnsOf(5), f.turnsOf(6), f.turnsOf(7),
+                  f.turnsOf(8), f.turnsOf(9),
+                  f.dartsToClose ? QVariant(*f.dartsToClose) : QVariant(), c.legsWon, c.legsLost});
         }
         db.commit();
         return id;
