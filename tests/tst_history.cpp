@@ -57,7 +57,8 @@ int count(HistoryDatabase& db, const QString& table)
 
 // Plays a script on a game the writer follows as the program's does: a
 // dart code, "undo", "redo", "new" (New Game, confirmed), "name2=Bob", or
-// "legs=2" (a New Match of that many legs).
+// "legs=2" (a New Match of that many legs), or "cricket" ("cricket=2": to
+// two legs; a New Match of Cricket).
 struct FollowedGame : GameOnFakeBoard
 {
     HistoryWriter& writer;
@@ -88,6 +89,10 @@ struct FollowedGame : GameOnFakeBoard
         } else if (step.startsWith(QLatin1String("name"))) {
             dialogs.names.enqueue(step.section(u'=', 1));
             game.renamePlayer(static_cast<qint16>(step.mid(4, 1).toInt()));
+        } else if (step.startsWith(QLatin1String("cricket"))) {
+            const qint16 legs = qint16(qMax(1, step.section(u'=', 1).toInt()));
+            dialogs.replies.enqueue(Reply::Yes);
+            game.newMatch(cricketVariant(), {{QStringLiteral("legsToWin"), legs}}, {});
         } else if (step.startsWith(QLatin1String("legs="))) {
             MatchSettings settings = game.settings();
             settings.legsToWin = static_cast<qint16>(step.mid(5).toInt());
@@ -888,6 +893,12 @@ private slots:
         QTest::newRow("New Match, then New Game") << "T20 S5 legs=2 S1 new" << true;
         QTest::newRow("won, then a dart") << win + " S5" << true;
         QTest::newRow("won, no dart yet") << win << false;
+        const QString cricketLeg =
+            "T20 T20 S20 T19 T19 M T19 T18 T17 T20 S20 S20 T16 T15 D25 M M M S25";
+        QTest::newRow("Cricket mid turn") << "cricket T20 S19 M T15 S20" << true;
+        QTest::newRow("Cricket, second leg") << "cricket=2 " + cricketLeg + " T20 S18 undo" << true;
+        QTest::newRow("X01, then Cricket") << "T20 S5 cricket S20 T19" << true;
+        QTest::newRow("Cricket, then X01") << "cricket S20 T19 legs=1 T20" << true;
     }
     void resumesAsItWas()
     {
@@ -923,6 +934,9 @@ private slots:
             const QByteArray at = where.toUtf8();
             QVERIFY2(after.game.match() == before.game.match(), at);
             QVERIFY2(after.game.journal() == before.game.journal(), at);
+            QCOMPARE(QLatin1String(after.game.variant().id),
+                     QLatin1String(before.game.variant().id));
+            QVERIFY2(after.game.variantValues() == before.game.variantValues(), at);
             QVERIFY2(after.game.redoSteps() == before.game.redoSteps(), at);
             QCOMPARE(after.game.undoText(), before.game.undoText());
             QCOMPARE(after.game.redoText(), before.game.redoText());
@@ -972,7 +986,9 @@ private slots:
         const bool inPlay = back->last().summary.state == MatchState::Playing;
         QCOMPARE(HistoryReader::loadMatch(db, *latest)->summary.state,
                  inPlay ? MatchState::Unfinished : MatchState::Abandoned);
-        QVERIFY(count(db, "match_figures") > 0);
+        // Its figures, each game's own.
+        QVERIFY(count(db, isX01(back->last().record) ? "match_figures" : "cricket_figures") > 0);
+        QCOMPARE(back->last().record.variant, before.game.journal().last().variant);
     }
 
     // A match whose settings were damaged in the history (or edited by
