@@ -3,6 +3,8 @@
 
 #include "KeypadServer.h"
 
+#include "CricketBoard.h"
+#include "CricketVariant.h"
 #include "Game.h"
 #include "KeypadHttpServer.h"
 #include "KeypadMessage.h"
@@ -28,6 +30,60 @@ constexpr qint64 kLargestFrame = 64 * 1024;
 QByteArray json(const QJsonObject& object)
 {
     return QJsonDocument(object).toJson(QJsonDocument::Compact);
+}
+
+// The game as Cricket's own, when it is one. Known by its variant's id: the
+// game was made by the program, outside this plugin.
+const CricketGame* cricketOf(const VariantGame* game)
+{
+    if (!game || qstrcmp(game->variant().id, cricketVariant().id) != 0)
+        return nullptr;
+    return static_cast<const CricketGame*>(game);
+}
+
+// Cricket's state for the pages: its marks table in place of the scores,
+// and no checkout hint.
+QJsonObject cricketState(const CricketGame& game, bool canUndo)
+{
+    const CricketSettings& settings = game.settings();
+    const CricketBoard board = cricketBoard(settings, game.state());
+    QJsonArray players;
+    qint16 thrower = 0;
+    for (qsizetype p = 0; p < board.players.size(); ++p) {
+        const CricketBoard::Column& column = board.players.at(p);
+        players.append(QJsonObject{{QStringLiteral("name"), column.name},
+                                   {QStringLiteral("points"), column.points},
+                                   {QStringLiteral("legs"), column.legs},
+                                   {QStringLiteral("sets"), column.sets},
+                                   {QStringLiteral("closedAll"), column.closedAll}});
+        if (column.throwing)
+            thrower = qint16(p + 1);
+    }
+    QJsonArray rows;
+    for (const CricketBoard::Row& row : board.rows) {
+        QJsonArray marks;
+        for (const qint16 m : row.marks)
+            marks.append(m);
+        rows.append(QJsonObject{{QStringLiteral("target"), row.target},
+                                {QStringLiteral("marks"), marks},
+                                {QStringLiteral("dead"), row.dead}});
+    }
+    QJsonArray turn;
+    for (const Dart& dart : game.state().turnDarts)
+        turn.append(dart.code());
+    return {{QStringLiteral("type"), QStringLiteral("state")},
+            {QStringLiteral("game"), QStringLiteral("cricket")},
+            {QStringLiteral("players"), players},
+            {QStringLiteral("rows"), rows},
+            {QStringLiteral("thrower"), thrower},
+            {QStringLiteral("round"), board.round},
+            {QStringLiteral("turn"), turn},
+            {QStringLiteral("turnMarks"), board.turnMarks},
+            {QStringLiteral("turnPoints"), board.turnPoints},
+            {QStringLiteral("pointsScored"), settings.rule != CricketRule::NoScore},
+            {QStringLiteral("manyLegs"), settings.legsToWin > 1 || settings.setsToWin > 1},
+            {QStringLiteral("withSets"), settings.setsToWin > 1},
+            {QStringLiteral("canUndo"), canUndo}};
 }
 
 } // namespace
@@ -63,15 +119,18 @@ bool KeypadServer::start(bool loopbackOnly, quint16 port)
         return true;
     error_.clear();
     http_ = std::make_unique<KeypadHttpServer>([this](const QString& path) {
-        if (path == QLatin1String("/"))
-            return KeypadHttpServer::File{"text/html; charset=utf-8",
-                                          page(QStringLiteral("index.html"))};
-        if (path == QLatin1String("/keypad.js"))
-            return KeypadHttpServer::File{"text/javascript; charset=utf-8",
-                                          page(QStringLiteral("keypad.js"))};
-        if (path == QLatin1String("/keypad.css"))
-            return KeypadHttpServer::File{"text/css; charset=utf-8",
-                                          page(QStringLiteral("keypad.css"))};
+        static const QList<QPair<QString, QPair<QByteArray, QString>>> files{
+            {QStringLiteral("/"), {"text/html; charset=utf-8", QStringLiteral("index.html")}},
+            {QStringLiteral("/keypad.js"),
+             {"text/javascript; charset=utf-8", QStringLiteral("keypad.js")}},
+            {QStringLiteral("/board.js"),
+             {"text/javascript; charset=utf-8", QStringLiteral("board.js")}},
+            {QStringLiteral("/keypad.css"),
+             {"text/css; charset=utf-8", QStringLiteral("keypad.css")}},
+        };
+        for (const auto& [at, file] : files)
+            if (path == at)
+                return KeypadHttpServer::File{file.first, page(file.second)};
         return KeypadHttpServer::File{};
     });
     connect(http_.get(), &QAbstractHttpServer::newWebSocketConnection, this,
@@ -388,6 +447,8 @@ void KeypadServer::apply(const QPointer<QWebSocket>& socket, Session& session,
 
 QByteArray KeypadServer::stateMessage() const
 {
+    if (const CricketGame* cricket = cricketOf(source_.keypadGame().variantGame()))
+        return json(cricketState(*cricket, source_.keypadGame().canUndo()));
     const Match& match = source_.match();
     const MatchSettings& settings = source_.matchSettings();
     QJsonArray players;

@@ -50,6 +50,21 @@ QByteArray fillIn(const QByteArray& page)
         {"pair", tr("Pair")},
         {"kind", tr("Ring")},
         {"numbers", tr("Numbers")},
+        // Cricket's marks table.
+        {"marksTable", tr("Marks table")},
+        {"bullRow", tr("Bull")},
+        {"points", tr("Points")},
+        // %1 the round's number.
+        {"round", tr("Round %1")},
+        {"marks0", tr("no marks")},
+        {"marks1", tr("one mark")},
+        {"marks2", tr("two marks")},
+        {"marks3", tr("closed")},
+        {"dead", tr("dead")},
+        // %1 the marks of the turn so far.
+        {"turnMarks", tr("%1 marks")},
+        // %1 the points of the turn so far.
+        {"turnPoints", tr("%1 points")},
     };
     QByteArray out = page;
     for (const auto& [key, text] : texts)

@@ -6,6 +6,7 @@
 // darts and Undo through the game, and every refusal leaving the game as
 // it was.
 
+#include "CricketVariant.h"
 #include "GameOnFakeBoard.h"
 #include "KeypadMessage.h"
 #include "KeypadServer.h"
@@ -145,6 +146,7 @@ private slots:
 
     void servesThePageOnLoopback();
     void pairsByTokenAndEntersDarts();
+    void cricketStateCarriesTheMarksTable();
     void repeatedNumberAnsweredNotAppliedTwice();
     void refusalsLeaveTheGame_data();
     void refusalsLeaveTheGame();
@@ -449,6 +451,68 @@ void TestKeypad::pairsByTokenAndEntersDarts()
     page.send({{QStringLiteral("type"), QStringLiteral("undo")}}, QStringLiteral("ack"));
     QCOMPARE(source.g.game.match().CurrentPlayer, qint16(1));
     QTRY_COMPARE(page.lastState()[QLatin1String("turn")].toArray().size(), 2);
+}
+
+void TestKeypad::cricketStateCarriesTheMarksTable()
+{
+    Source source;
+    QVERIFY(source.g.game.newMatch(
+        cricketVariant(), {{QStringLiteral("legsToWin"), 2}, {QStringLiteral("players"), 2}},
+        {QStringLiteral("Anna"), QStringLiteral("Bob")}));
+    KeypadServer server(source);
+    QVERIFY(server.start(true, 0));
+    Page page(server);
+    page.send({{QStringLiteral("type"), QStringLiteral("hello")},
+               {QStringLiteral("token"), server.pageUrl().fragment().mid(2)}},
+              QStringLiteral("paired"));
+    QJsonObject state = page.waitFor(QStringLiteral("state"), 0);
+    QCOMPARE(state[QLatin1String("game")].toString(), QStringLiteral("cricket"));
+    // No X01 score and no checkout hint in Cricket.
+    QVERIFY(!state.contains(QLatin1String("hint")));
+    QVERIFY(!state[QLatin1String("players")][0].toObject().contains(QLatin1String("score")));
+    QCOMPARE(state[QLatin1String("manyLegs")].toBool(), true);
+    QCOMPARE(state[QLatin1String("withSets")].toBool(), false);
+    QList<int> targets;
+    for (const QJsonValue& row : state[QLatin1String("rows")].toArray())
+        targets << row[QLatin1String("target")].toInt();
+    QCOMPARE(targets, (QList<int>{20, 19, 18, 17, 16, 15, 25}));
+
+    const auto row = [&](int index) {
+        const QJsonObject r = page.lastState()[QLatin1String("rows")][index].toObject();
+        QList<int> marks;
+        for (const QJsonValue& m : r[QLatin1String("marks")].toArray())
+            marks << m.toInt();
+        return std::pair{marks, r[QLatin1String("dead")].toBool()};
+    };
+    const auto player = [&](int p, const char* field) {
+        return page.lastState()[QLatin1String("players")][p - 1][QLatin1String(field)].toInt();
+    };
+    // A treble and a single on 20: closed and 20 points; a dart on no
+    // target is still a dart of the turn.
+    page.send(dart(QStringLiteral("T20")), QStringLiteral("ack"));
+    page.send(dart(QStringLiteral("S20")), QStringLiteral("ack"));
+    QTRY_COMPARE(page.lastState()[QLatin1String("turn")].toArray().size(), 2);
+    QCOMPARE(row(0), std::pair(QList<int>{3, 0}, false));
+    QCOMPARE(player(1, "points"), 20);
+    QCOMPARE(page.lastState()[QLatin1String("turnMarks")].toInt(), 4);
+    QCOMPARE(page.lastState()[QLatin1String("turnPoints")].toInt(), 20);
+    page.send(dart(QStringLiteral("S5")), QStringLiteral("ack"));
+    QTRY_COMPARE(page.lastState()[QLatin1String("thrower")].toInt(), 2);
+    QCOMPARE(page.lastState()[QLatin1String("turn")].toArray().size(), 0);
+    // Bob closes 20 as well: it is dead, and both see it so.
+    page.send(dart(QStringLiteral("T20")), QStringLiteral("ack"));
+    QTRY_COMPARE(row(0), std::pair(QList<int>{3, 3}, true));
+    QCOMPARE(page.lastState()[QLatin1String("turn")].toArray(), QJsonArray{QStringLiteral("T20")});
+    QCOMPARE(player(2, "points"), 0);
+    // Undo as for X01.
+    page.send({{QStringLiteral("type"), QStringLiteral("undo")}}, QStringLiteral("ack"));
+    QTRY_COMPARE(row(0), std::pair(QList<int>{3, 0}, false));
+    QCOMPARE(page.lastState()[QLatin1String("thrower")].toInt(), 2);
+
+    // The next X01 match's state is X01's again.
+    QVERIFY(source.g.game.newMatch(MatchSettings()));
+    QTRY_VERIFY(!page.lastState().contains(QLatin1String("game")));
+    QCOMPARE(page.lastState()[QLatin1String("players")][0][QLatin1String("score")].toInt(), 301);
 }
 
 void TestKeypad::repeatedNumberAnsweredNotAppliedTwice()

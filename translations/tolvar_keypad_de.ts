@@ -165,6 +165,50 @@
         <source>Numbers</source>
         <translation>Zahlen</translation>
     </message>
+    <message>
+        <source>Marks table</source>
+        <translation>Treffertabelle</translation>
+    </message>
+    <message>
+        <source>Bull</source>
+        <translation>Bull</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Punkte</translation>
+    </message>
+    <message>
+        <source>Round %1</source>
+        <translation>Runde %1</translation>
+    </message>
+    <message>
+        <source>no marks</source>
+        <translation>keine Treffer</translation>
+    </message>
+    <message>
+        <source>one mark</source>
+        <translation>ein Treffer</translation>
+    </message>
+    <message>
+        <source>two marks</source>
+        <translation>zwei Treffer</translation>
+    </message>
+    <message>
+        <source>closed</source>
+        <translation>geschlossen</translation>
+    </message>
+    <message>
+        <source>dead</source>
+        <translation>tot</translation>
+    </message>
+    <message>
+        <source>%1 marks</source>
+        <translation>%1 Treffer</translation>
+    </message>
+    <message>
+        <source>%1 points</source>
+        <translation>%1 Punkte</translation>
+    </message>
 </context>
 <context>
     <name>KeypadWindow</name>

@@ -165,6 +165,50 @@
         <source>Numbers</source>
         <translation>Getallen</translation>
     </message>
+    <message>
+        <source>Marks table</source>
+        <translation>Markeringstabel</translation>
+    </message>
+    <message>
+        <source>Bull</source>
+        <translation>Bull</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Punten</translation>
+    </message>
+    <message>
+        <source>Round %1</source>
+        <translation>Ronde %1</translation>
+    </message>
+    <message>
+        <source>no marks</source>
+        <translation>geen markeringen</translation>
+    </message>
+    <message>
+        <source>one mark</source>
+        <translation>één markering</translation>
+    </message>
+    <message>
+        <source>two marks</source>
+        <translation>twee markeringen</translation>
+    </message>
+    <message>
+        <source>closed</source>
+        <translation>gesloten</translation>
+    </message>
+    <message>
+        <source>dead</source>
+        <translation>dood</translation>
+    </message>
+    <message>
+        <source>%1 marks</source>
+        <translation>%1 markeringen</translation>
+    </message>
+    <message>
+        <source>%1 points</source>
+        <translation>%1 punten</translation>
+    </message>
 </context>
 <context>
     <name>KeypadWindow</name>

@@ -89,45 +89,9 @@
     setKind("S");
   }
 
-  // Every text from the program goes in as text, never as markup.
   function show(state) {
-    const list = $("players");
-    list.replaceChildren();
-    state.players.forEach((p, i) => {
-      const li = document.createElement("li");
-      li.id = "player" + (i + 1);
-      const throwing = state.thrower === i + 1;
-      li.classList.toggle("throwing", throwing);
-      const name = document.createElement("span");
-      name.className = "name";
-      name.textContent = p.name;
-      const score = document.createElement("span");
-      score.className = "score";
-      score.textContent = String(p.score);
-      score.setAttribute("aria-label", texts.scoreOf.replace("%1", p.name).replace("%2", p.score));
-      li.append(name, score);
-      if (state.manyLegs) {
-        const legs = document.createElement("span");
-        legs.className = "legs";
-        legs.textContent = (state.withSets ? texts.sets + " " + p.sets + "  " : "") +
-                           texts.legs + " " + p.legs;
-        li.append(legs);
-      }
-      if (throwing) {
-        const marker = document.createElement("span");
-        marker.className = "marker";
-        marker.textContent = " " + texts.toThrow;
-        name.append(marker);
-      }
-      list.append(li);
-    });
-    $("turnDarts").textContent = state.turn.join("  ");
-    $("turnTotal").textContent = state.turn.length ? String(state.turnTotal) : "";
-    $("turnLine").setAttribute("aria-label", texts.turn + " " + state.turn.join(" ") +
-                               (state.turn.length ? " " + state.turnTotal : ""));
-    $("hint").textContent = state.hint;
+    window.tolvarBoard.show(state, texts);
     $("keyUndo").disabled = !state.canUndo;
-    document.body.dataset.state = JSON.stringify(state);
   }
 
   function receive(event) {

@@ -12,6 +12,8 @@ or "fail ...":
   wait NAME JSON         until the page shows that state (as JSON)
   status NAME TEXT       until the page's status line holds TEXT
   shown NAME             what the page shows: names, scores, turn, hint
+  cricket NAME           what its marks table shows: names, each row's
+                         marks as drawn and whether it is greyed, points
   markup NAME            how many elements the players' list holds besides
                          its own, and whether an alert is open
   raw NAME N             from the page's origin, with its own token, in one
@@ -75,6 +77,31 @@ def shown(driver):
                 status: document.getElementById('status').textContent};""")
 
 
+def cricket(driver):
+    return driver.execute_script("""
+        const table = document.getElementById('cricket');
+        const cells = (tr) => [...tr.querySelectorAll('td')].map(td => td.textContent);
+        const dead = getComputedStyle(document.body).color;
+        return {shown: !table.hidden && table.offsetHeight > 0,
+                playersShown: !document.getElementById('players').hidden,
+                names: [...document.querySelectorAll('#cricketNames th.name')].map(th =>
+                        th.firstChild ? th.firstChild.textContent : ''),
+                throwing: [...document.querySelectorAll('#cricketNames th.name')].map(th =>
+                           th.classList.contains('throwing')),
+                rows: [...document.querySelectorAll('#cricketRows tr')].map(tr => ({
+                    target: tr.querySelector('th').textContent,
+                    marks: cells(tr),
+                    labels: [...tr.querySelectorAll('td')].map(td =>
+                             td.getAttribute('aria-label')),
+                    greyed: getComputedStyle(tr).color !== dead})),
+                points: [...document.querySelectorAll('#cricketFoot tr.points td')].map(td =>
+                         td.textContent),
+                extra: document.querySelectorAll('#cricketNames th *:not(span)').length,
+                turn: document.getElementById('turnDarts').textContent,
+                total: document.getElementById('turnTotal').textContent,
+                hint: document.getElementById('hint').textContent};""")
+
+
 RAW = """
 const [count, done] = [arguments[0], arguments[arguments.length - 1]];
 const token = sessionStorage.getItem('tolvarKeypadToken');
@@ -132,6 +159,8 @@ def run(words):
         return json.dumps(shown(driver))
     if command == "shown":
         return json.dumps(shown(driver))
+    if command == "cricket":
+        return json.dumps(cricket(driver))
     if command == "markup":
         extra = driver.execute_script(
             "return document.querySelectorAll('#players *:not(li):not(span)').length")

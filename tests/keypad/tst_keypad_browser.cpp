@@ -5,6 +5,7 @@
 // its game are this process's own, so after every step the board's labels
 // are held against what the page shows.
 
+#include "CricketVariant.h"
 #include "FindControl.h"
 #include "KeypadHost.h"
 #include "KeypadServer.h"
@@ -89,6 +90,7 @@ private slots:
     void badFramesAndFloodChangeNothing();
     void exampleClientEntersDarts();
     void wrongTokenAndWrongPins();
+    void cricketTableByTaps();
 
 private:
     // The page named waits until it shows the game as the desktop has it,
@@ -136,6 +138,10 @@ void TestKeypadBrowser::pageEqualsBoard(const QString& page)
     const QJsonObject shown =
         browsers_->askJson(QStringLiteral("wait %1 %2").arg(page, state()), &ok);
     QVERIFY2(ok, "the page never showed the desktop's game");
+    // Cricket's table is held against the game's own state where it is
+    // played; the labels below are X01's.
+    if (w_->form.game().variantGame())
+        return;
     const QJsonArray players = shown.value(QLatin1String("players")).toArray();
     const Match& match = w_->form.game().match();
     QCOMPARE(players.size(), match.players.size());
@@ -326,6 +332,64 @@ void TestKeypadBrowser::wrongTokenAndWrongPins()
     QVERIFY(ok);
     QCOMPARE(server()->pages().size(), 2);
     QCOMPARE(server()->stateMessage(), before);
+}
+
+void TestKeypadBrowser::cricketTableByTaps()
+{
+    const QString hostile = QStringLiteral("<b>Bob</b>");
+    QVERIFY(w_->form.game().newMatch(cricketVariant(), {{QStringLiteral("players"), 2}},
+                                     {QStringLiteral("Anna"), hostile}));
+    pageEqualsBoard(QStringLiteral("phone"));
+    bool ok = false;
+    QJsonObject table = browsers_->askJson(QStringLiteral("cricket phone"), &ok);
+    QVERIFY(ok);
+    QVERIFY(table[QLatin1String("shown")].toBool());
+    QVERIFY(!table[QLatin1String("playersShown")].toBool());
+    QCOMPARE(table[QLatin1String("names")].toArray(),
+             (QJsonArray{QStringLiteral("Anna"), hostile}));
+    QCOMPARE(table[QLatin1String("extra")].toInt(), 0);
+    QCOMPARE(table[QLatin1String("throwing")].toArray(), (QJsonArray{true, false}));
+    QCOMPARE(table[QLatin1String("rows")].toArray().size(), 7);
+    QCOMPARE(table[QLatin1String("rows")][6][QLatin1String("target")].toString(),
+             QStringLiteral("Bull"));
+    QCOMPARE(table[QLatin1String("hint")].toString(), QString());
+
+    // The marks as drawn for each count, a closed row greyed once both have
+    // it, and the points; every dart from the page's own buttons.
+    const QList<std::pair<QStringList, QJsonObject>> steps{
+        {{QStringLiteral("key20")}, {{"row", 0}, {"marks", QJsonArray{"/", ""}}}},
+        {{QStringLiteral("kindD"), QStringLiteral("key19")},
+         {{"row", 1}, {"marks", QJsonArray{QStringLiteral("\u2715"), ""}}}},
+        {{QStringLiteral("kindT"), QStringLiteral("key20")},
+         {{"row", 0}, {"marks", QJsonArray{QStringLiteral("\u2297"), ""}}}},
+        {{QStringLiteral("kindT"), QStringLiteral("key20")},
+         {{"row", 0},
+          {"marks", QJsonArray{QStringLiteral("\u2297"), QStringLiteral("\u2297")}},
+          {"dead", true}}},
+    };
+    for (const auto& [taps, wanted] : steps) {
+        QSignalSpy taken(&w_->form.game(), &Game::journalChanged);
+        for (const QString& id : taps)
+            tap(QStringLiteral("phone"), id);
+        QVERIFY(!taken.isEmpty() || taken.wait(20000));
+        pageEqualsBoard(QStringLiteral("phone"));
+        pageEqualsBoard(QStringLiteral("second"));
+        table = browsers_->askJson(QStringLiteral("cricket second"), &ok);
+        QVERIFY(ok);
+        const QJsonObject row =
+            table[QLatin1String("rows")][wanted[QLatin1String("row")].toInt()].toObject();
+        QCOMPARE(row[QLatin1String("marks")].toArray(), wanted[QLatin1String("marks")].toArray());
+        QCOMPARE(row[QLatin1String("greyed")].toBool(), wanted[QLatin1String("dead")].toBool());
+        QVERIFY(!row[QLatin1String("labels")][0].toString().isEmpty());
+    }
+    // Anna's single 20, double 19 and treble 20: 20 closed with one mark to
+    // spare, 20 points; Bob's treble closes it for nobody's points.
+    const auto* cricket = static_cast<const CricketGame*>(w_->form.game().variantGame());
+    QCOMPARE(cricket->state().player(1).points, 20);
+    QCOMPARE(table[QLatin1String("points")].toArray(),
+             (QJsonArray{QStringLiteral("20"), QStringLiteral("0")}));
+    QCOMPARE(table[QLatin1String("turn")].toString(), QStringLiteral("T20"));
+    QCOMPARE(table[QLatin1String("throwing")].toArray(), (QJsonArray{false, true}));
 }
 
 QTEST_MAIN(TestKeypadBrowser)
