@@ -103,7 +103,13 @@ PlayerStatisticsWindow::PlayerStatisticsWindow(HistoryQueries& queries, ContextH
     figuresView_->horizontalHeader()->setMinimumSectionSize(0);
     figuresView_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     figuresView_->horizontalHeader()->resizeSection(0, column);
-    figuresView_->setFixedWidth(figuresView_->verticalHeader()->sizeHint().width() + column +
+    // The names of either game's figures whole: the header is measured
+    // over each game's rows in turn.
+    const int x01Names = figuresView_->verticalHeader()->sizeHint().width();
+    figures_->setCricketTotals({});
+    const int cricketNames = figuresView_->verticalHeader()->sizeHint().width();
+    figures_->setTotals({});
+    figuresView_->setFixedWidth(qMax(x01Names, cricketNames) + column +
                                 2 * figuresView_->frameWidth());
     figuresView_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     figuresView_->verticalHeader()->setDefaultSectionSize(figuresView_->fontMetrics().height() + 6);

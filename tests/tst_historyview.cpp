@@ -1329,6 +1329,8 @@ private slots:
         Evenings e;
         e.saved.add(gameByHand({"Bartholomew Fitzgerald", "Ben"}, "T20 T20 T20|S1"),
                     utc("2026-12-31T23:59:59.000Z"));
+        e.saved.add(cricketRecord(CricketWin, {{"cricketNumbers", 1}, {"roundLimit", 20}}),
+                    utc("2026-12-30T19:00:00.000Z"));
         HistoryWindowHost host({}, e.saved.location());
         host.showHistory(nullptr);
         QVERIFY(host.historyWindow());
@@ -1345,6 +1347,18 @@ private slots:
         auto* figures = statistics->findChild<QTableView*>(QStringLiteral("statisticsFigures"));
         QVERIFY(figures);
         cut = cutCells(figures, PlayerFiguresModel::RowCount);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
+
+        // Cricket's figures, under their longer names, in the same table.
+        e.saved.add(cricketRecord(CricketWin, {}, {"Carl", "Bob"}),
+                    utc("2026-03-08T19:00:00.000Z"));
+        statistics->game()->setCurrentIndex(
+            statistics->game()->findData(QStringLiteral("cricket")));
+        QVERIFY(figuresOfNow(*statistics));
+        QCOMPARE(figures->model()->rowCount(), int(PlayerFiguresModel::CricketRowCount));
+        QCOMPARE(statistics->figures()->text(PlayerFiguresModel::MarksPerRoundRow),
+                 QStringLiteral("7.50"));
+        cut = cutCells(figures, PlayerFiguresModel::CricketRowCount);
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
     }
 
