@@ -58,7 +58,7 @@ Announcer::Announcer(const Game& game, QWidget* window)
         dart_ = dart;
         // Told before the game moves on: another variant's game is still the
         // one the dart was thrown into, and its pure step says what the dart
-        // did, who won a leg it ended among them.
+        // did and who won a leg it ended, not always its thrower.
         const VariantGame* variant = game_.variantGame();
         step_ = variant ? variant->throwDart(dart.dart) : VariantStep();
         happened_ = Happened::Dart;
