@@ -6,6 +6,7 @@
 // up or left unfinished, and a history that cannot be opened or written is
 // said once, naming the file or the server, while the game goes on.
 
+#include "CricketVariant.h"
 #include "GameOnFakeBoard.h"
 #include "HistoryDatabase.h"
 #include "HistoryLocation.h"
@@ -353,6 +354,49 @@ private slots:
         QCOMPARE(matches->size(), 2);
         QCOMPARE(HistoryReader::loadMatch(db, matches->at(0).id)->record, g.game.journal().last());
         QCOMPARE(matches->at(1).state, MatchState::Unfinished);
+    }
+
+    // A Cricket match the program was playing when it stopped, through the
+    // real plugin: offered, taken up as Cricket with its options and every
+    // dart, and played on into the same match; the history reads it back
+    // as Cricket.
+    void cricketMatchTakenUp()
+    {
+        const VariantValues options{{QStringLiteral("cricketRule"), 1},
+                                    {QStringLiteral("roundLimit"), 15}};
+        DartJournal played;
+        {
+            HistoryGame first;
+            first.history.open(nullptr, QString());
+            QVERIFY(first.settled());
+            QVERIFY(first.game.newMatch(cricketVariant(), options, {"Anna", "Bob"}));
+            first.play("T20 T20 S19 M S20");
+            QVERIFY(first.settled());
+            played = first.game.journal();
+        }
+        HistoryGame g;
+        g.dialogs.replies.enqueue(Reply::Yes);
+        g.history.open(nullptr, QString());
+        QVERIFY(g.settled());
+        QCOMPARE(g.dialogs.calls.size(), 1);
+        QCOMPARE(g.dialogs.calls.first().style, Style::YesNoQuestion);
+        QCOMPARE(QLatin1String(g.game.variant().id), QLatin1String("cricket"));
+        QCOMPARE(g.game.journal().last(), played.last());
+        QCOMPARE(g.game.journal().last().values,
+                 checkedValues(cricketVariant().options(), options));
+        g.throwDart("T19");
+        QVERIFY(g.settled());
+
+        HistoryDatabase db(QStringLiteral("check"));
+        QVERIFY(db.open({file(), QString()}));
+        const auto matches = HistoryReader::listMatches(db);
+        QVERIFY(matches);
+        QCOMPARE(matches->size(), 1);
+        QCOMPARE(matches->first().variant, QStringLiteral("cricket"));
+        const auto match = HistoryReader::loadMatch(db, matches->first().id);
+        QVERIFY(match);
+        QCOMPARE(match->record, g.game.journal().last());
+        QCOMPARE(match->record.darts.size(), 6);
     }
 
     // A match another Tolvar on this computer is still writing is neither
