@@ -15,6 +15,17 @@ QStringList oneAPlayer(QStringList names, qsizetype players)
     return names;
 }
 
+// Every column in the order a sheet shows those it has, and the groups
+// that come and go together.
+const QList<int> kOrder{ScoresheetModel::GameColumn,   ScoresheetModel::TurnColumn,
+                        ScoresheetModel::PlayerColumn, ScoresheetModel::DartsColumn,
+                        ScoresheetModel::ScoreColumn,  ScoresheetModel::RemainingColumn,
+                        ScoresheetModel::MarksColumn,  ScoresheetModel::PointsColumn,
+                        ScoresheetModel::SetColumn,    ScoresheetModel::LegColumn};
+const QList<QList<int>> kGroups{{ScoresheetModel::ScoreColumn, ScoresheetModel::RemainingColumn},
+                                {ScoresheetModel::MarksColumn, ScoresheetModel::PointsColumn},
+                                {ScoresheetModel::SetColumn, ScoresheetModel::LegColumn}};
+
 } // namespace
 
 ScoresheetModel::ScoresheetModel(QObject* parent) : QAbstractTableModel(parent) {}
@@ -43,7 +54,7 @@ ScoresheetModel::Row ScoresheetModel::newRow(int game, const QString& gameNumber
 {
     Row row;
     row.game = game;
-    row.cells.resize(ColumnCount);
+    row.cells.resize(EveryColumn);
     row.cells[GameColumn] = gameNumber;
     if (turn && manyLegs) {
         row.cells[SetColumn] = QString::number(turn->set);
@@ -57,15 +68,14 @@ ScoresheetModel::Row ScoresheetModel::newRow(int game, const QString& gameNumber
 void ScoresheetModel::appendRows(QList<Row>& rows, int number, const GameRows& game)
 {
     const QString gameNumber = QString::number(number + 1);
-    const MatchSettings& settings = game.record.settings;
-    const bool manyLegs = hasManyLegs(settings);
+    const bool manyLegs = game.shape.manyLegs();
     for (qsizetype t = 0; t < game.turns.size(); ++t) {
         const SheetTurn& turn = game.turns[t];
         const SheetTurn* before = t > 0 ? &game.turns[t - 1] : nullptr;
         if (manyLegs && (!before || before->set != turn.set || before->leg != turn.leg)) {
             Row heading = newRow(number, gameNumber, &turn, manyLegs);
             heading.kind = Row::Kind::LegHeading;
-            if (settings.setsToWin > 1)
+            if (game.shape.withSets())
                 setWords(heading, PlayerColumn, QT_TR_NOOP("Set %1, Leg %2"), {turn.set, turn.leg});
             else
                 setWords(heading, PlayerColumn, QT_TR_NOOP("Leg %1"), {turn.leg});
@@ -76,8 +86,15 @@ void ScoresheetModel::appendRows(QList<Row>& rows, int number, const GameRows& g
         row.cells[TurnColumn] = QString::number(turn.number);
         row.cells[PlayerColumn] = game.names.value(turn.player - 1);
         row.cells[DartsColumn] = dartCodes(turn);
-        row.cells[ScoreColumn] = QString::number(turn.score);
-        row.cells[RemainingColumn] = turn.finished ? QString::number(turn.remaining()) : QString();
+        if (game.shape.cricket) {
+            const CricketTurnCount count = game.counts.value(t);
+            row.cells[MarksColumn] = QString::number(count.marks);
+            row.cells[PointsColumn] = QString::number(count.points);
+        } else {
+            row.cells[ScoreColumn] = QString::number(turn.score);
+            row.cells[RemainingColumn] =
+                turn.finished ? QString::number(turn.remaining()) : QString();
+        }
         if (turn.bust)
             setWords(row, ScoreColumn, QT_TR_NOOP("BUST"));
         row.spokenDarts = dartNames(turn);
@@ -141,21 +158,29 @@ void ScoresheetModel::setJournal(const DartJournal& journal, const QStringList& 
     }
 
     // The set and leg columns come with the first match of many legs and
-    // go with the last; the games kept know whether one of them had them.
-    bool manyLegs = same > 0 && games_[same - 1].manyLegsSoFar;
-    for (qsizetype g = same; g < count && !manyLegs; ++g)
-        manyLegs = hasManyLegs(journal[g].settings);
-    if (manyLegs != manyLegs_) {
-        if (manyLegs)
-            beginInsertColumns({}, SetColumn, LegColumn);
-        else
-            beginRemoveColumns({}, SetColumn, LegColumn);
-        manyLegs_ = manyLegs;
-        if (manyLegs)
-            endInsertColumns();
-        else
-            endRemoveColumns();
+    // go with the last, and each kind of game's with its first and last
+    // game; the games kept know whether one of them had them.
+    const GameRows* kept = same > 0 ? &games_[same - 1] : nullptr;
+    bool manyLegs = kept && kept->manyLegsSoFar;
+    bool x01 = kept && kept->x01SoFar;
+    bool cricket = kept && kept->cricketSoFar;
+    QList<SheetGame> shapes;
+    for (qsizetype g = same; g < count; ++g) {
+        shapes.append(sheetGame(journal[g]));
+        manyLegs = manyLegs || shapes.last().manyLegs();
+        cricket = cricket || shapes.last().cricket;
+        x01 = x01 || !shapes.last().cricket;
     }
+    // A sheet with no game yet has X01's columns, as it always had.
+    x01 = x01 || !cricket;
+    QList<int> columns{GameColumn, TurnColumn, PlayerColumn, DartsColumn};
+    if (x01)
+        columns << ScoreColumn << RemainingColumn;
+    if (cricket)
+        columns << MarksColumn << PointsColumn;
+    if (manyLegs)
+        columns << SetColumn << LegColumn;
+    setColumns(columns);
 
     const qsizetype firstRow = same < games_.size() ? games_[same].firstRow : rows_.size();
 
@@ -164,18 +189,52 @@ void ScoresheetModel::setJournal(const DartJournal& journal, const QStringList& 
     for (qsizetype g = same; g < count; ++g) {
         GameRows game;
         game.record = journal[g];
+        game.shape = shapes.at(g - same);
         const bool inPlay = g == count - 1 && game.record.end == GameRecord::End::InProgress;
-        game.names = inPlay
-                         ? names_
-                         : sheetNames(oneAPlayer(game.record.names, game.record.settings.players));
+        game.names =
+            inPlay ? names_ : sheetNames(oneAPlayer(game.record.names, game.shape.players));
         game.turns = sheetTurns(game.record);
+        if (game.shape.cricket)
+            game.counts = cricketTurnCounts(game.shape.cricketSettings, game.turns);
         game.firstRow = firstRow + next.size();
-        game.manyLegsSoFar =
-            hasManyLegs(game.record.settings) || (!games_.isEmpty() && games_.last().manyLegsSoFar);
+        const GameRows* before = games_.isEmpty() ? nullptr : &games_.last();
+        game.manyLegsSoFar = game.shape.manyLegs() || (before && before->manyLegsSoFar);
+        game.x01SoFar = !game.shape.cricket || (before && before->x01SoFar);
+        game.cricketSoFar = game.shape.cricket || (before && before->cricketSoFar);
         appendRows(next, static_cast<int>(g), game);
         games_.append(std::move(game));
     }
     replaceRows(firstRow, next);
+}
+
+void ScoresheetModel::setColumns(const QList<int>& next)
+{
+    for (const QList<int>& group : kGroups) {
+        const qsizetype at = columns_.indexOf(group.first());
+        if (at >= 0 && !next.contains(group.first())) {
+            beginRemoveColumns({}, static_cast<int>(at), static_cast<int>(at + group.size() - 1));
+            columns_.remove(at, group.size());
+            endRemoveColumns();
+        }
+    }
+    for (const QList<int>& group : kGroups) {
+        if (columns_.contains(group.first()) || !next.contains(group.first()))
+            continue;
+        // After every column shown that comes before it in the sheet's order.
+        const qsizetype rank = kOrder.indexOf(group.first());
+        int at = 0;
+        for (int column : columns_)
+            at += kOrder.indexOf(column) < rank;
+        beginInsertColumns({}, at, at + static_cast<int>(group.size()) - 1);
+        for (qsizetype i = 0; i < group.size(); ++i)
+            columns_.insert(at + i, group.at(i));
+        endInsertColumns();
+    }
+}
+
+int ScoresheetModel::columnOf(Column column) const
+{
+    return static_cast<int>(columns_.indexOf(column));
 }
 
 // The rows from first on become next; the views hear of those that differ.
@@ -239,7 +298,7 @@ int ScoresheetModel::rowCount(const QModelIndex& parent) const
 
 int ScoresheetModel::columnCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : manyLegs_ ? ColumnCount : SetColumn;
+    return parent.isValid() ? 0 : static_cast<int>(columns_.size());
 }
 
 QVariant ScoresheetModel::data(const QModelIndex& index, int role) const
@@ -247,19 +306,19 @@ QVariant ScoresheetModel::data(const QModelIndex& index, int role) const
     if (!index.isValid() || index.row() >= rows_.size() || index.column() >= columnCount())
         return {};
     const Row& row = rows_[index.row()];
+    const int column = columns_.at(index.column());
     switch (role) {
     case Qt::DisplayRole:
-        return row.cells.value(index.column());
+        return row.cells.value(column);
     case SheetText::FileRole:
-        return row.fileCells.isEmpty() ? row.cells.value(index.column())
-                                       : row.fileCells.value(index.column());
+        return row.fileCells.isEmpty() ? row.cells.value(column) : row.fileCells.value(column);
     case Qt::AccessibleTextRole:
         // "T20 S5" reads badly aloud; the buttons' own names read well.
-        if (index.column() == DartsColumn && row.kind == Row::Kind::Turn)
+        if (column == DartsColumn && row.kind == Row::Kind::Turn)
             return row.spokenDarts;
-        return row.cells.value(index.column());
+        return row.cells.value(column);
     case Qt::TextAlignmentRole:
-        if (index.column() == PlayerColumn || index.column() == DartsColumn)
+        if (column == PlayerColumn || column == DartsColumn)
             return QVariant::fromValue(Qt::AlignLeft | Qt::AlignVCenter);
         return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
     default:
@@ -271,12 +330,14 @@ QVariant ScoresheetModel::headerData(int section, Qt::Orientation orientation, i
 {
     if (orientation != Qt::Horizontal || (role != Qt::DisplayRole && role != SheetText::FileRole))
         return QAbstractTableModel::headerData(section, orientation, role);
-    static const char* const headings[ColumnCount] = {
+    static const char* const headings[EveryColumn] = {
         QT_TR_NOOP("Game"),  QT_TR_NOOP("Turn"),      QT_TR_NOOP("Player"), QT_TR_NOOP("Darts"),
-        QT_TR_NOOP("Score"), QT_TR_NOOP("Remaining"), QT_TR_NOOP("Set"),    QT_TR_NOOP("Leg")};
+        QT_TR_NOOP("Score"), QT_TR_NOOP("Remaining"), QT_TR_NOOP("Set"),    QT_TR_NOOP("Leg"),
+        QT_TR_NOOP("Marks"), QT_TR_NOOP("Points")};
     if (section < 0 || section >= columnCount())
         return {};
+    const int column = columns_.at(section);
     // A spreadsheet reads the columns by these names, in any language.
-    return role == SheetText::FileRole ? QString::fromLatin1(headings[section])
-                                       : tr(headings[section]);
+    return role == SheetText::FileRole ? QString::fromLatin1(headings[column])
+                                       : tr(headings[column]);
 }

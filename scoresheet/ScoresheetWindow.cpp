@@ -8,6 +8,7 @@
 #include "RaceChart.h"
 #include "ScoresheetModel.h"
 #include "ScoresheetSource.h"
+#include "SheetGame.h"
 #include "SheetText.h"
 #include "StatisticsModel.h"
 #include "WindowPlacement.h"
@@ -147,6 +148,7 @@ ScoresheetWindow::ScoresheetWindow(const ScoresheetSource& source, QWidget* pare
         };
         connect(model, &QAbstractItemModel::rowsInserted, this, fit);
         connect(model, &QAbstractItemModel::rowsRemoved, this, fit);
+        connect(model, &QAbstractItemModel::modelReset, this, fit);
         fit();
         return view;
     };
@@ -228,8 +230,15 @@ void ScoresheetWindow::refresh()
 {
     const DartJournal& journal = source_.journal();
     QStringList names;
-    for (qint16 player = 1; player <= source_.playerCount(); ++player)
-        names.append(source_.playerName(player));
+    if (!journal.isEmpty() && !isX01(journal.constLast())) {
+        // Another variant's game keeps its names in its record as they are
+        // shown, renames included.
+        names = journal.constLast().names;
+        names.resize(sheetGame(journal.constLast()).players, QStringLiteral("Player"));
+    } else {
+        for (qint16 player = 1; player <= source_.playerCount(); ++player)
+            names.append(source_.playerName(player));
+    }
     turns_->setJournal(journal, names);
 
     // The chooser keeps to the newest game unless an older one was picked.
@@ -254,9 +263,8 @@ void ScoresheetWindow::showChosenGame()
     const QStringList names = turns_->namesOfGame(chosen);
     const QList<SheetTurn> turns = turns_->turnsOfGame(chosen);
     const DartJournal& journal = source_.journal();
-    const MatchSettings settings =
-        chosen < journal.size() ? journal.at(chosen).settings : MatchSettings();
-    const bool manyLegs = hasManyLegs(settings);
+    const SheetGame game = chosen < journal.size() ? sheetGame(journal.at(chosen)) : SheetGame();
+    const bool manyLegs = game.manyLegs();
 
     // The legs thrown so far, a leg not yet begun's as the first.
     QList<QPair<qint16, qint16>> legs;
@@ -275,7 +283,7 @@ void ScoresheetWindow::showChosenGame()
         while (legChooser_->count() > legs.size())
             legChooser_->removeItem(legChooser_->count() - 1);
         for (qsizetype i = 0; i < legs.size(); ++i) {
-            const QString text = settings.setsToWin > 1
+            const QString text = game.withSets()
                                      ? tr("Set %1, Leg %2").arg(legs[i].first).arg(legs[i].second)
                                      : tr("Leg %1").arg(legs[i].second);
             if (i < legChooser_->count())
@@ -292,12 +300,24 @@ void ScoresheetWindow::showChosenGame()
     matchLabel_->setVisible(manyLegs);
     matchStatisticsView_->setVisible(manyLegs);
 
-    const QPair<qint16, qint16> leg = legs.value(qMax(0, legChooser_->currentIndex()));
+    const int legIndex = qMax(0, legChooser_->currentIndex());
+    if (game.cricket) {
+        // Cricket's own figures; its race is not to zero, so no chart.
+        const QList<QList<CricketFigures>> legFigures = cricketFiguresOf(journal.at(chosen));
+        statistics_->setCricket(
+            manyLegs ? legFigures.value(legIndex) : cricketMatchFigures(legFigures), names);
+        if (manyLegs)
+            matchStatistics_->setCricket(cricketMatchFigures(legFigures), names);
+        chart_->hide();
+        return;
+    }
+    const QPair<qint16, qint16> leg = legs.value(legIndex);
     const QList<SheetTurn> shown = manyLegs ? legTurns(turns, leg.first, leg.second) : turns;
     statistics_->setGame(shown, names, manyLegs);
     if (manyLegs)
         matchStatistics_->setGame(turns, names, true);
-    chart_->setGame(shown, names, chosen + 1, settings.startScore);
+    chart_->setGame(shown, names, chosen + 1, game.startScore);
+    chart_->show();
 }
 
 QPoint ScoresheetWindow::besidePosition(const QRect& ownerFrame, const QSize& size,

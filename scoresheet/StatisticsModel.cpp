@@ -10,6 +10,20 @@ StatisticsModel::StatisticsModel(QObject* parent) : QAbstractTableModel(parent) 
 void StatisticsModel::setGame(const QList<SheetTurn>& turns, const QStringList& names,
                               bool manyLegs)
 {
+    if (cricketShown_) {
+        beginResetModel();
+        cricketShown_ = false;
+        cricket_.clear();
+        names_.clear();
+        stats_.clear();
+        manyLegs_ = manyLegs;
+        for (int p = 0; p < names.size(); ++p) {
+            stats_.append(playerStatistics(turns, static_cast<qint16>(p + 1)));
+            names_.append(names[p]);
+        }
+        endResetModel();
+        return;
+    }
     if (manyLegs && !manyLegs_) {
         beginInsertColumns({}, First9Column, ColumnCount - 1);
         manyLegs_ = true;
@@ -59,20 +73,111 @@ void StatisticsModel::setGame(const QList<SheetTurn>& turns, const QStringList& 
     }
 }
 
+void StatisticsModel::setCricket(const QList<CricketFigures>& figures, const QStringList& names)
+{
+    QList<CricketFigures> rows = figures;
+    rows.resize(names.size());
+    if (!cricketShown_ || rows.size() != cricket_.size()) {
+        beginResetModel();
+        cricketShown_ = true;
+        stats_.clear();
+        cricket_ = rows;
+        names_ = names;
+        endResetModel();
+        return;
+    }
+    // The same players: their figures and names change in place.
+    if (rows != cricket_) {
+        cricket_ = rows;
+        emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+    }
+    if (names != names_) {
+        names_ = names;
+        emit headerDataChanged(Qt::Vertical, 0, rowCount() - 1);
+    }
+}
+
 int StatisticsModel::rowCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : static_cast<int>(stats_.size());
+    return parent.isValid() ? 0 : static_cast<int>(cricketShown_ ? cricket_.size() : stats_.size());
 }
 
 int StatisticsModel::columnCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : manyLegs_ ? ColumnCount : First9Column;
+    return parent.isValid() ? 0
+           : cricketShown_  ? CricketColumnCount
+           : manyLegs_      ? ColumnCount
+                            : First9Column;
+}
+
+QVariant StatisticsModel::cricketData(const QModelIndex& index, int role) const
+{
+    if (role == Qt::TextAlignmentRole)
+        return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
+    if (role != Qt::DisplayRole && role != Qt::AccessibleTextRole)
+        return {};
+    const CricketFigures& f = cricket_[index.row()];
+    switch (index.column()) {
+    case CricketDartsColumn:
+        return QString::number(f.darts);
+    case MarksColumn:
+        return QString::number(f.marks);
+    case MarksPerRoundColumn:
+        return Language::decimal(f.marksPerRound());
+    case DartsToCloseColumn:
+        // A dash while a target is still open.
+        return f.dartsToClose ? QString::number(*f.dartsToClose) : QStringLiteral("-");
+    case CricketPointsColumn:
+        return QString::number(f.points);
+    default:
+        if (index.column() >= FiveMarksColumn && index.column() <= NineMarksColumn)
+            return QString::number(f.turnsOf(index.column() - FiveMarksColumn + 5));
+        return {};
+    }
+}
+
+QVariant StatisticsModel::cricketHeader(int section, int role) const
+{
+    if (role == Qt::DisplayRole) {
+        switch (section) {
+        case CricketDartsColumn:
+            return tr("Darts");
+        case MarksColumn:
+            return tr("Marks");
+        case MarksPerRoundColumn:
+            return tr("MPR");
+        case DartsToCloseColumn:
+            return tr("To close");
+        case CricketPointsColumn:
+            return tr("Points");
+        default:
+            return tr("%1M").arg(section - FiveMarksColumn + 5);
+        }
+    }
+    if (role == Qt::ToolTipRole || role == Qt::AccessibleDescriptionRole) {
+        switch (section) {
+        case MarksColumn:
+            return tr("Marks that closed a number or scored");
+        case MarksPerRoundColumn:
+            return tr("Marks per round: counted marks per three darts");
+        case DartsToCloseColumn:
+            return tr("Darts thrown until every target was closed");
+        case CricketDartsColumn:
+        case CricketPointsColumn:
+            return {};
+        default:
+            return tr("Turns of %1 marks").arg(section - FiveMarksColumn + 5);
+        }
+    }
+    return {};
 }
 
 QVariant StatisticsModel::data(const QModelIndex& index, int role) const
 {
-    if (!index.isValid() || index.row() >= stats_.size() || index.column() >= columnCount())
+    if (!index.isValid() || index.row() >= rowCount() || index.column() >= columnCount())
         return {};
+    if (cricketShown_)
+        return cricketData(index, role);
     if (role == Qt::TextAlignmentRole)
         return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
     if (role != Qt::DisplayRole && role != Qt::AccessibleTextRole)
@@ -120,6 +225,8 @@ QVariant StatisticsModel::headerData(int section, Qt::Orientation orientation, i
     }
     if (section >= columnCount())
         return {};
+    if (cricketShown_)
+        return cricketHeader(section, role);
     if (role == Qt::DisplayRole) {
         switch (section) {
         case DartsColumn:

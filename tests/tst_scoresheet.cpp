@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: the Tolvar project
 
+#include "CricketRecords.h"
 #include "GameByHand.h"
 #include "GameOnFakeBoard.h"
 #include "ModelChanges.h"
@@ -79,6 +80,28 @@ struct Played : GameOnFakeBoard
             step(token);
     }
 };
+
+// A Cricket match of two legs to win, counted by hand. Leg 1: Anna closes
+// 20 and scores 40 + 20 more (7 marks, 80); Bob closes 19 and scores 19 (4,
+// 19); Anna closes 19, 18 and 17 (9, and 19 is dead); Bob closes 20, whose
+// second treble then counts nothing, and marks the bull twice (5); Anna
+// closes 16 and 15 and marks the bull twice (8); Bob misses; Anna's single
+// bull closes her last and wins the leg, 80 to 19. Leg 2, Bob first: Bob
+// closes 20 and scores 60 (6), Anna marks 20 once (1).
+const QString kCricketMatch =
+    QStringLiteral("T20 T20 S20  T19 S19 M  T19 T18 T17  T20 T20 D25  T16 T15 D25  M M M  S25 "
+                   " T20 T20 M  S20 M M");
+const VariantValues kTwoLegs{{QStringLiteral("legsToWin"), 2}};
+
+// Figures in short: darts, marks, MPR, the 5- to 9-mark turns, darts to
+// close and points, as the figures' table shows them.
+QString figuresRow(const QAbstractItemModel& model, int row)
+{
+    QStringList cells;
+    for (int c = 0; c < model.columnCount(); ++c)
+        cells << model.index(row, c).data().toString();
+    return cells.join(u' ');
+}
 
 // Every row of a model as "cell|cell|...".
 QStringList rowTexts(const QAbstractItemModel& model)
@@ -1132,6 +1155,142 @@ private:
                  output.constData());
         QVERIFY2(output.contains("PASS   : TestScoresheet::saveErrors(read-only folder)"),
                  output.constData());
+    }
+
+private slots:
+    // A Cricket game's sheet: each turn's darts, the marks it counted and
+    // its points, by hand; its headings, and its CSV with the file's words.
+    void cricketSheet()
+    {
+        const QStringList names{"Anna", "Bob"};
+        ScoresheetModel model;
+        model.setJournal({cricketRecord(kCricketMatch, kTwoLegs, names)}, names);
+        QStringList headings;
+        for (int c = 0; c < model.columnCount(); ++c)
+            headings << model.headerData(c, Qt::Horizontal).toString();
+        QCOMPARE(headings,
+                 (QStringList{"Game", "Turn", "Player", "Darts", "Marks", "Points", "Set", "Leg"}));
+        QCOMPARE(model.columnOf(ScoresheetModel::MarksColumn), 4);
+        QCOMPARE(model.columnOf(ScoresheetModel::ScoreColumn), -1);
+        const QStringList rows{"1||Leg 1||||1|1",
+                               "1|1|Anna|T20 T20 S20|7|80|1|1",
+                               "1|1|Bob|T19 S19 Miss|4|19|1|1",
+                               "1|2|Anna|T19 T18 T17|9|0|1|1",
+                               "1|2|Bob|T20 T20 Bull|5|0|1|1",
+                               "1|3|Anna|T16 T15 Bull|8|0|1|1",
+                               "1|3|Bob|Miss Miss Miss|0|0|1|1",
+                               "1|4|Anna|S25|1|0|1|1",
+                               "1|Won|Anna|in 10 darts|||1|1",
+                               "1||Leg 2||||1|2",
+                               "1|1|Bob|T20 T20 Miss|6|60|1|2",
+                               "1|1|Anna|S20 Miss Miss|1|0|1|2"};
+        QCOMPARE(rowTexts(model), rows);
+
+        QByteArray csv = "\xEF\xBB\xBFGame,Turn,Player,Darts,Marks,Points,Set,Leg\r\n";
+        for (const QString& row : rows)
+            csv += row.split(u'|').join(u',').toUtf8() + "\r\n";
+        QCOMPARE(SheetText::csv(model), csv);
+        QCOMPARE(SheetText::tabSeparated(model).section(u'\n', 2, 2),
+                 QStringLiteral("1\t1\tAnna\tT20 T20 S20\t7\t80\t1\t1"));
+    }
+
+    // Each player's figures of each leg and of the match, by hand: MPR is
+    // counted marks per three darts, marks on a dead number not counted.
+    void cricketFigures_data()
+    {
+        QTest::addColumn<int>("leg"); // 0 for the match
+        QTest::addColumn<QStringList>("figures");
+        // Darts, marks, MPR, 5M 6M 7M 8M 9M, to close, points.
+        QTest::newRow("leg 1") << 1
+                               << QStringList{"10 25 7.50 0 0 1 1 1 10 80",
+                                              "9 9 3.00 1 0 0 0 0 - 19"};
+        QTest::newRow("leg 2") << 2
+                               << QStringList{"3 1 1.00 0 0 0 0 0 - 0", "3 6 6.00 0 1 0 0 0 - 60"};
+        QTest::newRow("match") << 0
+                               << QStringList{"13 26 6.00 0 0 1 1 1 10 80",
+                                              "12 15 3.75 1 1 0 0 0 - 79"};
+    }
+    void cricketFigures()
+    {
+        QFETCH(int, leg);
+        QFETCH(QStringList, figures);
+        const GameRecord game = cricketRecord(kCricketMatch, kTwoLegs);
+        const QList<QList<CricketFigures>> legs = cricketFiguresOf(game);
+        QCOMPARE(legs.size(), 2);
+        StatisticsModel model;
+        model.setCricket(leg ? legs.at(leg - 1) : cricketMatchFigures(legs), {"Anna", "Bob"});
+        QCOMPARE(model.columnCount(), int(StatisticsModel::CricketColumnCount));
+        QStringList headings;
+        for (int c = 0; c < model.columnCount(); ++c)
+            headings << model.headerData(c, Qt::Horizontal).toString();
+        QCOMPARE(headings, (QStringList{"Darts", "Marks", "MPR", "5M", "6M", "7M", "8M", "9M",
+                                        "To close", "Points"}));
+        QCOMPARE(
+            model.headerData(StatisticsModel::MarksPerRoundColumn, Qt::Horizontal, Qt::ToolTipRole)
+                .toString(),
+            QStringLiteral("Marks per round: counted marks per three darts"));
+        QCOMPARE((QStringList{figuresRow(model, 0), figuresRow(model, 1)}), figures);
+        QCOMPARE(model.headerData(1, Qt::Vertical).toString(), QStringLiteral("Bob"));
+
+        // Back to an X01 game: its own columns again.
+        QSignalSpy reset(&model, &QAbstractItemModel::modelReset);
+        model.setGame(sheetTurns(gameByHand({"Anna", "Bob"}, "T20 T20 T20")), {"Anna", "Bob"});
+        QCOMPARE(reset.size(), 1);
+        QCOMPARE(model.columnCount(), int(StatisticsModel::First9Column));
+        QCOMPARE(model.index(0, StatisticsModel::PointsColumn).data().toString(),
+                 QStringLiteral("180"));
+    }
+
+    // A run of X01 and then Cricket has both kinds' columns, each game's
+    // own filled; the Cricket columns come with its first game and go when
+    // it is taken back, the views told and the X01 rows as they were.
+    void cricketColumnsComeAndGo()
+    {
+        const QStringList names{"Anna", "Bob"};
+        const GameRecord x01 = gameByHand(names, "T20 T20 T20 | S1");
+        ScoresheetModel model;
+        model.setJournal({x01}, names);
+        const QStringList alone = rowTexts(model);
+        QSignalSpy inserted(&model, &QAbstractItemModel::columnsInserted);
+        QSignalSpy removed(&model, &QAbstractItemModel::columnsRemoved);
+        QSignalSpy reset(&model, &QAbstractItemModel::modelReset);
+        const DartJournal run{x01, cricketRecord("T20 S20", {}, names)};
+        model.setJournal(run, names);
+        QCOMPARE(inserted.size(), 1);
+        QCOMPARE(inserted.first().at(1).toInt(), 6);
+        QCOMPARE(rowTexts(model), (QStringList{"1|1|Anna|T20 T20 T20|180|121||", "1|1|Bob|S1|1|||",
+                                               "2|1|Anna|T20 S20|||4|20"}));
+        ScoresheetModel fresh;
+        fresh.setJournal(run, names);
+        QCOMPARE(rowTexts(model), rowTexts(fresh));
+        QCOMPARE(model.headerData(6, Qt::Horizontal, SheetText::FileRole).toString(),
+                 QStringLiteral("Marks"));
+
+        model.setJournal({x01}, names);
+        QCOMPARE(removed.size(), 1);
+        QCOMPARE(reset.size(), 0);
+        QCOMPARE(rowTexts(model), alone);
+    }
+
+    // A Cricket match played through the game: the sheet after every dart,
+    // Undo and Redo is the one made afresh from the journal, and the
+    // figures the game's own.
+    void cricketPlayed()
+    {
+        Played played;
+        QVERIFY(played.game.newMatch(cricketVariant(), kTwoLegs, played.names));
+        ScoresheetModel model;
+        for (const QString& token : Played::steps(kCricketMatch + " U U U R R 2=Cat R")) {
+            played.step(token);
+            model.setJournal(played.game.journal(), played.names);
+            ScoresheetModel fresh;
+            fresh.setJournal(played.game.journal(), played.names);
+            QCOMPARE(rowTexts(model), rowTexts(fresh));
+        }
+        const QStringList rows = rowTexts(model);
+        QCOMPARE(rows.mid(rows.size() - 4),
+                 (QStringList{"1|Won|Ann|in 10 darts|||1|1", "1||Leg 2||||1|2",
+                              "1|1|Cat|T20 T20 Miss|6|60|1|2", "1|1|Ann|S20 Miss Miss|1|0|1|2"}));
     }
 };
 

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: the Tolvar project
 
 #include "ChooseFile.h"
+#include "CricketVariant.h"
 #include "Form1.h"
 #include "GameByHand.h"
 #include "HelpContext.h"
@@ -25,6 +26,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLegend>
 #include <QLegendMarker>
@@ -877,6 +879,56 @@ private slots:
         QFETCH(QRect, screen);
         QFETCH(QPoint, position);
         QCOMPARE(ScoresheetWindow::besidePosition(owner, size, screen), position);
+    }
+
+    // A Cricket match in the main window: the sheet names its players as
+    // the board does, the figures are Cricket's for the leg chosen and the
+    // match, with no race to zero; the X01 game before keeps its own.
+    void cricketFigures()
+    {
+        Fixture f;
+        ScoresheetWindow* sheet = f.open();
+        QVERIFY(sheet);
+        f.play("T20 T20 T20");
+        QVERIFY(f.form.game().newMatch(cricketVariant(), {{QStringLiteral("legsToWin"), 2}},
+                                       {QStringLiteral("Anna"), QStringLiteral("Bob")}));
+        f.play("T20 T20 S20 T19 S19 M T19 T18 T17 T20 T20 D25 T16 T15 D25 M M M S25 T20");
+        const auto rows = [](const StatisticsModel& model) {
+            QStringList out;
+            for (int r = 0; r < model.rowCount(); ++r) {
+                QStringList cells{model.headerData(r, Qt::Vertical).toString()};
+                for (int c = 0; c < model.columnCount(); ++c)
+                    cells << model.index(r, c).data().toString();
+                out << cells.join(u' ');
+            }
+            return out;
+        };
+        QCOMPARE(sheet->gameChooser()->currentIndex(), 1);
+        QVERIFY(sheet->statistics()->showsCricket());
+        QVERIFY(sheet->legChooser()->isVisible());
+        QCOMPARE(sheet->legChooser()->count(), 2);
+        QCOMPARE(rows(*sheet->statistics()),
+                 (QStringList{"Anna 0 0 0.00 0 0 0 0 0 - 0", "Bob 1 3 9.00 0 0 0 0 0 - 0"}));
+        QCOMPARE(rows(*sheet->matchStatistics()),
+                 (QStringList{"Anna 10 25 7.50 0 0 1 1 1 10 80", "Bob 10 12 3.60 1 0 0 0 0 - 19"}));
+        sheet->legChooser()->setCurrentIndex(0);
+        QCOMPARE(rows(*sheet->statistics()),
+                 (QStringList{"Anna 10 25 7.50 0 0 1 1 1 10 80", "Bob 9 9 3.00 1 0 0 0 0 - 19"}));
+        QVERIFY(!sheet->chart()->isVisible());
+        // Each table as tall as its players.
+        const QTableView* view = sheet->findChild<QTableView*>(QStringLiteral("statisticsView"));
+        QVERIFY(view->height() >= view->horizontalHeader()->height() +
+                                      2 * view->verticalHeader()->defaultSectionSize());
+        // The turns go by the names the board shows.
+        const QAbstractItemModel& turns = *sheet->turns();
+        QCOMPARE(turns.index(turns.rowCount() - 1, ScoresheetModel::PlayerColumn).data().toString(),
+                 QStringLiteral("Bob"));
+
+        sheet->gameChooser()->setCurrentIndex(0);
+        QVERIFY(!sheet->statistics()->showsCricket());
+        QVERIFY(sheet->chart()->isVisible());
+        QCOMPARE(sheet->statistics()->index(0, StatisticsModel::PointsColumn).data().toString(),
+                 QStringLiteral("180"));
     }
 };
 

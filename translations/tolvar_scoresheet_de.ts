@@ -134,6 +134,14 @@
         <source>Leg</source>
         <translation>Leg</translation>
     </message>
+    <message>
+        <source>Marks</source>
+        <translation>Marks</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Punkte</translation>
+    </message>
 </context>
 <context>
     <name>ScoresheetWindow</name>
@@ -298,6 +306,38 @@
     <message>
         <source>The fewest darts in a leg won</source>
         <translation>Die wenigsten Darts in einem gewonnenen Leg</translation>
+    </message>
+    <message>
+        <source>Marks</source>
+        <translation>Marks</translation>
+    </message>
+    <message>
+        <source>MPR</source>
+        <translation>MPR</translation>
+    </message>
+    <message>
+        <source>To close</source>
+        <translation>Bis geschlossen</translation>
+    </message>
+    <message>
+        <source>%1M</source>
+        <translation>%1M</translation>
+    </message>
+    <message>
+        <source>Marks that closed a number or scored</source>
+        <translation>Marks, die eine Zahl geschlossen oder gepunktet haben</translation>
+    </message>
+    <message>
+        <source>Marks per round: counted marks per three darts</source>
+        <translation>Marks pro Runde: gezählte Marks je drei Darts</translation>
+    </message>
+    <message>
+        <source>Darts thrown until every target was closed</source>
+        <translation>Geworfene Darts, bis jedes Ziel geschlossen war</translation>
+    </message>
+    <message>
+        <source>Turns of %1 marks</source>
+        <translation>Aufnahmen mit %1 Marks</translation>
     </message>
 </context>
 </TS>

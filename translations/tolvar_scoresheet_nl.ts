@@ -134,6 +134,14 @@
         <source>Leg</source>
         <translation>Leg</translation>
     </message>
+    <message>
+        <source>Marks</source>
+        <translation>Marks</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Punten</translation>
+    </message>
 </context>
 <context>
     <name>ScoresheetWindow</name>
@@ -298,6 +306,38 @@
     <message>
         <source>The fewest darts in a leg won</source>
         <translation>De minste pijlen in een gewonnen leg</translation>
+    </message>
+    <message>
+        <source>Marks</source>
+        <translation>Marks</translation>
+    </message>
+    <message>
+        <source>MPR</source>
+        <translation>MPR</translation>
+    </message>
+    <message>
+        <source>To close</source>
+        <translation>Tot dicht</translation>
+    </message>
+    <message>
+        <source>%1M</source>
+        <translation>%1M</translation>
+    </message>
+    <message>
+        <source>Marks that closed a number or scored</source>
+        <translation>Marks die een getal sloten of scoorden</translation>
+    </message>
+    <message>
+        <source>Marks per round: counted marks per three darts</source>
+        <translation>Marks per ronde: getelde marks per drie darts</translation>
+    </message>
+    <message>
+        <source>Darts thrown until every target was closed</source>
+        <translation>Gegooide darts tot elk doel dicht was</translation>
+    </message>
+    <message>
+        <source>Turns of %1 marks</source>
+        <translation>Beurten van %1 marks</translation>
     </message>
 </context>
 </TS>
