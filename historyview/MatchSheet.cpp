@@ -3,6 +3,7 @@
 
 #include "MatchSheet.h"
 
+#include "CricketVariant.h"
 #include "MatchDartsWindow.h"
 #include "ScoresheetWindow.h"
 
@@ -11,7 +12,9 @@
 MatchSheet::MatchSheet(const GameRecord& game, const QString& title, ContextHelp help)
     : journal_{game}, help_(std::move(help))
 {
-    if (!isX01(game)) {
+    // The scoresheet scores X01 and Cricket; a game it does not know (one a
+    // newer Tolvar saved) shows what was thrown.
+    if (!isX01(game) && game.variant != QLatin1String(cricketVariant().id)) {
         darts_ = std::make_unique<MatchDartsWindow>(game);
         darts_->setObjectName(QStringLiteral("MatchDartsWindow"));
         darts_->setWindowTitle(

@@ -16,8 +16,8 @@ class QWidget;
 
 // A saved match on the scoresheet, as it showed when the match was
 // played: the journal is the one game read back, under the names it was
-// played under. A game the scoresheet does not score (any but X01) is
-// shown as its darts alone. Nothing in it can be changed.
+// played under. A game the scoresheet does not score (one a newer Tolvar
+// saved) is shown as its darts alone. Nothing in it can be changed.
 class MatchSheet : private ScoresheetSource
 {
 public:

@@ -864,27 +864,50 @@ private slots:
         QCOMPARE(cells(file, 2).mid(5), QStringList({"60.00", "Ben", "", "X01", "", ""}));
     }
 
-    // A Cricket match opened from the list shows its darts, a row each with
-    // its thrower and points, and no X01 scoresheet of them.
-    void cricketOpenedAsDarts()
+    // A Cricket match opened from the list is the scoresheet's Cricket
+    // sheet of its darts; a game this build does not know (one a newer
+    // Tolvar saved) is listed by its id and opens as its darts, a row each
+    // with its thrower and points, and no X01 scoresheet of them.
+    void otherGamesOpened()
     {
         CricketEvenings e;
+        GameRecord unknown = gameByHand({"Anna", "Bob"}, "T20 S19 M|S5");
+        unknown.variant = QStringLiteral("shanghai");
+        unknown.values = {{QStringLiteral("rounds"), 7}};
+        const QString other = e.saved.add(unknown, utc("2026-03-11T19:00:00.000Z"));
         Reading r(e.saved.location());
         HistoryWindow window(*r.reader, {});
         QVERIFY(window.reload());
+        QCOMPARE(shownIds(window).mid(0, 4), QStringList({other, e.fourth, e.unfinished, e.win}));
+        QCOMPARE(cells(*window.shown(), 0),
+                 QStringList({shortTime("2026-03-11T19:00:00.000Z"), "shanghai", "Anna, Bob", "-",
+                              "Unfinished", "-"}));
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        window.openMatch(2);
-        QVERIFY(!qobject_cast<ScoresheetWindow*>(window.sheetOf(e.win)));
-        auto* darts = qobject_cast<MatchDartsWindow*>(window.sheetOf(e.win));
+
+        window.openMatch(3);
+        auto* sheet = qobject_cast<ScoresheetWindow*>(window.sheetOf(e.win));
+        QVERIFY(sheet);
+        QVERIFY(QTest::qWaitForWindowExposed(sheet));
+        const std::optional<GameRecord> played = r.reader->game(e.win);
+        QVERIFY(played && !isX01(*played));
+        ScoresheetModel asPlayed;
+        asPlayed.setJournal({*played}, played->names);
+        QCOMPARE(allCells(*sheet->turns()), allCells(asPlayed));
+
+        window.openMatch(0);
+        QVERIFY(!qobject_cast<ScoresheetWindow*>(window.sheetOf(other)));
+        auto* darts = qobject_cast<MatchDartsWindow*>(window.sheetOf(other));
         QVERIFY(darts);
         QVERIFY(QTest::qWaitForWindowExposed(darts));
         QVERIFY(darts->windowTitle().startsWith(QStringLiteral("Darts of ")));
-        QCOMPARE(darts->darts()->rowCount(), CricketWin.split(u' ').size());
-        QCOMPARE(cells(*darts->darts(), 0), QStringList({"1", "1", "Anna", "Triple 20", "0"}));
-        QCOMPARE(cells(*darts->darts(), 1), QStringList({"1", "1", "Anna", "Triple 20", "60"}));
-        QCOMPARE(cells(*darts->darts(), 3), QStringList({"1", "1", "Bob", "Triple 19", "0"}));
+        QCOMPARE(darts->darts()->rowCount(), 4);
+        QCOMPARE(cells(*darts->darts(), 0), QStringList({"1", "1", "Anna", "Triple 20", "60"}));
+        QCOMPARE(cells(*darts->darts(), 3), QStringList({"1", "1", "Bob", "Single 5", "5"}));
         QCOMPARE(darts->dartsView()->editTriggers(), QAbstractItemView::NoEditTriggers);
+        // Opened again, the same window comes to the front.
+        window.openMatch(0);
+        QCOMPARE(window.sheetOf(other), darts);
     }
 
     // Player Statistics offers the games by an access key; for Cricket it
