@@ -9,6 +9,8 @@
 // it off the accessibility bus, and go on.
 
 #include "ApplicationInfo.h"
+#include "BigBoardSource.h"
+#include "CricketVariant.h"
 #include "HelpCommands.h"
 #include "HelpViewerFactory.h"
 #include "NextModal.h"
@@ -24,6 +26,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLibraryInfo>
 #include <QMessageBox>
 #include <QProcess>
@@ -310,6 +313,43 @@ private slots:
         else
             sheet.showFor(nullptr, source);
         QVERIFY(box.answered());
+    }
+
+    // The big scoreboard's plugin knows a game of Cricket that the program
+    // made, across the plugin's boundary: it shows the marks table and
+    // follows the game's darts.
+    void bigBoardPluginShowsCricket()
+    {
+        struct CricketSource : BigBoardSource
+        {
+            MatchSettings settings;
+            Match match0;
+            DartJournal games;
+            std::shared_ptr<const VariantGame> game =
+                cricketVariant().start({}, {QStringLiteral("Anna"), QStringLiteral("Bob")});
+            const MatchSettings& matchSettings() const override { return settings; }
+            const Match& match() const override { return match0; }
+            const DartJournal& journal() const override { return games; }
+            QString checkoutHintLine() const override { return {}; }
+            const VariantGame* variantGame() const override { return game.get(); }
+        } source;
+        ApplicationInfo info;
+        info.Directory = programDir;
+        OnDemandBigBoard board(info, boardPlugin);
+        board.showFor(nullptr, source);
+        QWidget* window = nullptr;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->objectName() == u"BigBoardWindow")
+                window = top;
+        QVERIFY(window);
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        const QWidget* table = window->findChild<QWidget*>(QStringLiteral("cricketRoom"));
+        QVERIFY(table && table->isVisible());
+        source.game = source.game->throwDart(*Dart::fromCode(u"T20")).after;
+        board.refresh();
+        QCOMPARE(window->findChild<QLabel*>(QStringLiteral("lblBigDarts"))->text(),
+                 QStringLiteral("T20"));
+        window->close();
     }
 
     // The big scoreboard follows the game only once it has been shown: a
