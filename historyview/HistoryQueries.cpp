@@ -147,7 +147,9 @@ QString orderBy(const MatchListing& listing)
         keys << nameAt("1") << nameAt("2") << nameAt("3");
         break;
     case MatchListing::Order::Options:
-        keys << QStringLiteral("m.start_score") << QStringLiteral("m.start_rule")
+        // Each game's matches together, another game's by its options' text.
+        keys << QStringLiteral("m.variant") << QStringLiteral("m.variant_values")
+             << QStringLiteral("m.start_score") << QStringLiteral("m.start_rule")
              << QStringLiteral("m.finish_rule") << QStringLiteral("m.sets_to_win")
              << QStringLiteral("m.legs_to_win");
         break;

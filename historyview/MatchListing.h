@@ -14,7 +14,7 @@ struct MatchListing
     {
         Date,
         Players,  // by the names in the order of throw, in any case
-        Options,  // by the start score, then the rules, sets and legs
+        Options,  // by the game, then the start score, the rules, sets and legs
         Result,   // by how it ended, then who won
         Averages, // by the best three-dart average of the match
         Game      // by the game's registry id

@@ -838,6 +838,11 @@ private slots:
         window.view()->sortByColumn(MatchListModel::GameColumn, Qt::AscendingOrder);
         QTRY_COMPARE(shownIds(window),
                      QStringList({e.unfinished, e.win, e.fourth, e.third, e.second, e.first}));
+        // By options, each game's together: Cricket's by its rules, standard
+        // before cut-throat, then X01's as they were.
+        window.view()->sortByColumn(MatchListModel::OptionsColumn, Qt::AscendingOrder);
+        QTRY_COMPARE(shownIds(window),
+                     QStringList({e.win, e.unfinished, e.fourth, e.second, e.first, e.third}));
 
         GameRecord longer = cricketRecord(
             CricketWin, {{"cricketNumbers", 1}, {"roundLimit", 20}, {"legsToWin", 2}});
@@ -855,12 +860,12 @@ private slots:
         QCOMPARE(headings,
                  QStringList({"Date", "Players", "Options", "Result", "Player 1", "Average 1",
                               "Player 2", "Average 2", "Game", "MPR 1", "MPR 2"}));
-        QCOMPARE(cells(file, 0), QStringList({"2026-03-09T20:00:00+01:00", "Anna, Bob",
-                                              "Cut-throat, 15 to 20 and Bull", "Unfinished", "Anna",
-                                              "", "Bob", "", "Cricket", "6.00", "3.00"}));
-        QCOMPARE(cells(file, 1), QStringList({"2026-03-08T20:00:00+01:00", "Anna, Bob",
+        QCOMPARE(cells(file, 0), QStringList({"2026-03-08T20:00:00+01:00", "Anna, Bob",
                                               "Standard, 15 to 20 and Bull", "Anna won", "Anna", "",
                                               "Bob", "", "Cricket", "7.50", "3.00"}));
+        QCOMPARE(cells(file, 1), QStringList({"2026-03-09T20:00:00+01:00", "Anna, Bob",
+                                              "Cut-throat, 15 to 20 and Bull", "Unfinished", "Anna",
+                                              "", "Bob", "", "Cricket", "6.00", "3.00"}));
         QCOMPARE(cells(file, 2).mid(5), QStringList({"60.00", "Ben", "", "X01", "", ""}));
     }
 
