@@ -3,7 +3,11 @@
 
 #include "VariantRegistry.h"
 
+#include "Bobs27Variant.h"
+#include "ClockVariant.h"
+#include "CountUpVariant.h"
 #include "CricketVariant.h"
+#include "ShanghaiVariant.h"
 #include "X01Variant.h"
 
 #include <QCoreApplication>
@@ -15,7 +19,10 @@ QString GameVariant::displayName() const
 
 const QList<const GameVariant*>& gameVariants()
 {
-    static const QList<const GameVariant*> variants{&x01Variant(), &cricketVariant()};
+    static const QList<const GameVariant*> variants{
+        &x01Variant(),    &cricketVariant(),  &clockVariant(),
+        &bobs27Variant(), &shanghaiVariant(), &countUpVariant(),
+    };
     return variants;
 }
 

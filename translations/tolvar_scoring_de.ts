@@ -2,6 +2,62 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>Bobs27Phrases</name>
+    <message>
+        <source>Double Bull</source>
+        <translation>Doppel-Bull</translation>
+    </message>
+    <message>
+        <source>Double %1</source>
+        <translation>Doppel %1</translation>
+    </message>
+    <message>
+        <source>hit, %1 points</source>
+        <translation>Treffer, %1 Punkte</translation>
+    </message>
+    <message>
+        <source>no hit</source>
+        <translation>kein Treffer</translation>
+    </message>
+    <message>
+        <source>%1 off, out on %2 points</source>
+        <translation>%1 ab, raus mit %2 Punkten</translation>
+    </message>
+    <message>
+        <source>%1 off, %2 points</source>
+        <translation>%1 ab, %2 Punkte</translation>
+    </message>
+    <message>
+        <source>done</source>
+        <translation>fertig</translation>
+    </message>
+    <message>
+        <source>%1 wins</source>
+        <translation>%1 gewinnt</translation>
+    </message>
+    <message>
+        <source>%1, out</source>
+        <extracomment>A turn&apos;s hits called, then that the player is out: &quot;no hits, out&quot;.</extracomment>
+        <translation>%1, raus</translation>
+    </message>
+    <message>
+        <source>%1 to throw at %2.</source>
+        <translation>%1 wirft auf %2.</translation>
+    </message>
+    <message>
+        <source>%1: out at %2.</source>
+        <translation>%1: raus bei %2.</translation>
+    </message>
+    <message>
+        <source>%1: done on %2 points.</source>
+        <translation>%1: fertig mit %2 Punkten.</translation>
+    </message>
+    <message>
+        <source>%1: %2 points, at %3.</source>
+        <translation>%1: %2 Punkte, bei %3.</translation>
+    </message>
+</context>
+<context>
     <name>Calls</name>
     <message>
         <source>zero</source>
@@ -368,6 +424,110 @@
     </message>
 </context>
 <context>
+    <name>ClockPhrases</name>
+    <message>
+        <source>Bull</source>
+        <translation>Bull</translation>
+    </message>
+    <message>
+        <source>done, %1 wins</source>
+        <translation>fertig, %1 gewinnt</translation>
+    </message>
+    <message>
+        <source>on to %1</source>
+        <translation>weiter auf %1</translation>
+    </message>
+    <message>
+        <source>still on %1</source>
+        <translation>weiter bei %1</translation>
+    </message>
+    <message>
+        <source>%1 to throw, round %2.</source>
+        <translation>%1 wirft, Runde %2.</translation>
+    </message>
+    <message>
+        <source>%1: done.</source>
+        <translation>%1: fertig.</translation>
+    </message>
+    <message>
+        <source>%1: on %2.</source>
+        <translation>%1: bei %2.</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Fertig</translation>
+    </message>
+</context>
+<context>
+    <name>ClockSettings</name>
+    <message>
+        <source>Hits</source>
+        <translation>Treffer</translation>
+    </message>
+    <message>
+        <source>&amp;Hits:</source>
+        <translation>&amp;Treffer:</translation>
+    </message>
+    <message>
+        <source>Any</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>Doubles only</source>
+        <translation>Nur Doppel</translation>
+    </message>
+    <message>
+        <source>Trebles only</source>
+        <translation>Nur Triple</translation>
+    </message>
+    <message>
+        <source>Skip on double/treble</source>
+        <translation>Springen bei Doppel/Triple</translation>
+    </message>
+    <message>
+        <source>S&amp;kip on double/treble:</source>
+        <translation>Spr&amp;ingen bei Doppel/Triple:</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Aus</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Ein</translation>
+    </message>
+</context>
+<context>
+    <name>CountUpPhrases</name>
+    <message>
+        <source>%1 scored, %2 points</source>
+        <translation>%1 erzielt, %2 Punkte</translation>
+    </message>
+    <message>
+        <source>no score, %1 points</source>
+        <translation>keine Punkte, %1 Punkte</translation>
+    </message>
+    <message>
+        <source>%1 to throw, round %2 of %3.</source>
+        <translation>%1 wirft, Runde %2 von %3.</translation>
+    </message>
+    <message>
+        <source>%1: %2 points.</source>
+        <translation>%1: %2 Punkte.</translation>
+    </message>
+</context>
+<context>
+    <name>CountUpSettings</name>
+    <message>
+        <source>Rounds</source>
+        <translation>Runden</translation>
+    </message>
+    <message>
+        <source>&amp;Rounds:</source>
+        <translation>R&amp;unden:</translation>
+    </message>
+</context>
+<context>
     <name>CricketPhrases</name>
     <message>
         <source>Double Bullseye</source>
@@ -699,6 +859,22 @@
         <source>X01</source>
         <translation>X01</translation>
     </message>
+    <message>
+        <source>Bob&apos;s 27</source>
+        <translation>Bob&apos;s 27</translation>
+    </message>
+    <message>
+        <source>Around the Clock</source>
+        <translation>Rund um die Uhr</translation>
+    </message>
+    <message>
+        <source>Count-Up</source>
+        <translation>Count-Up</translation>
+    </message>
+    <message>
+        <source>Shanghai</source>
+        <translation>Shanghai</translation>
+    </message>
 </context>
 <context>
     <name>Match</name>
@@ -800,6 +976,91 @@
     <message>
         <source>Random</source>
         <translation>Zufällig</translation>
+    </message>
+</context>
+<context>
+    <name>PracticePhrases</name>
+    <message>
+        <source>Double Bullseye</source>
+        <translation>Doppel-Bull</translation>
+    </message>
+    <message>
+        <source>Bullseye</source>
+        <translation>Single-Bull</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A dart and what it did: &quot;Double 7: on to 9&quot;.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <extracomment>The last two of a list of players&apos; names.</extracomment>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>%1 wins on %2 points</source>
+        <translation>%1 gewinnt mit %2 Punkten</translation>
+    </message>
+    <message>
+        <source>%1 share the win on %2 points</source>
+        <translation>%1 teilen sich den Sieg mit %2 Punkten</translation>
+    </message>
+    <message>
+        <source>no hits</source>
+        <translation>keine Treffer</translation>
+    </message>
+    <message>
+        <source>one hit</source>
+        <translation>ein Treffer</translation>
+    </message>
+    <message>
+        <source>%1 hits</source>
+        <extracomment>A turn&apos;s hits called out: %1 is the number in words (&quot;two&quot;).</extracomment>
+        <translation>%1 Treffer</translation>
+    </message>
+</context>
+<context>
+    <name>ShanghaiPhrases</name>
+    <message>
+        <source>Shanghai, %1 wins</source>
+        <translation>Shanghai, %1 gewinnt</translation>
+    </message>
+    <message>
+        <source>%1 scored, %2 points</source>
+        <translation>%1 erzielt, %2 Punkte</translation>
+    </message>
+    <message>
+        <source>no score, %1 points</source>
+        <translation>keine Punkte, %1 Punkte</translation>
+    </message>
+    <message>
+        <source>Shanghai! %1</source>
+        <extracomment>The caller&apos;s call of a Shanghai, then game shot.</extracomment>
+        <translation>Shanghai! %1</translation>
+    </message>
+    <message>
+        <source>%1 wins with a Shanghai.</source>
+        <translation>%1 gewinnt mit einem Shanghai.</translation>
+    </message>
+    <message>
+        <source>%1 to throw, round %2 of %3.</source>
+        <translation>%1 wirft, Runde %2 von %3.</translation>
+    </message>
+    <message>
+        <source>%1: %2 points.</source>
+        <translation>%1: %2 Punkte.</translation>
+    </message>
+</context>
+<context>
+    <name>ShanghaiSettings</name>
+    <message>
+        <source>Rounds</source>
+        <translation>Runden</translation>
+    </message>
+    <message>
+        <source>&amp;Rounds:</source>
+        <translation>R&amp;unden:</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,62 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl_NL">
 <context>
+    <name>Bobs27Phrases</name>
+    <message>
+        <source>Double Bull</source>
+        <translation>Dubbele bull</translation>
+    </message>
+    <message>
+        <source>Double %1</source>
+        <translation>Dubbel %1</translation>
+    </message>
+    <message>
+        <source>hit, %1 points</source>
+        <translation>raak, %1 punten</translation>
+    </message>
+    <message>
+        <source>no hit</source>
+        <translation>niet raak</translation>
+    </message>
+    <message>
+        <source>%1 off, out on %2 points</source>
+        <translation>%1 eraf, uit met %2 punten</translation>
+    </message>
+    <message>
+        <source>%1 off, %2 points</source>
+        <translation>%1 eraf, %2 punten</translation>
+    </message>
+    <message>
+        <source>done</source>
+        <translation>klaar</translation>
+    </message>
+    <message>
+        <source>%1 wins</source>
+        <translation>%1 wint</translation>
+    </message>
+    <message>
+        <source>%1, out</source>
+        <extracomment>A turn&apos;s hits called, then that the player is out: &quot;no hits, out&quot;.</extracomment>
+        <translation>%1, uit</translation>
+    </message>
+    <message>
+        <source>%1 to throw at %2.</source>
+        <translation>%1 gooit op %2.</translation>
+    </message>
+    <message>
+        <source>%1: out at %2.</source>
+        <translation>%1: uit bij %2.</translation>
+    </message>
+    <message>
+        <source>%1: done on %2 points.</source>
+        <translation>%1: klaar met %2 punten.</translation>
+    </message>
+    <message>
+        <source>%1: %2 points, at %3.</source>
+        <translation>%1: %2 punten, bij %3.</translation>
+    </message>
+</context>
+<context>
     <name>Calls</name>
     <message>
         <source>zero</source>
@@ -368,6 +424,110 @@
     </message>
 </context>
 <context>
+    <name>ClockPhrases</name>
+    <message>
+        <source>Bull</source>
+        <translation>Bull</translation>
+    </message>
+    <message>
+        <source>done, %1 wins</source>
+        <translation>klaar, %1 wint</translation>
+    </message>
+    <message>
+        <source>on to %1</source>
+        <translation>door naar %1</translation>
+    </message>
+    <message>
+        <source>still on %1</source>
+        <translation>nog steeds op %1</translation>
+    </message>
+    <message>
+        <source>%1 to throw, round %2.</source>
+        <translation>%1 gooit, ronde %2.</translation>
+    </message>
+    <message>
+        <source>%1: done.</source>
+        <translation>%1: klaar.</translation>
+    </message>
+    <message>
+        <source>%1: on %2.</source>
+        <translation>%1: op %2.</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Klaar</translation>
+    </message>
+</context>
+<context>
+    <name>ClockSettings</name>
+    <message>
+        <source>Hits</source>
+        <translation>Treffers</translation>
+    </message>
+    <message>
+        <source>&amp;Hits:</source>
+        <translation>&amp;Treffers:</translation>
+    </message>
+    <message>
+        <source>Any</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>Doubles only</source>
+        <translation>Alleen dubbels</translation>
+    </message>
+    <message>
+        <source>Trebles only</source>
+        <translation>Alleen triples</translation>
+    </message>
+    <message>
+        <source>Skip on double/treble</source>
+        <translation>Overslaan bij dubbel/triple</translation>
+    </message>
+    <message>
+        <source>S&amp;kip on double/treble:</source>
+        <translation>&amp;Overslaan bij dubbel/triple:</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Uit</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Aan</translation>
+    </message>
+</context>
+<context>
+    <name>CountUpPhrases</name>
+    <message>
+        <source>%1 scored, %2 points</source>
+        <translation>%1 gescoord, %2 punten</translation>
+    </message>
+    <message>
+        <source>no score, %1 points</source>
+        <translation>geen score, %1 punten</translation>
+    </message>
+    <message>
+        <source>%1 to throw, round %2 of %3.</source>
+        <translation>%1 gooit, ronde %2 van %3.</translation>
+    </message>
+    <message>
+        <source>%1: %2 points.</source>
+        <translation>%1: %2 punten.</translation>
+    </message>
+</context>
+<context>
+    <name>CountUpSettings</name>
+    <message>
+        <source>Rounds</source>
+        <translation>Rondes</translation>
+    </message>
+    <message>
+        <source>&amp;Rounds:</source>
+        <translation>R&amp;ondes:</translation>
+    </message>
+</context>
+<context>
     <name>CricketPhrases</name>
     <message>
         <source>Double Bullseye</source>
@@ -699,6 +859,22 @@
         <source>X01</source>
         <translation>X01</translation>
     </message>
+    <message>
+        <source>Bob&apos;s 27</source>
+        <translation>Bob&apos;s 27</translation>
+    </message>
+    <message>
+        <source>Around the Clock</source>
+        <translation>Rond de klok</translation>
+    </message>
+    <message>
+        <source>Count-Up</source>
+        <translation>Count-Up</translation>
+    </message>
+    <message>
+        <source>Shanghai</source>
+        <translation>Shanghai</translation>
+    </message>
 </context>
 <context>
     <name>Match</name>
@@ -800,6 +976,91 @@
     <message>
         <source>Random</source>
         <translation>Willekeurig</translation>
+    </message>
+</context>
+<context>
+    <name>PracticePhrases</name>
+    <message>
+        <source>Double Bullseye</source>
+        <translation>Dubbele bull</translation>
+    </message>
+    <message>
+        <source>Bullseye</source>
+        <translation>Single bull</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A dart and what it did: &quot;Double 7: on to 9&quot;.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <extracomment>The last two of a list of players&apos; names.</extracomment>
+        <translation>%1 en %2</translation>
+    </message>
+    <message>
+        <source>%1 wins on %2 points</source>
+        <translation>%1 wint met %2 punten</translation>
+    </message>
+    <message>
+        <source>%1 share the win on %2 points</source>
+        <translation>%1 delen de winst met %2 punten</translation>
+    </message>
+    <message>
+        <source>no hits</source>
+        <translation>geen treffers</translation>
+    </message>
+    <message>
+        <source>one hit</source>
+        <translation>één treffer</translation>
+    </message>
+    <message>
+        <source>%1 hits</source>
+        <extracomment>A turn&apos;s hits called out: %1 is the number in words (&quot;two&quot;).</extracomment>
+        <translation>%1 treffers</translation>
+    </message>
+</context>
+<context>
+    <name>ShanghaiPhrases</name>
+    <message>
+        <source>Shanghai, %1 wins</source>
+        <translation>Shanghai, %1 wint</translation>
+    </message>
+    <message>
+        <source>%1 scored, %2 points</source>
+        <translation>%1 gescoord, %2 punten</translation>
+    </message>
+    <message>
+        <source>no score, %1 points</source>
+        <translation>geen score, %1 punten</translation>
+    </message>
+    <message>
+        <source>Shanghai! %1</source>
+        <extracomment>The caller&apos;s call of a Shanghai, then game shot.</extracomment>
+        <translation>Shanghai! %1</translation>
+    </message>
+    <message>
+        <source>%1 wins with a Shanghai.</source>
+        <translation>%1 wint met een Shanghai.</translation>
+    </message>
+    <message>
+        <source>%1 to throw, round %2 of %3.</source>
+        <translation>%1 gooit, ronde %2 van %3.</translation>
+    </message>
+    <message>
+        <source>%1: %2 points.</source>
+        <translation>%1: %2 punten.</translation>
+    </message>
+</context>
+<context>
+    <name>ShanghaiSettings</name>
+    <message>
+        <source>Rounds</source>
+        <translation>Rondes</translation>
+    </message>
+    <message>
+        <source>&amp;Rounds:</source>
+        <translation>R&amp;ondes:</translation>
     </message>
 </context>
 </TS>
