@@ -12,7 +12,7 @@
 // What a screen reader hears and a caller says of Count-Up (context
 // "CountUpPhrases").
 
-// "Treble 20: 60 scored, 142 points", "Miss: no score, 82 points"; the
+// "Triple 20: 60 scored, 142 points", "Miss: no score, 82 points"; the
 // last dart of the game says who won or shares the win.
 QString countUpDartPhrase(const CountUpOutcome& outcome);
 // The turn's score as X01's caller says it; game shot at the end.

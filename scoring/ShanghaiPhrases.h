@@ -13,7 +13,7 @@
 // "ShanghaiPhrases").
 
 // "Double 3: 6 scored, 15 points", "Single 4: no score, 9 points",
-// "Treble 5: Shanghai, Anna wins"; the last dart of the game says who won
+// "Triple 5: Shanghai, Anna wins"; the last dart of the game says who won
 // or shares the win.
 QString shanghaiDartPhrase(const ShanghaiOutcome& outcome);
 // The turn's score as X01's caller says it; "Shanghai!" and game shot.
