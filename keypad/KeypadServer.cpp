@@ -123,6 +123,9 @@ bool KeypadServer::start(bool loopbackOnly, quint16 port)
             {QStringLiteral("/"), {"text/html; charset=utf-8", QStringLiteral("index.html")}},
             {QStringLiteral("/keypad.js"),
              {"text/javascript; charset=utf-8", QStringLiteral("keypad.js")}},
+            {QStringLiteral("/room"), {"text/html; charset=utf-8", QStringLiteral("room.html")}},
+            {QStringLiteral("/room.js"),
+             {"text/javascript; charset=utf-8", QStringLiteral("room.js")}},
             {QStringLiteral("/board.js"),
              {"text/javascript; charset=utf-8", QStringLiteral("board.js")}},
             {QStringLiteral("/keypad.css"),
@@ -162,6 +165,7 @@ bool KeypadServer::start(bool loopbackOnly, quint16 port)
     error_.clear();
     port_ = chosen;
     pairingToken_ = KeypadTokens::newToken();
+    roomToken_ = KeypadTokens::newToken();
     pins_ = PinGuard(KeypadTokens::newPin());
     emit listeningChanged();
     return true;
@@ -179,6 +183,7 @@ void KeypadServer::stop()
     servers_.clear();
     addresses_.clear();
     pairingToken_.clear();
+    roomToken_.clear();
     pins_ = PinGuard();
     if (was) {
         emit listeningChanged();
@@ -199,6 +204,25 @@ QUrl KeypadServer::pageUrl() const
     url.setPath(QStringLiteral("/"));
     url.setFragment(QStringLiteral("t=") + pairingToken_);
     return url;
+}
+
+QUrl KeypadServer::roomUrl() const
+{
+    QUrl url = pageUrl();
+    if (url.isEmpty())
+        return url;
+    url.setPath(QStringLiteral("/room"));
+    // Kept in the address: the room's browser comes back with it by itself.
+    url.setFragment(QStringLiteral("t=") + roomToken_);
+    return url;
+}
+
+int KeypadServer::roomBoards() const
+{
+    int boards = 0;
+    for (const auto& [socket, c] : connections_)
+        boards += c.room;
+    return boards;
 }
 
 QList<KeypadServer::Page> KeypadServer::pages() const
@@ -229,7 +253,7 @@ void KeypadServer::drop(QWebSocket* socket)
     auto it = connections_.find(socket);
     if (it == connections_.end())
         return;
-    const bool paired = it->second.session != nullptr;
+    const bool paired = it->second.session != nullptr || it->second.room;
     connections_.erase(it);
     order_.removeAll(socket);
     socket->disconnect(this);
@@ -301,10 +325,24 @@ void KeypadServer::receive(QWebSocket* socket, const QByteArray& text)
         refuse(socket, message.number, message.reason);
         return;
     }
+    // The room's board only shows: whatever it sends changes nothing.
+    if (c->room) {
+        refuse(socket, message.number,
+               tr("This is the board for the room: it shows the game and changes nothing."));
+        return;
+    }
     switch (message.type) {
     case KeypadMessage::Type::Hello: {
         if (KeypadTokens::sameToken(message.token, pairingToken_)) {
             pair(*c, message.number, nullptr);
+            return;
+        }
+        if (KeypadTokens::sameToken(message.token, roomToken_)) {
+            c->room = true;
+            send(socket, json({{QStringLiteral("type"), QStringLiteral("watching")},
+                               {QStringLiteral("n"), double(message.number)}}));
+            send(socket, stateMessage());
+            emit pagesChanged();
             return;
         }
         for (const std::shared_ptr<Session>& s : sessions_) {
@@ -478,7 +516,8 @@ void KeypadServer::broadcastState()
 {
     const QByteArray state = stateMessage();
     for (QWebSocket* socket : order_) {
-        if (connections_.at(socket).session)
+        const Connection& c = connections_.at(socket);
+        if (c.session || c.room)
             send(socket, state);
     }
 }

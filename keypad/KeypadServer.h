@@ -63,6 +63,12 @@ public:
     // which a browser never sends.
     QUrl pageUrl() const;
 
+    // The room's board: a page that shows the game and changes nothing, by
+    // a token of its own, kept after '#' as the page's is.
+    QUrl roomUrl() const;
+    // The room's boards connected now.
+    int roomBoards() const;
+
     // The paired pages connected now, in the order they paired.
     QList<Page> pages() const;
     // Ends that phone's access at once: its token is no longer taken.
@@ -89,6 +95,7 @@ private:
         QString address;
         RateLimit rate;
         Session* session = nullptr; // null until paired
+        bool room = false;          // the room's board, which only watches
     };
 
     void takeConnections();
@@ -110,6 +117,7 @@ private:
     quint16 port_ = 0;
     QString error_;
     QString pairingToken_;
+    QString roomToken_;
     PinGuard pins_;
     QElapsedTimer clock_;
     int nextPage_ = 1;

@@ -27,6 +27,9 @@ QByteArray fillIn(const QByteArray& page)
     const QList<QPair<const char*, QString>> texts{
         {"lang", language.isEmpty() ? QStringLiteral("en") : language.left(2)},
         {"title", tr("Keypad - Tolvar")},
+        {"roomTitle", tr("Board - Tolvar")},
+        {"roomUnpaired", tr("This board's address is no longer taken: open the room's address "
+                            "shown in Tolvar's Phone Keypad window.")},
         {"single", tr("Single")},
         {"double", tr("Double")},
         {"treble", tr("Treble")},

@@ -43,6 +43,16 @@ KeypadWindow::KeypadWindow(KeypadServer& server, QSettings& options, QWidget* pa
     address_->setWordWrap(true);
     layout->addWidget(address_);
 
+    // The room's board is opened by typing its address, token and all, into
+    // a television's browser: selectable, never a QR code.
+    room_ = new QLabel(this);
+    room_->setObjectName(QStringLiteral("lblKeypadRoomAddress"));
+    room_->setTextFormat(Qt::PlainText);
+    room_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    room_->setFocusPolicy(Qt::StrongFocus);
+    room_->setWordWrap(true);
+    layout->addWidget(room_);
+
     pin_ = new QLabel(this);
     pin_->setObjectName(QStringLiteral("lblKeypadPin"));
     pin_->setTextFormat(Qt::PlainText);
@@ -62,6 +72,10 @@ KeypadWindow::KeypadWindow(KeypadServer& server, QSettings& options, QWidget* pa
     phones->setObjectName(QStringLiteral("grpKeypadPhones"));
     phonesLayout_ = new QVBoxLayout(phones);
     noPhones_ = new QLabel(tr("No phone is connected."), phones);
+    roomBoards_ = new QLabel(phones);
+    roomBoards_->setObjectName(QStringLiteral("lblKeypadRoomBoards"));
+    roomBoards_->setTextFormat(Qt::PlainText);
+    phonesLayout_->addWidget(roomBoards_);
     noPhones_->setObjectName(QStringLiteral("lblKeypadNoPhones"));
     phonesLayout_->addWidget(noPhones_);
     phones_ = new QWidget(phones);
@@ -120,6 +134,8 @@ void KeypadWindow::refresh()
         plain.setFragment(QString());
         address_->setText(tr("Address: %1").arg(plain.toString()));
         pin_->setText(tr("PIN: %1").arg(server_.pin()));
+        room_->setText(tr("Board for the room, to watch only: %1")
+                           .arg(server_.roomUrl().toString(QUrl::FullyEncoded)));
         QStringList where;
         for (const QHostAddress& address : server_.addresses())
             where << address.toString();
@@ -131,6 +147,7 @@ void KeypadWindow::refresh()
         qr_->setAccessibleName(QString());
         address_->setText(QString());
         pin_->setText(QString());
+        room_->setText(QString());
         listening_->setText(server_.error().isEmpty()
                                 ? tr("Stopped: nothing listens, and no phone has access.")
                                 : server_.error());
@@ -138,6 +155,7 @@ void KeypadWindow::refresh()
     qr_->setVisible(on);
     address_->setVisible(on);
     pin_->setVisible(on);
+    room_->setVisible(on);
     showPages();
 }
 
@@ -171,4 +189,7 @@ void KeypadWindow::showPages()
         layout->addWidget(row);
     }
     noPhones_->setVisible(pages.isEmpty());
+    const int boards = server_.roomBoards();
+    roomBoards_->setText(tr("Boards for the room open now: %1").arg(boards));
+    roomBoards_->setVisible(boards > 0);
 }

@@ -13,7 +13,7 @@ class QSettings;
 class QVBoxLayout;
 
 // "Phone Keypad - Tolvar": the QR code of the page's address, the address
-// as text, the PIN, where it listens, the phones connected now, each with
+// as text, the room board's address, the PIN, where it listens, the phones connected now, each with
 // Disconnect, Stop (or Start again) and "Start with Tolvar". Closing it
 // only hides it; the server goes on until Stop.
 class KeypadWindow : public QWidget
@@ -40,6 +40,8 @@ private:
     QLabel* qr_ = nullptr;
     QLabel* address_ = nullptr;
     QLabel* pin_ = nullptr;
+    QLabel* room_ = nullptr;
+    QLabel* roomBoards_ = nullptr;
     QLabel* listening_ = nullptr;
     QLabel* noPhones_ = nullptr;
     QWidget* phones_ = nullptr;

@@ -147,6 +147,7 @@ private slots:
     void servesThePageOnLoopback();
     void pairsByTokenAndEntersDarts();
     void cricketStateCarriesTheMarksTable();
+    void roomBoardWatchesAndChangesNothing();
     void repeatedNumberAnsweredNotAppliedTwice();
     void refusalsLeaveTheGame_data();
     void refusalsLeaveTheGame();
@@ -394,7 +395,9 @@ void TestKeypad::servesThePageOnLoopback()
     QCOMPARE(server.pageUrl().host(), QStringLiteral("127.0.0.1"));
     QVERIFY(server.pageUrl().fragment().startsWith(QLatin1String("t=")));
     QNetworkAccessManager network;
-    for (const QString& path : {QStringLiteral("/"), QStringLiteral("/keypad.js")}) {
+    for (const QString& path :
+         {QStringLiteral("/"), QStringLiteral("/keypad.js"), QStringLiteral("/room"),
+          QStringLiteral("/room.js"), QStringLiteral("/board.js")}) {
         QNetworkReply* reply = network.get(QNetworkRequest(
             QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(server.port()).arg(path))));
         QSignalSpy done(reply, &QNetworkReply::finished);
@@ -513,6 +516,61 @@ void TestKeypad::cricketStateCarriesTheMarksTable()
     QVERIFY(source.g.game.newMatch(MatchSettings()));
     QTRY_VERIFY(!page.lastState().contains(QLatin1String("game")));
     QCOMPARE(page.lastState()[QLatin1String("players")][0][QLatin1String("score")].toInt(), 301);
+}
+
+void TestKeypad::roomBoardWatchesAndChangesNothing()
+{
+    Source source;
+    KeypadServer server(source);
+    QVERIFY(server.start(true, 0));
+    const QUrl room = server.roomUrl();
+    QCOMPARE(room.path(), QStringLiteral("/room"));
+    const QString roomToken = room.fragment().mid(2);
+    QVERIFY(roomToken != server.pageUrl().fragment().mid(2));
+    Page phone(server);
+    phone.send({{QStringLiteral("type"), QStringLiteral("hello")},
+                {QStringLiteral("token"), server.pageUrl().fragment().mid(2)}},
+               QStringLiteral("paired"));
+    Page board(server);
+    board.send(
+        {{QStringLiteral("type"), QStringLiteral("hello")}, {QStringLiteral("token"), roomToken}},
+        QStringLiteral("watching"));
+    QCOMPARE(board.waitFor(QStringLiteral("state"), 0)[QLatin1String("thrower")].toInt(), 1);
+    // It is no phone: not listed, and given no token to come back as one.
+    QCOMPARE(server.pages().size(), 1);
+    QCOMPARE(server.roomBoards(), 1);
+
+    // Whatever it sends is refused, and the game is as it was.
+    phone.send(dart(QStringLiteral("T20")), QStringLiteral("ack"));
+    QTRY_COMPARE(board.lastState()[QLatin1String("turnTotal")].toInt(), 60);
+    const QList<QJsonObject> asks{
+        dart(QStringLiteral("T20")),
+        {{QStringLiteral("type"), QStringLiteral("undo")}},
+        {{QStringLiteral("type"), QStringLiteral("pin")}, {QStringLiteral("pin"), server.pin()}},
+        {{QStringLiteral("type"), QStringLiteral("hello")},
+         {QStringLiteral("token"), server.pageUrl().fragment().mid(2)}},
+    };
+    for (const QJsonObject& ask : asks) {
+        QVERIFY(
+            board.send(ask, QStringLiteral("refused"))[QLatin1String("reason")].toString().contains(
+                QLatin1String("changes nothing")));
+    }
+    QCOMPARE(source.g.game.match().DartCount(), qint16(1));
+    QCOMPARE(source.g.game.match().TurnScore, 60);
+    QCOMPARE(server.pages().size(), 1);
+
+    // Stop ends it, and the next start's room address is another.
+    QSignalSpy closed(&board.socket, &QWebSocket::disconnected);
+    server.stop();
+    QVERIFY(closed.wait(5000));
+    QCOMPARE(server.roomBoards(), 0);
+    QVERIFY(server.start(true, 0));
+    QVERIFY(server.roomUrl().fragment().mid(2) != roomToken);
+    Page late(server);
+    late.send(
+        {{QStringLiteral("type"), QStringLiteral("hello")}, {QStringLiteral("token"), roomToken}},
+        QStringLiteral("unpaired"));
+    QCOMPARE(server.roomBoards(), 0);
 }
 
 void TestKeypad::repeatedNumberAnsweredNotAppliedTwice()
@@ -767,6 +825,8 @@ void TestKeypad::windowShowsPairingAndPhones()
     const auto* address = window.findChild<QLabel*>(QStringLiteral("lblKeypadAddress"));
     // The address says where to go; the token is the QR code's alone.
     QCOMPARE(address->text(), QStringLiteral("Address: http://127.0.0.1:%1/").arg(server.port()));
+    QCOMPARE(window.findChild<QLabel*>(QStringLiteral("lblKeypadRoomAddress"))->text(),
+             QStringLiteral("Board for the room, to watch only: ") + server.roomUrl().toString());
     QCOMPARE(window.findChild<QLabel*>(QStringLiteral("lblKeypadPin"))->text(),
              QStringLiteral("PIN: ") + server.pin());
     QVERIFY(window.findChild<QLabel*>(QStringLiteral("lblKeypadListening"))

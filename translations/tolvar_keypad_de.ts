@@ -70,6 +70,10 @@
         <source>There is nothing to undo, or a message is open on the computer.</source>
         <translation>Es gibt nichts rückgängig zu machen, oder am Computer ist eine Meldung offen.</translation>
     </message>
+    <message>
+        <source>This is the board for the room: it shows the game and changes nothing.</source>
+        <translation>Dies ist die Anzeigetafel für den Raum: Sie zeigt das Spiel und ändert nichts.</translation>
+    </message>
 </context>
 <context>
     <name>KeypadTexts</name>
@@ -209,6 +213,14 @@
         <source>%1 points</source>
         <translation>%1 Punkte</translation>
     </message>
+    <message>
+        <source>Board - Tolvar</source>
+        <translation>Anzeigetafel - Tolvar</translation>
+    </message>
+    <message>
+        <source>This board&apos;s address is no longer taken: open the room&apos;s address shown in Tolvar&apos;s Phone Keypad window.</source>
+        <translation>Die Adresse dieser Anzeigetafel gilt nicht mehr: Öffnen Sie die Adresse für den Raum, die Tolvars Fenster Handy-Tastenfeld zeigt.</translation>
+    </message>
 </context>
 <context>
     <name>KeypadWindow</name>
@@ -275,6 +287,14 @@
     <message>
         <source>Disconnect %1</source>
         <translation>%1 trennen</translation>
+    </message>
+    <message>
+        <source>Board for the room, to watch only: %1</source>
+        <translation>Anzeigetafel für den Raum, nur zum Zuschauen: %1</translation>
+    </message>
+    <message>
+        <source>Boards for the room open now: %1</source>
+        <translation>Jetzt offene Anzeigetafeln für den Raum: %1</translation>
     </message>
 </context>
 </TS>

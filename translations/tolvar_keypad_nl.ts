@@ -70,6 +70,10 @@
         <source>There is nothing to undo, or a message is open on the computer.</source>
         <translation>Er is niets ongedaan te maken, of op de computer staat een melding open.</translation>
     </message>
+    <message>
+        <source>This is the board for the room: it shows the game and changes nothing.</source>
+        <translation>Dit is het scorebord voor de zaal: het toont het spel en verandert niets.</translation>
+    </message>
 </context>
 <context>
     <name>KeypadTexts</name>
@@ -209,6 +213,14 @@
         <source>%1 points</source>
         <translation>%1 punten</translation>
     </message>
+    <message>
+        <source>Board - Tolvar</source>
+        <translation>Scorebord - Tolvar</translation>
+    </message>
+    <message>
+        <source>This board&apos;s address is no longer taken: open the room&apos;s address shown in Tolvar&apos;s Phone Keypad window.</source>
+        <translation>Het adres van dit scorebord geldt niet meer: open het adres voor de zaal dat het venster Telefoontoetsenblok van Tolvar toont.</translation>
+    </message>
 </context>
 <context>
     <name>KeypadWindow</name>
@@ -275,6 +287,14 @@
     <message>
         <source>Disconnect %1</source>
         <translation>%1 verbreken</translation>
+    </message>
+    <message>
+        <source>Board for the room, to watch only: %1</source>
+        <translation>Scorebord voor de zaal, alleen om te kijken: %1</translation>
+    </message>
+    <message>
+        <source>Boards for the room open now: %1</source>
+        <translation>Scoreborden voor de zaal die nu open zijn: %1</translation>
     </message>
 </context>
 </TS>

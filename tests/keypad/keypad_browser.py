@@ -7,6 +7,11 @@ Reads commands on stdin and answers each with one line on stdout, "ok ..."
 or "fail ...":
 
   open NAME URL          a browser of its own at a phone's size, at URL
+  room NAME URL          a browser of its own at a television's size, at the
+                         room's URL, once it shows a state
+  roomsend NAME          from the room page's origin, with its token: a
+                         hello, then a dart, an Undo and a PIN; answers
+                         what came back
   tap NAME ID            clicks the element with that id
   pin NAME DIGITS        types the PIN and pairs
   wait NAME JSON         until the page shows that state (as JSON)
@@ -39,15 +44,15 @@ browsers = {}
 folders = []
 
 
-def start():
+def start(size="390,844"):
     options = webdriver.ChromeOptions()
     folder = tempfile.mkdtemp(prefix="tolvar-chromium-")
     folders.append(folder)
     for flag in ("--headless", "--disable-gpu", "--no-first-run",
                  "--disable-background-networking", "--disable-component-update",
                  "--disable-sync", "--user-data-dir=" + folder,
-                 # A phone held upright.
-                 "--window-size=390,844"):
+                 # A phone held upright, unless asked otherwise.
+                 "--window-size=" + size):
         options.add_argument(flag)
     if os.geteuid() == 0:
         # Chromium's sandbox will not start as root.
@@ -72,8 +77,10 @@ def shown(driver):
                 turn: document.getElementById('turnDarts').textContent,
                 total: document.getElementById('turnTotal').textContent,
                 hint: document.getElementById('hint').textContent,
-                keys: !document.getElementById('keys').hidden,
-                pinForm: !document.getElementById('pinForm').hidden,
+                keys: !!document.getElementById('keys') &&
+                      !document.getElementById('keys').hidden,
+                pinForm: !!document.getElementById('pinForm') &&
+                         !document.getElementById('pinForm').hidden,
                 status: document.getElementById('status').textContent};""")
 
 
@@ -100,6 +107,26 @@ def cricket(driver):
                 turn: document.getElementById('turnDarts').textContent,
                 total: document.getElementById('turnTotal').textContent,
                 hint: document.getElementById('hint').textContent};""")
+
+
+ROOMSEND = """
+const done = arguments[arguments.length - 1];
+const token = /t=([A-Za-z0-9_-]+)/.exec(location.hash)[1];
+const socket = new WebSocket('ws://' + location.host + '/ws');
+const answers = [];
+socket.onmessage = (e) => {
+    const m = JSON.parse(e.data);
+    if (m.type === 'state') return;
+    answers.push(m);
+    if (answers.length === 4) { socket.close(); done(answers); }
+};
+socket.onopen = () => {
+    socket.send(JSON.stringify({type: 'hello', n: 1, token: token}));
+    socket.send(JSON.stringify({type: 'dart', n: 2, code: 'T20'}));
+    socket.send(JSON.stringify({type: 'undo', n: 3}));
+    socket.send(JSON.stringify({type: 'pin', n: 4, pin: '0000'}));
+};
+"""
 
 
 RAW = """
@@ -140,7 +167,15 @@ def run(words):
         WebDriverWait(driver, WAIT).until(
             lambda d: shown(d)["keys"] or shown(d)["pinForm"])
         return json.dumps(shown(driver))
+    if command == "room":
+        driver = browsers[name] = start("1280,720")
+        driver.set_script_timeout(WAIT)
+        driver.get(words[2])
+        WebDriverWait(driver, WAIT).until(lambda d: state_of(d) is not None)
+        return json.dumps(shown(driver))
     driver = browsers[name]
+    if command == "roomsend":
+        return json.dumps(driver.execute_async_script(ROOMSEND))
     if command == "tap":
         driver.find_element(By.ID, words[2]).click()
         return ""

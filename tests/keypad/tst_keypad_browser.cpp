@@ -87,6 +87,7 @@ private slots:
     void cleanupTestCase();
     void legByTaps();
     void hostileNameShownAsText();
+    void roomBoardFollowsAndChangesNothing();
     void badFramesAndFloodChangeNothing();
     void exampleClientEntersDarts();
     void wrongTokenAndWrongPins();
@@ -257,6 +258,53 @@ void TestKeypadBrowser::hostileNameShownAsText()
     QCOMPARE(markup[QLatin1String("alert")].toBool(), false);
 }
 
+void TestKeypadBrowser::roomBoardFollowsAndChangesNothing()
+{
+    // Opened by the address the window shows, token and all.
+    const auto* label = host_->window()->findChild<QLabel*>(QStringLiteral("lblKeypadRoomAddress"));
+    QVERIFY(label && label->isVisible());
+    const QString shownAddress = label->text();
+    const QString address = shownAddress.mid(shownAddress.indexOf(QLatin1String("http://")));
+    QCOMPARE(address, server()->roomUrl().toString());
+    bool ok = false;
+    QJsonObject shown = browsers_->askJson(QStringLiteral("room room %1").arg(address), &ok);
+    QVERIFY(ok);
+    QVERIFY(!shown[QLatin1String("keys")].toBool());
+    QCOMPARE(server()->pages().size(), 2);
+    QTRY_COMPARE(server()->roomBoards(), 1);
+    pageEqualsBoard(QStringLiteral("room"));
+    // The hostile name of the last step, as text there too.
+    const QJsonObject markup = browsers_->askJson(QStringLiteral("markup room"), &ok);
+    QVERIFY(ok);
+    QCOMPARE(markup[QLatin1String("extra")].toInt(), 0);
+    QCOMPARE(markup[QLatin1String("alert")].toBool(), false);
+
+    // A phone's dart shows on the room's board, with the turn and the hint.
+    QSignalSpy taken(&w_->form.game(), &Game::journalChanged);
+    tap(QStringLiteral("phone"), QStringLiteral("kindT"));
+    tap(QStringLiteral("phone"), QStringLiteral("key19"));
+    QVERIFY(!taken.isEmpty() || taken.wait(20000));
+    pageEqualsBoard(QStringLiteral("room"));
+    shown = browsers_->askJson(QStringLiteral("shown room"), &ok);
+    QVERIFY(ok);
+    QVERIFY(shown[QLatin1String("turn")].toString().endsWith(QLatin1String("T19")));
+
+    // What the room's page sends is refused, and changes nothing.
+    const QByteArray before = server()->stateMessage();
+    const QJsonArray answers = browsers_->askArray(QStringLiteral("roomsend room"), &ok);
+    QVERIFY(ok);
+    QCOMPARE(answers.size(), 4);
+    QCOMPARE(answers[0][QLatin1String("type")].toString(), QStringLiteral("watching"));
+    for (int i = 1; i < 4; ++i) {
+        QCOMPARE(answers[i][QLatin1String("type")].toString(), QStringLiteral("refused"));
+        QVERIFY(answers[i][QLatin1String("reason")].toString().contains(
+            QLatin1String("changes nothing")));
+    }
+    QCOMPARE(server()->stateMessage(), before);
+    QCOMPARE(server()->pages().size(), 2);
+    pageEqualsBoard(QStringLiteral("room"));
+}
+
 void TestKeypadBrowser::badFramesAndFloodChangeNothing()
 {
     const QByteArray before = server()->stateMessage();
@@ -390,6 +438,14 @@ void TestKeypadBrowser::cricketTableByTaps()
              (QJsonArray{QStringLiteral("20"), QStringLiteral("0")}));
     QCOMPARE(table[QLatin1String("turn")].toString(), QStringLiteral("T20"));
     QCOMPARE(table[QLatin1String("throwing")].toArray(), (QJsonArray{false, true}));
+    // The room's board shows the same table.
+    pageEqualsBoard(QStringLiteral("room"));
+    const QJsonObject room = browsers_->askJson(QStringLiteral("cricket room"), &ok);
+    QVERIFY(ok);
+    QVERIFY(room[QLatin1String("shown")].toBool());
+    QCOMPARE(room[QLatin1String("rows")], table[QLatin1String("rows")]);
+    QCOMPARE(room[QLatin1String("names")], table[QLatin1String("names")]);
+    QCOMPARE(room[QLatin1String("points")], table[QLatin1String("points")]);
 }
 
 QTEST_MAIN(TestKeypadBrowser)
