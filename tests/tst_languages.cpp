@@ -262,9 +262,22 @@ private slots:
         if (auto* main = qobject_cast<QMainWindow*>(shown.get()))
             for (QAction* menu : main->menuBar()->actions())
                 keys << menu->text();
-        for (QWidget* widget : shown->findChildren<QWidget*>())
-            keys << textOf(widget);
-        QStringList shared = sharedAccessKeys(keys);
+        QStringList shared;
+        if (auto* dialog = qobject_cast<NewMatchDialog*>(shown.get())) {
+            // Each game's options, with the choice of game, as each shows.
+            for (int game = 0; game < dialog->gameChoice()->count(); ++game) {
+                dialog->gameChoice()->setCurrentIndex(game);
+                QStringList shownKeys;
+                for (QWidget* widget : shown->findChildren<QWidget*>())
+                    if (widget->isVisibleTo(dialog))
+                        shownKeys << textOf(widget);
+                shared << sharedAccessKeys(shownKeys);
+            }
+        } else {
+            for (QWidget* widget : shown->findChildren<QWidget*>())
+                keys << textOf(widget);
+        }
+        shared << sharedAccessKeys(keys);
         for (const QMenu* menu : shown->findChildren<QMenu*>()) {
             QStringList entries;
             for (const QAction* action : menu->actions())

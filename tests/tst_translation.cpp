@@ -150,7 +150,8 @@ private slots:
         // The title is the help collection's, translated with the topics.
         QTest::newRow("help window") << "help" << QStringList{"HelpWindow title"};
         // Who throws first is chosen by the players' names.
-        QTest::newRow("New Match dialog") << "new match" << QStringList{"firstThrower choice"};
+        QTest::newRow("New Match dialog")
+            << "new match" << QStringList{"firstThrower choice", "cricket_firstThrower choice"};
     }
     void windows()
     {

@@ -314,6 +314,14 @@ Es würde als Klartext gespeichert.</translation>
         <source>Player &amp;%1:</source>
         <translation>Spieler &amp;%1:</translation>
     </message>
+    <message>
+        <source>Game</source>
+        <translation>Spiel</translation>
+    </message>
+    <message>
+        <source>&amp;Game:</source>
+        <translation>S&amp;piel:</translation>
+    </message>
 </context>
 <context>
     <name>PreferencesDialog</name>

@@ -314,6 +314,14 @@ het zou als platte tekst worden opgeslagen.</translation>
         <source>Player &amp;%1:</source>
         <translation>Speler &amp;%1:</translation>
     </message>
+    <message>
+        <source>Game</source>
+        <translation>Spel</translation>
+    </message>
+    <message>
+        <source>&amp;Game:</source>
+        <translation>S&amp;pel:</translation>
+    </message>
 </context>
 <context>
     <name>PreferencesDialog</name>

@@ -22,7 +22,10 @@
 #include "ScoreboardWidget.h"
 #include "ScoresheetHost.h"
 #include "Twips.h"
+#include "VariantRegistry.h"
+#include "VariantStore.h"
 #include "WindowPlacement.h"
+#include "X01Variant.h"
 
 #include <QAction>
 #include <QApplication>
@@ -39,6 +42,15 @@
 #include <QWindow>
 
 namespace {
+
+// The game New Match started last, by its variant's id; X01 when none is
+// saved or the id names no game this build knows.
+constexpr const char* kSavedVariant = "match/variant";
+const GameVariant& savedVariant(const QSettings& store)
+{
+    const GameVariant* found = findVariant(store.value(QLatin1String(kSavedVariant)).toString());
+    return found ? *found : x01Variant();
+}
 
 // Passes every question on; a match's summary is shown to the room too,
 // for as long as it is open.
@@ -144,10 +156,13 @@ Form1::Form1(ApplicationInfo& info, Dialogs& dialogs, HelpAbout& helpAbout,
             bigBoard_->showDart(dart);
     });
 
-    // The first game is already the saved match; with none saved it is set
-    // up exactly as it always was.
+    // The first game is already the saved match, of the game chosen last;
+    // with none saved it is set up exactly as it always was.
+    const GameVariant& savedGame = options_ ? savedVariant(*options_) : x01Variant();
     const MatchSettings saved = options_ ? readMatchSettings(*options_) : MatchSettings();
-    if (saved == game_->settings())
+    if (&savedGame != &x01Variant())
+        game_->newMatch(savedGame, readVariantValues(*options_, savedGame), {});
+    else if (saved == game_->settings())
         game_->SetUpGame();
     else
         game_->newMatch(saved);
@@ -384,17 +399,41 @@ void Form1::mnuFileNewMatchClick()
 {
     if (!newMatch_)
         return;
-    QStringList names;
-    for (const MatchPlayer& player : game_->match().players)
-        names << player.name;
+    const VariantGame* other = game_->variantGame();
+    NewMatchOffer offer;
+    if (other) {
+        offer.names = other->progress().names;
+    } else {
+        for (const MatchPlayer& player : game_->match().players)
+            offer.names << player.name;
+    }
     if (options_)
-        names = offeredNames(names, readMatchNames(*options_));
-    const std::optional<NewMatchChoice> chosen =
-        newMatch_->askNewMatch(this, game_->settings(), names);
-    // Only a match the players went on to start is remembered.
-    if (!chosen || !game_->newMatch(chosen->settings, chosen->names) || !options_)
+        offer.names = offeredNames(offer.names, readMatchNames(*options_));
+    // Each game opens on its options as last chosen, the one in play on its own.
+    offer.settings = other && options_ ? readMatchSettings(*options_) : game_->settings();
+    offer.variant = &game_->variant();
+    for (const GameVariant* variant : gameVariants()) {
+        if (variant == &x01Variant())
+            continue;
+        if (variant == offer.variant)
+            offer.values.insert(QLatin1String(variant->id), game_->variantValues());
+        else if (options_)
+            offer.values.insert(QLatin1String(variant->id), readVariantValues(*options_, *variant));
+    }
+    const std::optional<NewMatchChoice> chosen = newMatch_->askNewMatch(this, offer);
+    if (!chosen)
         return;
-    writeMatchSettings(*options_, chosen->settings);
+    const bool started = chosen->isX01()
+                             ? game_->newMatch(chosen->settings, chosen->names)
+                             : game_->newMatch(*chosen->variant, chosen->values, chosen->names);
+    // Only a match the players went on to start is remembered.
+    if (!started || !options_)
+        return;
+    if (chosen->isX01())
+        writeMatchSettings(*options_, chosen->settings);
+    else
+        writeVariantValues(*options_, *chosen->variant, chosen->values);
+    options_->setValue(QLatin1String(kSavedVariant), QLatin1String(chosen->variant->id));
     writeMatchNames(*options_, chosen->names);
     options_->sync();
 }

@@ -10,16 +10,18 @@
 #include <QRandomGenerator>
 
 std::optional<NewMatchChoice> QtNewMatchPrompt::askNewMatch(QWidget* owner,
-                                                            const MatchSettings& current,
-                                                            const QStringList& names)
+                                                            const NewMatchOffer& offer)
 {
-    NewMatchDialog dialog(current, names, owner);
+    NewMatchDialog dialog(offer, owner);
     if (names_)
         dialog.setKnownNames(names_());
     dialog.setWindowModality(Qt::ApplicationModal);
     dialog.adjustSize();
     centreOn(&dialog, owner);
     while (dialog.exec() == QDialog::Accepted) {
+        // Another game's first thrower is one of its players already.
+        if (&dialog.variant() != &x01Variant())
+            return NewMatchChoice(dialog.variant(), dialog.values(), dialog.names());
         NewMatchChoice chosen(dialog.settings(), dialog.names());
         MatchSettings& settings = chosen.settings;
         if (settings.firstThrow == FirstThrow::Random) {

@@ -13,8 +13,8 @@
 class QtNewMatchPrompt : public NewMatchPrompt
 {
 public:
-    std::optional<NewMatchChoice> askNewMatch(QWidget* owner, const MatchSettings& current,
-                                              const QStringList& names) override;
+    using NewMatchPrompt::askNewMatch;
+    std::optional<NewMatchChoice> askNewMatch(QWidget* owner, const NewMatchOffer& offer) override;
 
     // The names the name fields offer to complete what is typed, asked for
     // each time the dialog opens; without it they complete nothing.

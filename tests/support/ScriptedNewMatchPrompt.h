@@ -17,15 +17,17 @@ public:
     {
         MatchSettings current;
         QStringList names;
+        const GameVariant* variant = nullptr;
+        QHash<QString, VariantValues> values;
     };
 
     QQueue<std::optional<NewMatchChoice>> answers;
     QList<Call> calls;
 
-    std::optional<NewMatchChoice> askNewMatch(QWidget*, const MatchSettings& current,
-                                              const QStringList& names) override
+    using NewMatchPrompt::askNewMatch;
+    std::optional<NewMatchChoice> askNewMatch(QWidget*, const NewMatchOffer& offer) override
     {
-        calls.append({current, names});
+        calls.append({offer.settings, offer.names, offer.variant, offer.values});
         return answers.isEmpty() ? std::nullopt : answers.dequeue();
     }
 };
