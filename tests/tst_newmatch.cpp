@@ -5,6 +5,7 @@
 // dialog, and the main window starting a match from it and remembering it
 // for the next run.
 
+#include "CricketVariant.h"
 #include "FindControl.h"
 #include "Form1.h"
 #include "GameTexts.h"
@@ -16,6 +17,8 @@
 #include "RecordingHelpAbout.h"
 #include "ScriptedNewMatchPrompt.h"
 #include "ScriptedProgram.h"
+#include "VariantRegistry.h"
+#include "VariantStore.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -105,6 +108,39 @@ QLabel* labelOf(const QWidget& dialog, const QWidget* control)
         if (label->buddy() == control)
             return label;
     return nullptr;
+}
+
+// A Cricket match as a league plays it: cut-throat, 10 up, a limit of 20
+// rounds, three legs a set, two sets, three players and the second first.
+VariantValues cricketLeague()
+{
+    return {{QStringLiteral("cricketRule"), 1}, {QStringLiteral("cricketNumbers"), 1},
+            {QStringLiteral("roundLimit"), 20}, {QStringLiteral("legsToWin"), 3},
+            {QStringLiteral("setsToWin"), 2},   {QStringLiteral("players"), 3},
+            {QStringLiteral("firstThrower"), 2}};
+}
+
+// Each option's control of a game, X01's by matchOptions().
+QList<QWidget*> controlsOf(const NewMatchDialog& dialog, const GameVariant& game)
+{
+    QList<QWidget*> out;
+    if (&game == &x01Variant()) {
+        for (const MatchOption& option : matchOptions())
+            out << dialog.control(option.key);
+    } else {
+        for (const VariantOption& option : game.options())
+            out << dialog.control(game, option.key);
+    }
+    return out;
+}
+
+NewMatchOffer cricketOffer(const VariantValues& values, const QStringList& names)
+{
+    NewMatchOffer offer;
+    offer.names = names;
+    offer.variant = &cricketVariant();
+    offer.values.insert(QStringLiteral("cricket"), values);
+    return offer;
 }
 
 } // namespace
@@ -584,6 +620,320 @@ private slots:
         NewMatchDialog dialog(p.prompt.calls.last().current, p.prompt.calls.last().names);
         QCOMPARE(qobject_cast<QComboBox*>(dialog.control("firstThrower"))->currentText(),
                  QStringLiteral("Bull-off"));
+    }
+
+    // The game comes first, X01 unless chosen otherwise, above every option.
+    void gameChoice()
+    {
+        NewMatchDialog dialog(MatchSettings(), {"Anna", "Bob"});
+        QComboBox* game = dialog.gameChoice();
+        QCOMPARE(game->objectName(), QStringLiteral("game"));
+        QCOMPARE(game->accessibleName(), QStringLiteral("Game"));
+        QVERIFY(game->focusPolicy() & Qt::TabFocus);
+        QVERIFY(labelOf(dialog, game));
+        QCOMPARE(labelOf(dialog, game)->text(), QStringLiteral("&Game:"));
+        QCOMPARE(comboItems(game), QStringList({"X01", "Cricket"}));
+        QCOMPARE(game->currentText(), QStringLiteral("X01"));
+        QCOMPARE(&dialog.variant(), &x01Variant());
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        for (int chosen = 0; chosen < game->count(); ++chosen) {
+            game->setCurrentIndex(chosen);
+            for (QWidget* control : controlsOf(dialog, *gameVariants().at(chosen)))
+                QVERIFY2(control->mapTo(&dialog, QPoint()).y() > game->mapTo(&dialog, QPoint()).y(),
+                         qPrintable(control->objectName()));
+        }
+    }
+
+    // Only the chosen game's options show; X01's start no darts can finish
+    // holds back no Cricket match, and the names typed go along.
+    void showsTheChosenGamesOptionsOnly()
+    {
+        NewMatchDialog dialog(MatchSettings(), {"Anna", "Bob"});
+        const auto wrongOnes = [&dialog](const GameVariant& chosen) {
+            QStringList wrong;
+            for (const GameVariant* game : gameVariants())
+                for (QWidget* control : controlsOf(dialog, *game))
+                    for (QWidget* part : {control, static_cast<QWidget*>(labelOf(dialog, control))})
+                        if (part->isVisibleTo(&dialog) != (game == &chosen))
+                            wrong << part->objectName();
+            return wrong.join(u' ');
+        };
+        const auto shownNames = [&dialog] {
+            int shown = 0;
+            for (QLineEdit* field : dialog.findChildren<QLineEdit*>())
+                shown += field->isVisibleTo(&dialog) && field->objectName().contains(u"playerName");
+            return shown;
+        };
+        auto* ok = dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+        auto* note = dialog.findChild<QLabel*>(QStringLiteral("unfinishable"));
+        QCOMPARE(wrongOnes(x01Variant()), QString());
+        qobject_cast<QSpinBox*>(dialog.control("startScore"))->setValue(3);
+        qobject_cast<QComboBox*>(dialog.control("startRule"))->setCurrentIndex(1);
+        qobject_cast<QComboBox*>(dialog.control("finishRule"))->setCurrentIndex(1);
+        QVERIFY(!ok->isEnabled());
+        dialog.nameField(2)->setText(QStringLiteral("Dora"));
+
+        dialog.gameChoice()->setCurrentIndex(1);
+        QCOMPARE(&dialog.variant(), &cricketVariant());
+        QCOMPARE(wrongOnes(cricketVariant()), QString());
+        QVERIFY(ok->isEnabled());
+        QVERIFY(!note->isVisibleTo(&dialog));
+        QCOMPARE(dialog.nameField(2)->objectName(), QStringLiteral("cricket_playerName_2"));
+        QCOMPARE(dialog.names(), QStringList({"Anna", "Dora"}));
+        QCOMPARE(shownNames(), 2);
+        qobject_cast<QSpinBox*>(dialog.control(cricketVariant(), "players"))->setValue(5);
+        QCOMPARE(shownNames(), 5);
+
+        dialog.gameChoice()->setCurrentIndex(0);
+        QCOMPARE(wrongOnes(x01Variant()), QString());
+        QCOMPARE(shownNames(), 2);
+        QCOMPARE(dialog.settings().startScore, 3);
+        QVERIFY(!ok->isEnabled());
+        QVERIFY(note->isVisibleTo(&dialog));
+    }
+
+    // Each Cricket option's control: its kind, name, label, range and default.
+    void cricketControls_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<int>("minimum");
+        QTest::addColumn<int>("maximum");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QStringList>("items"); // none for a spin box
+        QTest::newRow("rule") << "cricketRule"
+                              << "Cricket rule"
+                              << "Cricket &rule:" << 0 << 2 << "Standard"
+                              << QStringList{"Standard", "Cut-throat", "No score"};
+        QTest::newRow("numbers") << "cricketNumbers"
+                                 << "Numbers"
+                                 << "&Numbers:" << 0 << 1 << "15 to 20 and Bull"
+                                 << QStringList{"15 to 20 and Bull", "10 to 20 and Bull"};
+        // None is the step below ten.
+        QTest::newRow("round limit") << "roundLimit"
+                                     << "Round limit"
+                                     << "Round li&mit:" << 9 << 99 << "None" << QStringList();
+        QTest::newRow("legs") << "legsToWin"
+                              << "Legs to win"
+                              << "&Legs to win:" << 1 << 21 << "1" << QStringList();
+        QTest::newRow("sets") << "setsToWin"
+                              << "Sets to win"
+                              << "S&ets to win:" << 1 << 13 << "1" << QStringList();
+        QTest::newRow("players") << "players"
+                                 << "Players"
+                                 << "&Players:" << 1 << 8 << "2" << QStringList();
+        QTest::newRow("first to throw")
+            << "firstThrower"
+            << "First to throw"
+            << "First to &throw:" << 0 << 1 << "Player 1" << QStringList{"Player 1", "Player 2"};
+    }
+    void cricketControls()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, name);
+        QFETCH(QString, label);
+        QFETCH(int, minimum);
+        QFETCH(int, maximum);
+        QFETCH(QString, shown);
+        QFETCH(QStringList, items);
+        NewMatchDialog dialog(cricketOffer({}, {"Player", "Player"}));
+        QWidget* control = dialog.control(cricketVariant(), qPrintable(key));
+        QVERIFY(control);
+        QCOMPARE(control->accessibleName(), name);
+        QVERIFY(control->focusPolicy() & Qt::TabFocus);
+        const QLabel* caption = labelOf(dialog, control);
+        QVERIFY2(caption, "no label names the control");
+        QCOMPARE(caption->text(), label);
+        if (items.isEmpty()) {
+            const auto* spin = qobject_cast<QSpinBox*>(control);
+            QVERIFY(spin);
+            QCOMPARE(spin->minimum(), minimum);
+            QCOMPARE(spin->maximum(), maximum);
+            QCOMPARE(spin->text(), shown);
+        } else {
+            const auto* combo = qobject_cast<QComboBox*>(control);
+            QVERIFY(combo);
+            QCOMPARE(comboItems(combo), items);
+            QCOMPARE(combo->count() - 1, maximum - minimum);
+            QCOMPARE(combo->currentText(), shown);
+        }
+    }
+
+    // The Cricket controls open on the options given and give back what
+    // they show; a round limit steps between None and ten.
+    void cricketValuesOfTheControls()
+    {
+        NewMatchDialog league(cricketOffer(cricketLeague(), {"Anna", "Bob", "Cleo"}));
+        QCOMPARE(&league.variant(), &cricketVariant());
+        QCOMPARE(league.values(), cricketLeague());
+        QCOMPARE(league.names(), QStringList({"Anna", "Bob", "Cleo"}));
+        QCOMPARE(qobject_cast<QComboBox*>(league.control(cricketVariant(), "firstThrower"))
+                     ->currentText(),
+                 QStringLiteral("Bob"));
+
+        NewMatchDialog dialog(cricketOffer({}, {"Anna", "Bob"}));
+        QCOMPARE(dialog.values(), checkedValues(cricketVariant().options(), {}));
+        const auto spin = [&dialog](const char* key) {
+            return qobject_cast<QSpinBox*>(dialog.control(cricketVariant(), key));
+        };
+        const auto combo = [&dialog](const char* key) {
+            return qobject_cast<QComboBox*>(dialog.control(cricketVariant(), key));
+        };
+        combo("cricketRule")->setCurrentIndex(1);
+        combo("cricketNumbers")->setCurrentIndex(1);
+        spin("roundLimit")->stepUp();
+        QCOMPARE(spin("roundLimit")->text(), QStringLiteral("10"));
+        QCOMPARE(dialog.values().value(QStringLiteral("roundLimit")), 10);
+        spin("roundLimit")->stepDown();
+        QCOMPARE(spin("roundLimit")->text(), QStringLiteral("None"));
+        QCOMPARE(dialog.values().value(QStringLiteral("roundLimit")), 0);
+        spin("roundLimit")->setValue(20);
+        spin("legsToWin")->setValue(3);
+        spin("setsToWin")->setValue(2);
+        spin("players")->setValue(3);
+        QCOMPARE(comboItems(combo("firstThrower")), QStringList({"Anna", "Bob", "Player"}));
+        combo("firstThrower")->setCurrentIndex(1);
+        QCOMPARE(dialog.values(), cricketLeague());
+    }
+
+    // Alt and a label's letter go to its control, the game's too, in each
+    // game; no two shown at once share a letter.
+    void accessKeysOfEachGame_data()
+    {
+        QTest::addColumn<int>("game");
+        QTest::newRow("X01") << 0;
+        QTest::newRow("Cricket") << 1;
+    }
+    void accessKeysOfEachGame()
+    {
+        QFETCH(int, game);
+        NewMatchDialog dialog(MatchSettings(), {"Anna", "Bob"});
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        dialog.gameChoice()->setCurrentIndex(game);
+        const QList<QWidget*> controls =
+            QList<QWidget*>{dialog.gameChoice()} + controlsOf(dialog, *gameVariants().at(game));
+        QList<QKeySequence> used;
+        for (QWidget* control : controls) {
+            const QKeySequence key = QKeySequence::mnemonic(labelOf(dialog, control)->text());
+            QVERIFY2(!key.isEmpty() && !used.contains(key), qPrintable(control->objectName()));
+            used << key;
+            // From another control, and for the last from the first.
+            (control == controls.last() ? controls.at(1) : controls.last())->setFocus();
+            QTest::keySequence(&dialog, key);
+            QTRY_COMPARE(QApplication::focusWidget(), control);
+        }
+    }
+
+    // Opened on Cricket, its first option has the focus, and Tab goes round
+    // the game, every Cricket control, the names in play, OK and Cancel,
+    // never to X01's.
+    void tabReachesEveryCricketControl()
+    {
+        NewMatchDialog dialog(cricketOffer({}, {"Anna", "Bob"}));
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        QCOMPARE(QApplication::focusWidget(), dialog.control(cricketVariant(), "cricketRule"));
+        QSet<QWidget*> wanted{dialog.gameChoice(), dialog.nameField(1), dialog.nameField(2)};
+        for (QWidget* control : controlsOf(dialog, cricketVariant()))
+            wanted << control;
+        for (QAbstractButton* button :
+             findControl<QDialogButtonBox>(dialog, QStringLiteral("buttons"))->buttons())
+            wanted << button;
+        QSet<QWidget*> reached;
+        for (int i = 0; i < 2 * wanted.size(); ++i) {
+            reached << QApplication::focusWidget();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        QCOMPARE(reached & wanted, wanted);
+        for (QWidget* control : controlsOf(dialog, x01Variant()))
+            QVERIFY2(!reached.contains(control), qPrintable(control->objectName()));
+    }
+
+    // The real dialog: Cricket chosen by the keyboard, OK gives its options.
+    void cricketChosenInTheDialog()
+    {
+        QtNewMatchPrompt prompt;
+        NextModal modal([&](QWidget* shown) {
+            auto* dialog = qobject_cast<NewMatchDialog*>(shown);
+            QVERIFY(dialog);
+            QVERIFY(QTest::qWaitForWindowActive(dialog));
+            QTest::keyClick(dialog, Qt::Key_G, Qt::AltModifier);
+            QTRY_COMPARE(QApplication::focusWidget(), dialog->gameChoice());
+            QTest::keyClick(dialog->gameChoice(), Qt::Key_Down);
+            QCOMPARE(&dialog->variant(), &cricketVariant());
+            qobject_cast<QComboBox*>(dialog->control(cricketVariant(), "cricketRule"))
+                ->setCurrentIndex(2);
+            findControl<QDialogButtonBox>(*dialog, QStringLiteral("buttons"))
+                ->button(QDialogButtonBox::Ok)
+                ->click();
+        });
+        const std::optional<NewMatchChoice> chosen =
+            prompt.askNewMatch(nullptr, MatchSettings(), {"Anna", "Bob"});
+        QVERIFY(modal.answered());
+        QVERIFY(chosen);
+        QCOMPARE(chosen->variant, &cricketVariant());
+        VariantValues expected = checkedValues(cricketVariant().options(), {});
+        expected[QStringLiteral("cricketRule")] = 2;
+        QCOMPARE(chosen->values, expected);
+        QCOMPARE(chosen->names, QStringList({"Anna", "Bob"}));
+    }
+
+    // A Cricket match chosen starts and is kept with its options, which the
+    // next run starts again and New Match opens on; X01's saved options
+    // stay as they were, and X01 chosen again is kept as well.
+    void cricketRemembered()
+    {
+        Program p;
+        p.prompt.answers.enqueue(leagueMatch());
+        p.action(QStringLiteral("mnuFileNewMatch"))->trigger();
+        const QStringList names{"Anna", "Bob", "Cleo"};
+        p.prompt.answers.enqueue(NewMatchChoice(cricketVariant(), cricketLeague(), names));
+        p.action(QStringLiteral("mnuFileNewMatch"))->trigger();
+        QVERIFY(p.form->game().variantGame());
+        QCOMPARE(&p.form->game().variant(), &cricketVariant());
+        QCOMPARE(p.form->game().variantValues(), cricketLeague());
+        QCOMPARE(p.form->game().variantGame()->progress().names, names);
+        QCOMPARE(readVariantValues(*p.store.open(), cricketVariant()), cricketLeague());
+        QCOMPARE(p.store.open()->value(QStringLiteral("match/variant")).toString(),
+                 QStringLiteral("cricket"));
+        QCOMPARE(p.saved(), leagueMatch());
+
+        p.dialogs.calls.clear();
+        p.run();
+        QCOMPARE(&p.form->game().variant(), &cricketVariant());
+        QCOMPARE(p.form->game().variantValues(), cricketLeague());
+        QCOMPARE(p.form->game().journal().size(), 1);
+        QVERIFY(p.dialogs.calls.isEmpty());
+        p.action(QStringLiteral("mnuFileNewMatch"))->trigger();
+        QCOMPARE(p.prompt.calls.last().variant, &cricketVariant());
+        QCOMPARE(p.prompt.calls.last().values.value(QStringLiteral("cricket")), cricketLeague());
+        QCOMPARE(p.prompt.calls.last().current, leagueMatch());
+        QCOMPARE(p.prompt.calls.last().names, names);
+
+        p.prompt.answers.enqueue(leagueMatch());
+        p.action(QStringLiteral("mnuFileNewMatch"))->trigger();
+        QVERIFY(!p.form->game().variantGame());
+        p.run();
+        QVERIFY(!p.form->game().variantGame());
+        QCOMPARE(p.form->game().settings(), leagueMatch());
+        p.action(QStringLiteral("mnuFileNewMatch"))->trigger();
+        QCOMPARE(p.prompt.calls.last().variant, &x01Variant());
+        QCOMPARE(p.prompt.calls.last().values.value(QStringLiteral("cricket")), cricketLeague());
+    }
+
+    // A saved game this build does not know starts X01 as saved.
+    void unknownSavedGameIsX01()
+    {
+        Program p;
+        p.form.reset();
+        writeMatchSettings(*p.store.open(), leagueMatch());
+        p.store.open()->setValue(QStringLiteral("match/variant"), QStringLiteral("shanghai"));
+        p.run();
+        QVERIFY(!p.form->game().variantGame());
+        QCOMPARE(p.form->game().settings(), leagueMatch());
     }
 
     // File -> New Match..., between New Game and the separator.

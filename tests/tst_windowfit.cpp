@@ -13,6 +13,7 @@
 #include "BigBoardWindow.h"
 #include "BigBoardWindowHost.h"
 #include "BoardLabel.h"
+#include "CricketVariant.h"
 #include "Dialogs.h"
 #include "GameByHand.h"
 #include "GameTexts.h"
@@ -363,23 +364,38 @@ private slots:
     {
         QTest::addColumn<int>("players");
         QTest::addColumn<bool>("grown");
+        QTest::addColumn<bool>("cricket"); // else X01
         for (int players = 1; players <= MatchSettings::MostPlayers; ++players)
             for (bool grown : {false, true})
                 QTest::addRow("%d players%s", players, grown ? ", grown from two" : "")
-                    << players << grown;
+                    << players << grown << false;
+        for (int players : {1, 2, int(MatchSettings::MostPlayers)})
+            for (bool grown : {false, true})
+                QTest::addRow("Cricket, %d players%s", players, grown ? ", grown from two" : "")
+                    << players << grown << true;
     }
     void newMatchFits()
     {
         QFETCH(int, players);
         QFETCH(bool, grown);
+        QFETCH(bool, cricket);
         Fixture f;
         MatchSettings opened;
         opened.players = qint16(grown ? 2 : players);
+        NewMatchOffer offer;
+        offer.settings = opened;
+        offer.names = QStringList(opened.players, LongName);
+        if (cricket) {
+            offer.variant = &cricketVariant();
+            offer.values.insert(QStringLiteral("cricket"),
+                                {{QStringLiteral("players"), opened.players}});
+        }
         NextModal modal(
             [&](QWidget* shown) {
                 QVERIFY(waitUntilFramed(shown));
                 if (grown) {
-                    auto* spin = shown->findChild<QSpinBox*>(QStringLiteral("players"));
+                    auto* spin = shown->findChild<QSpinBox*>(
+                        cricket ? QStringLiteral("cricket_players") : QStringLiteral("players"));
                     QVERIFY(spin);
                     spin->setValue(players);
                 }
@@ -404,7 +420,7 @@ private slots:
             },
             NextModal::Closer::Helper);
         QtNewMatchPrompt prompt;
-        prompt.askNewMatch(&f.form, opened, QStringList(opened.players, LongName));
+        prompt.askNewMatch(&f.form, offer);
         QVERIFY(modal.answered());
     }
 

@@ -73,10 +73,10 @@ private:
         QList<QWidget*> rows;     // the form's fields of the options' rows
         QSpinBox* players = nullptr;
         QComboBox* firstThrower = nullptr;
-        QStringList otherWays;         // the first thrower's choices after the players
-        QList<QLineEdit*> nameFields;  // one a place a match can have
-        QList<QWidget*> nameRows;      // two places each
-        QList<QLabel*> nameLabels;     // of the even places, beside the odd ones
+        QStringList otherWays;        // the first thrower's choices after the players
+        QList<QLineEdit*> nameFields; // one a place a match can have
+        QList<QWidget*> nameRows;     // two places each
+        QList<QLabel*> nameLabels;    // of the even places, beside the odd ones
     };
 
     void addX01(const MatchSettings& current, const QStringList& names);
