@@ -632,7 +632,11 @@ private slots:
         QVERIFY(game->focusPolicy() & Qt::TabFocus);
         QVERIFY(labelOf(dialog, game));
         QCOMPARE(labelOf(dialog, game)->text(), QStringLiteral("&Game:"));
-        QCOMPARE(comboItems(game), QStringList({"X01", "Cricket"}));
+        QStringList registry;
+        for (const GameVariant* variant : gameVariants())
+            registry << variant->displayName();
+        QCOMPARE(comboItems(game), registry);
+        QCOMPARE(comboItems(game).mid(0, 2), QStringList({"X01", "Cricket"}));
         QCOMPARE(game->currentText(), QStringLiteral("X01"));
         QCOMPARE(&dialog.variant(), &x01Variant());
         dialog.show();
@@ -803,8 +807,8 @@ private slots:
     void accessKeysOfEachGame_data()
     {
         QTest::addColumn<int>("game");
-        QTest::newRow("X01") << 0;
-        QTest::newRow("Cricket") << 1;
+        for (int game = 0; game < gameVariants().size(); ++game)
+            QTest::newRow(gameVariants().at(game)->id) << game;
     }
     void accessKeysOfEachGame()
     {
@@ -930,7 +934,7 @@ private slots:
         Program p;
         p.form.reset();
         writeMatchSettings(*p.store.open(), leagueMatch());
-        p.store.open()->setValue(QStringLiteral("match/variant"), QStringLiteral("shanghai"));
+        p.store.open()->setValue(QStringLiteral("match/variant"), QStringLiteral("no-such-game"));
         p.run();
         QVERIFY(!p.form->game().variantGame());
         QCOMPARE(p.form->game().settings(), leagueMatch());

@@ -16,6 +16,7 @@
 #include "ScoreboardWidget.h"
 #include "ScriptedProgram.h"
 #include "SystemAboutBox.h"
+#include "VariantRegistry.h"
 #include "frmAboutTolvar.h"
 
 #include <QAbstractButton>
@@ -150,8 +151,10 @@ private slots:
         // The title is the help collection's, translated with the topics.
         QTest::newRow("help window") << "help" << QStringList{"HelpWindow title"};
         // Who throws first is chosen by the players' names.
-        QTest::newRow("New Match dialog")
-            << "new match" << QStringList{"firstThrower choice", "cricket_firstThrower choice"};
+        QStringList firstThrowers{"firstThrower choice"};
+        for (const GameVariant* variant : gameVariants())
+            firstThrowers << QLatin1String(variant->id) + QStringLiteral("_firstThrower choice");
+        QTest::newRow("New Match dialog") << "new match" << firstThrowers;
     }
     void windows()
     {
