@@ -4,9 +4,12 @@
 #include "VariantRegistry.h"
 
 #include "Bobs27Variant.h"
+#include "Checkout121Variant.h"
 #include "ClockVariant.h"
 #include "CountUpVariant.h"
 #include "CricketVariant.h"
+#include "HalveItVariant.h"
+#include "KillerVariant.h"
 #include "ShanghaiVariant.h"
 #include "X01Variant.h"
 
@@ -20,8 +23,9 @@ QString GameVariant::displayName() const
 const QList<const GameVariant*>& gameVariants()
 {
     static const QList<const GameVariant*> variants{
-        &x01Variant(),    &cricketVariant(),  &clockVariant(),
-        &bobs27Variant(), &shanghaiVariant(), &countUpVariant(),
+        &x01Variant(),         &cricketVariant(),  &clockVariant(),
+        &bobs27Variant(),      &shanghaiVariant(), &halveItVariant(),
+        &checkout121Variant(), &countUpVariant(),  &killerVariant(),
     };
     return variants;
 }

@@ -424,6 +424,90 @@
     </message>
 </context>
 <context>
+    <name>Checkout121Phrases</name>
+    <message>
+        <source>next target %1</source>
+        <translation>volgend doel %1</translation>
+    </message>
+    <message>
+        <source>%1 finished in %2 darts</source>
+        <extracomment>%1 the target, %2 the darts it took.</extracomment>
+        <translation>%1 uitgegooid in %2 darts</translation>
+    </message>
+    <message>
+        <source>bust</source>
+        <translation>bust</translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <translation>nog %1</translation>
+    </message>
+    <message>
+        <source>%1 not finished</source>
+        <translation>%1 niet uitgegooid</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A dart and what it did: &quot;Triple 20: 61 left&quot;.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 checked out</source>
+        <extracomment>%1 the target finished.</extracomment>
+        <translation>%1 uitgegooid</translation>
+    </message>
+    <message>
+        <source>%1 wins the game</source>
+        <translation>%1 wint het spel</translation>
+    </message>
+    <message>
+        <source>%1 to throw at %2, %3 left, %4 darts to go.</source>
+        <extracomment>%1 the player, %2 their target, %3 what is left of it, %4 darts left for it.</extracomment>
+        <translation>%1 gooit op %2, nog %3, nog %4 darts.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 finished, %3 to play</source>
+        <extracomment>%1 targets finished of %2 played; %3 of the game&apos;s.</extracomment>
+        <translation>%1 van %2 uitgegooid, nog %3 te spelen</translation>
+    </message>
+    <message>
+        <source>, highest %1</source>
+        <translation>, hoogste %1</translation>
+    </message>
+    <message>
+        <source>%1: target %2, %3%4.</source>
+        <extracomment>%1 the player, %2 their target, %3 their finishes, %4 the highest or nothing.</extracomment>
+        <translation>%1: doel %2, %3%4.</translation>
+    </message>
+</context>
+<context>
+    <name>Checkout121Settings</name>
+    <message>
+        <source>Targets</source>
+        <translation>Doelen</translation>
+    </message>
+    <message>
+        <source>T&amp;argets:</source>
+        <translation>&amp;Doelen:</translation>
+    </message>
+    <message>
+        <source>After a miss</source>
+        <translation>Na een misser</translation>
+    </message>
+    <message>
+        <source>After a &amp;miss:</source>
+        <translation>Na een &amp;misser:</translation>
+    </message>
+    <message>
+        <source>Back to 121</source>
+        <translation>Terug naar 121</translation>
+    </message>
+    <message>
+        <source>One less</source>
+        <translation>Eén minder</translation>
+    </message>
+</context>
+<context>
     <name>ClockPhrases</name>
     <message>
         <source>Bull</source>
@@ -874,6 +958,194 @@
     <message>
         <source>Shanghai</source>
         <translation>Shanghai</translation>
+    </message>
+    <message>
+        <source>Checkout 121</source>
+        <translation>Checkout 121</translation>
+    </message>
+    <message>
+        <source>Halve-It</source>
+        <translation>Halve-It</translation>
+    </message>
+    <message>
+        <source>Killer</source>
+        <translation>Killer</translation>
+    </message>
+</context>
+<context>
+    <name>HalveItPhrases</name>
+    <message>
+        <source>%1 points</source>
+        <translation>%1 punten</translation>
+    </message>
+    <message>
+        <source>nothing on %1</source>
+        <extracomment>A dart that scored nothing on the round&apos;s target, %1: &quot;20&quot;, &quot;any treble&quot;.</extracomment>
+        <translation>niets op %1</translation>
+    </message>
+    <message>
+        <source>score halved to %1</source>
+        <translation>score gehalveerd tot %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A dart and what it did: &quot;Triple 20: 60 points&quot;.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>halved</source>
+        <translation>gehalveerd</translation>
+    </message>
+    <message>
+        <source>%1 wins the game</source>
+        <translation>%1 wint het spel</translation>
+    </message>
+    <message>
+        <source>%1 to throw, round %2 of %3, %4.</source>
+        <extracomment>%1 the player, %2 the round, %3 the rounds, %4 its target (&quot;20&quot;, &quot;any treble&quot;).</extracomment>
+        <translation>%1 aan de beurt, ronde %2 van %3, %4.</translation>
+    </message>
+    <message>
+        <source>%1: %2 points.</source>
+        <translation>%1: %2 punten.</translation>
+    </message>
+</context>
+<context>
+    <name>HalveItSettings</name>
+    <message>
+        <source>any treble</source>
+        <translation>willekeurige triple</translation>
+    </message>
+    <message>
+        <source>any double</source>
+        <translation>willekeurige dubbel</translation>
+    </message>
+    <message>
+        <source>Bull</source>
+        <translation>bull</translation>
+    </message>
+</context>
+<context>
+    <name>KillerPhrases</name>
+    <message>
+        <source>out</source>
+        <translation>uit</translation>
+    </message>
+    <message>
+        <source>1 life</source>
+        <translation>1 leven</translation>
+    </message>
+    <message>
+        <source>%1 lives</source>
+        <translation>%1 levens</translation>
+    </message>
+    <message>
+        <source>%1, killer</source>
+        <extracomment>A player&apos;s lives, and that they are a killer.</extracomment>
+        <translation>%1, killer</translation>
+    </message>
+    <message>
+        <source>%1 takes %2</source>
+        <translation>%1 neemt %2</translation>
+    </message>
+    <message>
+        <source>%1 is %2&apos;s, throw again</source>
+        <extracomment>%1 a number another player %2 took before.</extracomment>
+        <translation>%1 is van %2, gooi opnieuw</translation>
+    </message>
+    <message>
+        <source>no number, throw again</source>
+        <translation>geen nummer, gooi opnieuw</translation>
+    </message>
+    <message>
+        <source>%1 is a killer</source>
+        <translation>%1 is killer</translation>
+    </message>
+    <message>
+        <source>%1 loses the last life and is out</source>
+        <translation>%1 verliest het laatste leven en ligt eruit</translation>
+    </message>
+    <message>
+        <source>%1 loses a life, %2 left</source>
+        <extracomment>%1 the player who lost a life, %2 their lives left (&quot;2 lives&quot;).</extracomment>
+        <translation>%1 verliest een leven, nog %2</translation>
+    </message>
+    <message>
+        <source>%1 is out already</source>
+        <translation>%1 ligt er al uit</translation>
+    </message>
+    <message>
+        <source>%1&apos;s double, no killer yet</source>
+        <extracomment>A double of another player&apos;s number %1, by one who is no killer yet.</extracomment>
+        <translation>dubbel van %1, nog geen killer</translation>
+    </message>
+    <message>
+        <source>nothing</source>
+        <translation>niets</translation>
+    </message>
+    <message>
+        <source>no number</source>
+        <translation>geen nummer</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A player&apos;s number and lives: &quot;17: 3 lives&quot;.
+----------
+A dart and what it did: &quot;Double 5: Bob loses a life, 2 lives left&quot;.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 has %2</source>
+        <translation>%1 heeft %2</translation>
+    </message>
+    <message>
+        <source>throw again</source>
+        <translation>opnieuw gooien</translation>
+    </message>
+    <message>
+        <source>no lives taken</source>
+        <translation>geen levens genomen</translation>
+    </message>
+    <message>
+        <source>one life taken</source>
+        <translation>één leven genomen</translation>
+    </message>
+    <message>
+        <source>%1 lives taken</source>
+        <extracomment>%1 the number in words (&quot;two&quot;).</extracomment>
+        <translation>%1 levens genomen</translation>
+    </message>
+    <message>
+        <source>%1 wins the game</source>
+        <translation>%1 wint het spel</translation>
+    </message>
+    <message>
+        <source>%1 to throw for a number.</source>
+        <translation>%1 gooit voor een nummer.</translation>
+    </message>
+    <message>
+        <source>%1 to throw.</source>
+        <translation>%1 aan de beurt.</translation>
+    </message>
+    <message>
+        <source>%1: no number.</source>
+        <translation>%1: geen nummer.</translation>
+    </message>
+    <message>
+        <source>%1 on %2: %3.</source>
+        <extracomment>%1 the player, %2 their number, %3 their lives (&quot;3 lives, killer&quot;).</extracomment>
+        <translation>%1 op %2: %3.</translation>
+    </message>
+</context>
+<context>
+    <name>KillerSettings</name>
+    <message>
+        <source>Lives</source>
+        <translation>Levens</translation>
+    </message>
+    <message>
+        <source>Li&amp;ves:</source>
+        <translation>&amp;Levens:</translation>
     </message>
 </context>
 <context>

@@ -1,0 +1,88 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Tolvar project
+
+#include "HalveItSettings.h"
+
+#include "MatchSettings.h"
+
+#include <QCoreApplication>
+
+qint16 HalveItTarget::points(const Dart& dart) const
+{
+    if (dart.miss)
+        return 0;
+    switch (kind) {
+    case Kind::Number:
+        return dart.segment == number ? dart.value() : qint16(0);
+    case Kind::AnyTreble:
+        return dart.isTriple() ? dart.value() : qint16(0);
+    case Kind::AnyDouble:
+        return dart.isDouble() ? dart.value() : qint16(0);
+    case Kind::Bull:
+        return dart.segment == 25 ? dart.value() : qint16(0);
+    }
+    return 0;
+}
+
+QString HalveItTarget::name() const
+{
+    switch (kind) {
+    case Kind::Number:
+        break;
+    case Kind::AnyTreble:
+        return QCoreApplication::translate("HalveItSettings", "any treble");
+    case Kind::AnyDouble:
+        return QCoreApplication::translate("HalveItSettings", "any double");
+    case Kind::Bull:
+        return QCoreApplication::translate("HalveItSettings", "Bull");
+    }
+    return QString::number(number);
+}
+
+const QList<HalveItTarget>& halveItTargets()
+{
+    using Kind = HalveItTarget::Kind;
+    static const QList<HalveItTarget> targets{
+        {Kind::Number, 20},   {Kind::Number, 19}, {Kind::AnyTreble, 0}, {Kind::Number, 18},
+        {Kind::AnyDouble, 0}, {Kind::Number, 17}, {Kind::Number, 16},   {Kind::Bull, 0},
+        {Kind::Number, 15},   {Kind::Number, 14},
+    };
+    return targets;
+}
+
+const QList<HalveItOption>& halveItOptions()
+{
+    using Kind = VariantOption::Kind;
+    // The options X01 has too keep its texts, and their translations.
+    static const QList<HalveItOption> options{
+        {"MatchOptions",
+         "players",
+         QT_TRANSLATE_NOOP("MatchOptions", "Players"),
+         QT_TRANSLATE_NOOP("MatchOptions", "&Players:"),
+         Kind::Number,
+         1,
+         MatchSettings::MostPlayers,
+         {},
+         [](const HalveItSettings& s) { return s.players; },
+         [](HalveItSettings& s, qint16 v) { s.players = v; }},
+        {"MatchOptions",
+         "firstThrower",
+         QT_TRANSLATE_NOOP("MatchOptions", "First to throw"),
+         QT_TRANSLATE_NOOP("MatchOptions", "First to &throw:"),
+         Kind::Player,
+         1,
+         MatchSettings::MostPlayers,
+         {},
+         [](const HalveItSettings& s) { return s.firstThrower; },
+         [](HalveItSettings& s, qint16 v) { s.firstThrower = v; }},
+    };
+    return options;
+}
+
+HalveItSettings halveItSettings(const VariantValues& values)
+{
+    HalveItSettings settings = settingsFrom(halveItOptions(), values);
+    if (settings.firstThrower > settings.players)
+        settings.firstThrower = HalveItSettings().firstThrower;
+    return settings;
+}

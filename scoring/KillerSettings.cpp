@@ -1,0 +1,53 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Tolvar project
+
+#include "KillerSettings.h"
+
+#include "MatchSettings.h"
+
+const QList<KillerOption>& killerOptions()
+{
+    using Kind = VariantOption::Kind;
+    // The options X01 has too keep its texts, and their translations.
+    static const QList<KillerOption> options{
+        {"KillerSettings",
+         "lives",
+         QT_TRANSLATE_NOOP("KillerSettings", "Lives"),
+         QT_TRANSLATE_NOOP("KillerSettings", "Li&ves:"),
+         Kind::Number,
+         1,
+         5,
+         {},
+         [](const KillerSettings& s) { return s.lives; },
+         [](KillerSettings& s, qint16 v) { s.lives = v; }},
+        {"MatchOptions",
+         "players",
+         QT_TRANSLATE_NOOP("MatchOptions", "Players"),
+         QT_TRANSLATE_NOOP("MatchOptions", "&Players:"),
+         Kind::Number,
+         KillerSettings::FewestPlayers,
+         MatchSettings::MostPlayers,
+         {},
+         [](const KillerSettings& s) { return s.players; },
+         [](KillerSettings& s, qint16 v) { s.players = v; }},
+        {"MatchOptions",
+         "firstThrower",
+         QT_TRANSLATE_NOOP("MatchOptions", "First to throw"),
+         QT_TRANSLATE_NOOP("MatchOptions", "First to &throw:"),
+         Kind::Player,
+         1,
+         MatchSettings::MostPlayers,
+         {},
+         [](const KillerSettings& s) { return s.firstThrower; },
+         [](KillerSettings& s, qint16 v) { s.firstThrower = v; }},
+    };
+    return options;
+}
+
+KillerSettings killerSettings(const VariantValues& values)
+{
+    KillerSettings settings = settingsFrom(killerOptions(), values);
+    if (settings.firstThrower > settings.players)
+        settings.firstThrower = KillerSettings().firstThrower;
+    return settings;
+}
