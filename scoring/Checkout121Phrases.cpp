@@ -98,8 +98,10 @@ QString checkout121BoardReading(const Checkout121Settings& settings, const Check
     const QStringList names = state.names();
     if (!state.over) {
         const Checkout121Player& thrower = state.player(state.CurrentPlayer);
-        const int dartsLeft = Checkout121Settings::TurnsPerTarget * MatchSettings::DartsPerTurn -
-                              thrower.dartsOnTarget;
+        // A bust uses its whole turn of the nine darts.
+        const int dartsLeft = (Checkout121Settings::TurnsPerTarget - thrower.turnsOnTarget) *
+                                  MatchSettings::DartsPerTurn -
+                              int(state.turnDarts.size());
         //: %1 the player, %2 their target, %3 what is left of it, %4 darts left for it.
         parts << QCoreApplication::translate("Checkout121Phrases",
                                              "%1 to throw at %2, %3 left, %4 darts to go.")
