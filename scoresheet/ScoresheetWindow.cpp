@@ -168,6 +168,9 @@ ScoresheetWindow::ScoresheetWindow(const ScoresheetSource& source, QWidget* pare
 
     chart_ = new RaceChart(figures);
     lower->addWidget(chart_, 1);
+    // Where a game has no chart, the room left over stays below the figures
+    // rather than between them.
+    lower->addStretch(0);
     figuresArea_->setWidget(figures);
     layout->addWidget(figuresArea_);
 

@@ -915,6 +915,14 @@ private slots:
         QCOMPARE(rows(*sheet->statistics()),
                  (QStringList{"Anna 10 25 7.50 0 0 1 1 1 10 80", "Bob 9 9 3.00 1 0 0 0 0 - 19"}));
         QVERIFY(!sheet->chart()->isVisible());
+        // The match's figures follow the leg's closely, the room the chart
+        // had left below them.
+        sheet->resize(700, 900);
+        const auto* legView = sheet->findChild<QTableView*>(QStringLiteral("statisticsView"));
+        const auto* matchView =
+            sheet->findChild<QTableView*>(QStringLiteral("matchStatisticsView"));
+        QTRY_VERIFY(matchView->y() - legView->geometry().bottom() <
+                    3 * legView->verticalHeader()->defaultSectionSize());
         // Each table as tall as its players.
         const QTableView* view = sheet->findChild<QTableView*>(QStringLiteral("statisticsView"));
         QVERIFY(view->height() >= view->horizontalHeader()->height() +
