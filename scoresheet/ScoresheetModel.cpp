@@ -92,8 +92,10 @@ void ScoresheetModel::appendRows(QList<Row>& rows, int number, const GameRows& g
             row.cells[PointsColumn] = QString::number(count.points);
         } else {
             row.cells[ScoreColumn] = QString::number(turn.score);
-            row.cells[RemainingColumn] =
-                turn.finished ? QString::number(turn.remaining()) : QString();
+            // Only X01 counts down to what remains.
+            if (game.shape.x01)
+                row.cells[RemainingColumn] =
+                    turn.finished ? QString::number(turn.remaining()) : QString();
         }
         if (turn.bust)
             setWords(row, ScoreColumn, QT_TR_NOOP("BUST"));

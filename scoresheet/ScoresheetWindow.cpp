@@ -319,8 +319,9 @@ void ScoresheetWindow::showChosenGame()
     statistics_->setGame(shown, names, manyLegs);
     if (manyLegs)
         matchStatistics_->setGame(turns, names, true);
+    // The race is to zero in X01 alone.
     chart_->setGame(shown, names, chosen + 1, game.startScore);
-    chart_->show();
+    chart_->setVisible(game.x01);
 }
 
 QPoint ScoresheetWindow::besidePosition(const QRect& ownerFrame, const QSize& size,

@@ -11,6 +11,7 @@ SheetGame sheetGame(const GameRecord& game)
 {
     SheetGame out;
     if (game.variant == QLatin1StringView(cricketVariant().id)) {
+        out.x01 = false;
         out.cricket = true;
         out.cricketSettings = cricketSettings(game.values);
         out.players = out.cricketSettings.players;
@@ -18,8 +19,9 @@ SheetGame sheetGame(const GameRecord& game)
         out.setsToWin = out.cricketSettings.setsToWin;
         return out;
     }
-    // X01, and a game of a variant this build does not know, which has at
-    // least its darts and names.
+    // X01, and a game of another variant, whose darts and names the sheet
+    // shows, and its points as the variant counts them.
+    out.x01 = isX01(game);
     out.players = isX01(game) ? game.settings.players
                               : static_cast<qint16>(qMax<qsizetype>(game.names.size(), 1));
     out.legsToWin = isX01(game) ? game.settings.legsToWin : 1;

@@ -15,6 +15,7 @@
 // variant: X01's from its settings, another's from its options.
 struct SheetGame
 {
+    bool x01 = true;
     bool cricket = false;
     CricketSettings cricketSettings; // a game of Cricket's
     qint16 players = 2;

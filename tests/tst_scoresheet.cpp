@@ -1272,6 +1272,30 @@ private slots:
         QCOMPARE(rowTexts(model), alone);
     }
 
+    // A game of another variant shows its darts and each turn's points as
+    // it counts them, and no score remaining, which only X01 counts down.
+    void otherVariantsHaveNoRemaining()
+    {
+        GameRecord game;
+        game.variant = QStringLiteral("countup");
+        game.names = {"Anna", "Bob"};
+        qint16 total = 0;
+        for (const QString& code :
+             {QStringLiteral("S1"), QStringLiteral("D1"), QStringLiteral("T1")}) {
+            DartRecord dart;
+            dart.dart = *Dart::fromCode(code);
+            dart.dartInTurn = qint16(game.darts.size() + 1);
+            dart.points = dart.dart.value();
+            total = qint16(total + dart.points);
+            dart.turnScore = total;
+            dart.scoreBefore = 10;
+            game.darts << dart;
+        }
+        ScoresheetModel model;
+        model.setJournal({game}, game.names);
+        QCOMPARE(rowTexts(model), QStringList{"1|1|Anna|S1 D1 T1|6|"});
+    }
+
     // A Cricket match played through the game: the sheet after every dart,
     // Undo and Redo is the one made afresh from the journal, and the
     // figures the game's own.
