@@ -18,6 +18,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSettings>
 #include <QTcpServer>
 #include <QWebSocket>
 
@@ -206,6 +207,38 @@ QUrl KeypadServer::pageUrl() const
     return url;
 }
 
+void KeypadServer::keepDevicesIn(QSettings& options)
+{
+    deviceStore_ = &options;
+    devices_.load(options);
+    emit devicesChanged();
+}
+
+QString KeypadServer::addDevice(const QString& name)
+{
+    const QString token = devices_.add(name);
+    if (deviceStore_)
+        devices_.save(*deviceStore_);
+    emit devicesChanged();
+    return token;
+}
+
+void KeypadServer::removeDevice(int id)
+{
+    const QList<QWebSocket*> sockets = order_;
+    for (QWebSocket* socket : sockets) {
+        const Connection& c = connections_.at(socket);
+        if (c.session && c.session->device == id)
+            drop(socket);
+    }
+    sessions_.removeIf([id](const std::shared_ptr<Session>& s) { return s->device == id; });
+    devices_.remove(id);
+    if (deviceStore_)
+        devices_.save(*deviceStore_);
+    emit devicesChanged();
+    emit pagesChanged();
+}
+
 QUrl KeypadServer::roomUrl() const
 {
     QUrl url = pageUrl();
@@ -231,7 +264,7 @@ QList<KeypadServer::Page> KeypadServer::pages() const
     for (QWebSocket* socket : order_) {
         const Connection& c = connections_.at(socket);
         if (c.session)
-            out << Page{c.session->id, c.address};
+            out << Page{c.session->id, c.address, c.session->device};
     }
     return out;
 }
@@ -345,6 +378,22 @@ void KeypadServer::receive(QWebSocket* socket, const QByteArray& text)
             emit pagesChanged();
             return;
         }
+        if (const KeypadDevices::Device* device = devices_.find(message.token)) {
+            // A device coming back keeps its messages' answers.
+            Session* session = nullptr;
+            for (const std::shared_ptr<Session>& s : sessions_)
+                if (s->device == device->id)
+                    session = s.get();
+            if (!session) {
+                auto fresh = std::make_shared<Session>();
+                fresh->id = nextPage_++;
+                fresh->device = device->id;
+                sessions_ << fresh;
+                session = fresh.get();
+            }
+            pair(*c, message.number, session);
+            return;
+        }
         for (const std::shared_ptr<Session>& s : sessions_) {
             if (KeypadTokens::sameToken(message.token, s->token)) {
                 pair(*c, message.number, s.get());
@@ -401,10 +450,15 @@ void KeypadServer::pair(Connection& connection, qint64 number, Session* session)
             socket = s;
     if (!socket)
         return;
-    send(socket, json({{QStringLiteral("type"), QStringLiteral("paired")},
+    QJsonObject paired{{QStringLiteral("type"), QStringLiteral("paired")},
                        {QStringLiteral("n"), double(number)},
-                       {QStringLiteral("token"), session->token},
-                       {QStringLiteral("phone"), session->id}}));
+                       {QStringLiteral("phone"), session->id}};
+    // A device comes back by its own token; a phone is given one.
+    if (session->device)
+        paired.insert(QStringLiteral("device"), session->device);
+    else
+        paired.insert(QStringLiteral("token"), session->token);
+    send(socket, json(paired));
     send(socket, stateMessage());
     emit pagesChanged();
 }

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "KeypadDevices.h"
 #include "PinGuard.h"
 #include "RateLimit.h"
 #include "ReplayGuard.h"
@@ -20,6 +21,7 @@
 
 class KeypadSource;
 class KeypadHttpServer;
+class QSettings;
 class QTcpServer;
 class QWebSocket;
 struct KeypadMessage;
@@ -40,6 +42,7 @@ public:
     {
         int id = 0;      // the phone's number in the window, from 1
         QString address; // where it connects from
+        int device = 0;  // the device it is, by its id; 0 for a phone
     };
 
     explicit KeypadServer(KeypadSource& source, QObject* parent = nullptr);
@@ -74,6 +77,16 @@ public:
     // Ends that phone's access at once: its token is no longer taken.
     void disconnectPage(int id);
 
+    // Devices: programs that send darts by a token of their own, with no
+    // PIN, over every start. Kept in options from now on, and read from
+    // there now.
+    void keepDevicesIn(QSettings& options);
+    // A new device's token, shown once: nothing keeps it but its hash.
+    QString addDevice(const QString& name);
+    // The device's access ends at once, for good.
+    void removeDevice(int id);
+    const QList<KeypadDevices::Device>& devices() const { return devices_.list(); }
+
     // The state every paired page is sent, as JSON.
     QByteArray stateMessage() const;
     // Sends it to every paired page now.
@@ -81,13 +94,15 @@ public:
 
 signals:
     void pagesChanged();
+    void devicesChanged();
     void listeningChanged();
 
 private:
     struct Session
     {
         int id = 0;
-        QString token;
+        QString token; // a phone's own; none for a device
+        int device = 0;
         ReplayGuard replies;
     };
     struct Connection
@@ -118,6 +133,8 @@ private:
     QString error_;
     QString pairingToken_;
     QString roomToken_;
+    KeypadDevices devices_;
+    QSettings* deviceStore_ = nullptr;
     PinGuard pins_;
     QElapsedTimer clock_;
     int nextPage_ = 1;

@@ -7,10 +7,17 @@
 #include "KeypadServer.h"
 #include "QrCode.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMap>
 #include <QPixmap>
 #include <QPushButton>
 #include <QSettings>
@@ -84,6 +91,28 @@ KeypadWindow::KeypadWindow(KeypadServer& server, QSettings& options, QWidget* pa
     phones_->layout()->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(phones);
 
+    auto* devices = new QGroupBox(tr("Devices"), this);
+    devices->setObjectName(QStringLiteral("grpKeypadDevices"));
+    auto* devicesLayout = new QVBoxLayout(devices);
+    auto* aboutDevices = new QLabel(tr("A program that detects darts, such as a camera system "
+                                       "or an electronic board's bridge, sends them by a token "
+                                       "of its own, with no PIN."),
+                                    devices);
+    aboutDevices->setWordWrap(true);
+    devicesLayout->addWidget(aboutDevices);
+    noDevices_ = new QLabel(tr("No device is added."), devices);
+    noDevices_->setObjectName(QStringLiteral("lblKeypadNoDevices"));
+    devicesLayout->addWidget(noDevices_);
+    devices_ = new QWidget(devices);
+    new QVBoxLayout(devices_);
+    devices_->layout()->setContentsMargins(0, 0, 0, 0);
+    devicesLayout->addWidget(devices_);
+    auto* add = new QPushButton(tr("&Add a device..."), devices);
+    add->setObjectName(QStringLiteral("cmdKeypadAddDevice"));
+    connect(add, &QPushButton::clicked, this, &KeypadWindow::addDevice);
+    devicesLayout->addWidget(add, 0, Qt::AlignLeft);
+    layout->addWidget(devices);
+
     startWithTolvar_ = new QCheckBox(tr("Start with &Tolvar"), this);
     startWithTolvar_->setObjectName(QStringLiteral("chkKeypadStartWithTolvar"));
     startWithTolvar_->setChecked(options_.value(KeypadHost::startSetting(), false).toBool());
@@ -114,7 +143,10 @@ KeypadWindow::KeypadWindow(KeypadServer& server, QSettings& options, QWidget* pa
 
     connect(&server_, &KeypadServer::listeningChanged, this, &KeypadWindow::refresh);
     connect(&server_, &KeypadServer::pagesChanged, this, &KeypadWindow::showPages);
+    connect(&server_, &KeypadServer::devicesChanged, this, &KeypadWindow::showDevices);
+    connect(&server_, &KeypadServer::pagesChanged, this, &KeypadWindow::showDevices);
     refresh();
+    showDevices();
 }
 
 void KeypadWindow::refresh()
@@ -171,7 +203,12 @@ void KeypadWindow::showPages()
         delete item;
     }
     const QList<KeypadServer::Page> pages = server_.pages();
+    qsizetype phones = 0;
     for (const KeypadServer::Page& page : pages) {
+        // Devices have their own list.
+        if (page.device)
+            continue;
+        ++phones;
         auto* row = new QWidget(phones_);
         auto* rowLayout = new QHBoxLayout(row);
         rowLayout->setContentsMargins(0, 0, 0, 0);
@@ -188,8 +225,101 @@ void KeypadWindow::showPages()
         rowLayout->addWidget(disconnect);
         layout->addWidget(row);
     }
-    noPhones_->setVisible(pages.isEmpty());
+    noPhones_->setVisible(phones == 0);
     const int boards = server_.roomBoards();
     roomBoards_->setText(tr("Boards for the room open now: %1").arg(boards));
     roomBoards_->setVisible(boards > 0);
+}
+
+void KeypadWindow::showDevices()
+{
+    QLayout* layout = devices_->layout();
+    while (QLayoutItem* item = layout->takeAt(0)) {
+        // Later: the Remove pressed may be the one that asked.
+        if (QWidget* row = item->widget()) {
+            row->hide();
+            row->deleteLater();
+        }
+        delete item;
+    }
+    QMap<int, QString> connected;
+    for (const KeypadServer::Page& page : server_.pages())
+        if (page.device)
+            connected.insert(page.device, page.address);
+    const QList<KeypadDevices::Device>& devices = server_.devices();
+    for (const KeypadDevices::Device& device : devices) {
+        auto* row = new QWidget(devices_);
+        auto* rowLayout = new QHBoxLayout(row);
+        rowLayout->setContentsMargins(0, 0, 0, 0);
+        const QString name =
+            connected.contains(device.id)
+                ? tr("%1 (connected from %2)").arg(device.name, connected.value(device.id))
+                : device.name;
+        auto* label = new QLabel(name, row);
+        label->setTextFormat(Qt::PlainText);
+        auto* remove = new QPushButton(tr("Remove"), row);
+        remove->setObjectName(QStringLiteral("cmdKeypadRemoveDevice%1").arg(device.id));
+        remove->setAccessibleName(tr("Remove %1").arg(device.name));
+        const int id = device.id;
+        connect(remove, &QPushButton::clicked, this, [this, id] { server_.removeDevice(id); });
+        rowLayout->addWidget(label, 1);
+        rowLayout->addWidget(remove);
+        layout->addWidget(row);
+    }
+    noDevices_->setVisible(devices.isEmpty());
+}
+
+QDialog* KeypadWindow::addDevice()
+{
+    auto* dialog = new QDialog(this);
+    dialog->setObjectName(QStringLiteral("dlgKeypadAddDevice"));
+    dialog->setWindowTitle(tr("Add a Device - Tolvar"));
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    auto* layout = new QVBoxLayout(dialog);
+    auto* form = new QFormLayout;
+    auto* name = new QLineEdit(tr("Device %1").arg(server_.devices().size() + 1), dialog);
+    name->setObjectName(QStringLiteral("txtKeypadDeviceName"));
+    name->setMaxLength(60);
+    form->addRow(tr("&Name:"), name);
+    layout->addLayout(form);
+    auto* shown = new QWidget(dialog);
+    auto* shownLayout = new QVBoxLayout(shown);
+    shownLayout->setContentsMargins(0, 0, 0, 0);
+    auto* once = new QLabel(tr("The device's token, shown only this once: copy it into the "
+                               "device's program now. Remove the device to end its access."),
+                            shown);
+    once->setWordWrap(true);
+    shownLayout->addWidget(once);
+    auto* token = new QLineEdit(shown);
+    token->setObjectName(QStringLiteral("txtKeypadDeviceToken"));
+    token->setReadOnly(true);
+    token->setAccessibleName(tr("Device token"));
+    shownLayout->addWidget(token);
+    auto* copy = new QPushButton(tr("&Copy"), shown);
+    copy->setObjectName(QStringLiteral("cmdKeypadCopyToken"));
+    connect(copy, &QPushButton::clicked, dialog,
+            [token] { QApplication::clipboard()->setText(token->text()); });
+    shownLayout->addWidget(copy, 0, Qt::AlignLeft);
+    shown->hide();
+    layout->addWidget(shown);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, dialog);
+    layout->addWidget(buttons);
+    connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
+    connect(buttons, &QDialogButtonBox::accepted, dialog, [=, this] {
+        if (shown->isVisible() || name->text().trimmed().isEmpty()) {
+            dialog->accept();
+            return;
+        }
+        // Made once, shown once: the dialog then only closes.
+        token->setText(server_.addDevice(name->text().trimmed()));
+        name->setReadOnly(true);
+        shown->show();
+        buttons->setStandardButtons(QDialogButtonBox::Close);
+        connect(buttons->button(QDialogButtonBox::Close), &QPushButton::clicked, dialog,
+                &QDialog::accept);
+        token->setFocus();
+        token->selectAll();
+    });
+    dialog->open();
+    return dialog;
 }

@@ -7,6 +7,7 @@
 
 class KeypadServer;
 class QCheckBox;
+class QDialog;
 class QLabel;
 class QPushButton;
 class QSettings;
@@ -27,6 +28,9 @@ public:
     void refresh();
     // The text the QR code holds now; empty while stopped.
     QString qrText() const { return qrText_; }
+    // "Add a device...": asks its name, then shows its token once. The
+    // dialog is open when this returns.
+    QDialog* addDevice();
 
 signals:
     // Start was pressed after Stop.
@@ -34,6 +38,7 @@ signals:
 
 private:
     void showPages();
+    void showDevices();
 
     KeypadServer& server_;
     QSettings& options_;
@@ -46,6 +51,8 @@ private:
     QLabel* noPhones_ = nullptr;
     QWidget* phones_ = nullptr;
     QVBoxLayout* phonesLayout_ = nullptr;
+    QLabel* noDevices_ = nullptr;
+    QWidget* devices_ = nullptr;
     QCheckBox* startWithTolvar_ = nullptr;
     QPushButton* stop_ = nullptr;
     QString qrText_;

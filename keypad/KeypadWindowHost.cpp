@@ -28,6 +28,7 @@ void KeypadWindowHost::make(KeypadSource& source)
     if (server_)
         return;
     server_ = std::make_unique<KeypadServer>(source);
+    server_->keepDevicesIn(options_);
     window_ = std::make_unique<KeypadWindow>(*server_, options_);
     QObject::connect(window_.get(), &KeypadWindow::startRequested, window_.get(),
                      [this] { listen(); });

@@ -8,6 +8,7 @@
 
 #include "CricketVariant.h"
 #include "GameOnFakeBoard.h"
+#include "KeypadDevices.h"
 #include "KeypadMessage.h"
 #include "KeypadServer.h"
 #include "KeypadSource.h"
@@ -20,10 +21,14 @@
 #include "ReplayGuard.h"
 
 #include <QCheckBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
+#include <QLineEdit>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -140,6 +145,7 @@ private slots:
     void replayGuard();
     void pinLock();
     void tokens();
+    void devicesKeptAsHashes();
     void localAddresses_data();
     void localAddresses();
     void qrCode();
@@ -155,6 +161,8 @@ private slots:
     void dartWhileAMessageIsOpenRefused();
     void pinPairsAndLocksAfterFiveWrong();
     void disconnectAndStopEndAccess();
+    void detectorSendsAWholeMatch();
+    void windowAddsAndRemovesDevices();
     void windowShowsPairingAndPhones();
     void wholeQrCodeDrawn();
 };
@@ -336,6 +344,46 @@ void TestKeypad::tokens()
     const QString pin = KeypadTokens::newPin();
     QCOMPARE(pin.size(), 4);
     QVERIFY(pin.toInt() >= 0);
+}
+
+void TestKeypad::devicesKeptAsHashes()
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("tolvar.conf"));
+    KeypadDevices devices;
+    const QString camera = devices.add(QStringLiteral("Camera"));
+    const QString bridge = devices.add(QStringLiteral("Board bridge"));
+    QCOMPARE(camera.size(), 43);
+    QVERIFY(camera != bridge);
+    QCOMPARE(devices.find(camera)->name, QStringLiteral("Camera"));
+    QCOMPARE(devices.find(bridge)->name, QStringLiteral("Board bridge"));
+    QCOMPARE(devices.find(KeypadTokens::newToken()), nullptr);
+    QCOMPARE(devices.find(QString()), nullptr);
+    {
+        QSettings options(file, QSettings::IniFormat);
+        devices.save(options);
+    }
+    // The file holds no token, only what a token cannot be made from.
+    QFile saved(file);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    const QByteArray text = saved.readAll();
+    QVERIFY(!text.contains(camera.toLatin1()) && !text.contains(bridge.toLatin1()));
+    QVERIFY(text.contains(devices.find(camera)->hash));
+
+    // Read back as after a restart; a hash cut short lets nobody in.
+    {
+        QSettings options(file, QSettings::IniFormat);
+        options.setValue(QStringLiteral("keypad/devices/2/sha256"),
+                         devices.find(bridge)->hash.left(63));
+    }
+    QSettings options(file, QSettings::IniFormat);
+    KeypadDevices read;
+    read.load(options);
+    QCOMPARE(read.list().size(), 1);
+    QCOMPARE(read.find(camera)->name, QStringLiteral("Camera"));
+    QCOMPARE(read.find(bridge), nullptr);
+    read.remove(read.find(camera)->id);
+    QCOMPARE(read.find(camera), nullptr);
 }
 
 void TestKeypad::localAddresses_data()
@@ -809,6 +857,118 @@ void TestKeypad::disconnectAndStopEndAccess()
         QStringLiteral("unpaired"));
     QCOMPARE(server.pages().size(), 0);
     QCOMPARE(source.g.game.match().DartCount(), qint16(0));
+}
+
+void TestKeypad::detectorSendsAWholeMatch()
+{
+    QTemporaryDir dir;
+    QSettings options(dir.filePath(QStringLiteral("tolvar.conf")), QSettings::IniFormat);
+    const QString darts = QStringLiteral("T20 T20 T20  T19 T19 T19  T20 T20 T20  T20 T20 D5");
+    // The same match typed by hand, to hold the detector's against.
+    Source typed;
+    typed.g.throwDarts(darts);
+
+    Source source;
+    auto server = std::make_unique<KeypadServer>(source);
+    server->keepDevicesIn(options);
+    const QString token = server->addDevice(QStringLiteral("Camera"));
+    QVERIFY(server->start(true, 0));
+    const auto hello = [&](Page& page, const QString& type) {
+        return page.send(
+            {{QStringLiteral("type"), QStringLiteral("hello")}, {QStringLiteral("token"), token}},
+            type);
+    };
+    auto detector = std::make_unique<Page>(*server);
+    // Its token pairs it, no PIN asked, and gives it no phone's token.
+    const QJsonObject paired = hello(*detector, QStringLiteral("paired"));
+    QVERIFY(!paired.contains(QLatin1String("token")));
+    QCOMPARE(server->pages().size(), 1);
+    QVERIFY(server->pages().first().device > 0);
+
+    const QStringList codes = darts.split(u' ', Qt::SkipEmptyParts);
+    qint64 n = 100; // its own numbering, going on over reconnections
+    for (int i = 0; i < codes.size(); ++i) {
+        QJsonObject message = dart(codes[i]);
+        message.insert(QStringLiteral("n"), double(++n));
+        QCOMPARE(detector->send(message, QStringLiteral("ack"))[QLatin1String("n")].toInt(), n);
+        if (i == 6) {
+            // The connection drops before it hears the answer; back, it
+            // sends the same message again: answered, not applied twice.
+            const qsizetype journaled = source.g.game.journal().last().darts.size();
+            detector.reset();
+            detector = std::make_unique<Page>(*server);
+            hello(*detector, QStringLiteral("paired"));
+            QCOMPARE(detector->send(message, QStringLiteral("ack"))[QLatin1String("n")].toInt(), n);
+            QCOMPARE(source.g.game.journal().last().darts.size(), journaled);
+        }
+    }
+    QCOMPARE(source.g.game.journal().size(), typed.g.game.journal().size());
+    QCOMPARE(source.g.game.journal().first().darts, typed.g.game.journal().first().darts);
+    QCOMPARE(source.g.game.journal().first().darts.size(), codes.size());
+    QVERIFY(source.g.game.journal().first().darts.last().win);
+
+    // After a restart its token is read back and still pairs it.
+    detector.reset();
+    server = std::make_unique<KeypadServer>(source);
+    server->keepDevicesIn(options);
+    QVERIFY(server->start(true, 0));
+    Page back(*server);
+    hello(back, QStringLiteral("paired"));
+    // Removed: cut off at once, and its token refused from then on.
+    QSignalSpy closed(&back.socket, &QWebSocket::disconnected);
+    server->removeDevice(server->devices().first().id);
+    QVERIFY(closed.wait(5000));
+    Page again(*server);
+    hello(again, QStringLiteral("unpaired"));
+    QCOMPARE(server->pages().size(), 0);
+    KeypadServer restarted(source);
+    restarted.keepDevicesIn(options);
+    QVERIFY(restarted.devices().isEmpty());
+}
+
+void TestKeypad::windowAddsAndRemovesDevices()
+{
+    QTemporaryDir dir;
+    QSettings options(dir.filePath(QStringLiteral("tolvar.conf")), QSettings::IniFormat);
+    Source source;
+    KeypadServer server(source);
+    KeypadWindow window(server, options);
+    QVERIFY(server.start(true, 0));
+    window.show();
+    QVERIFY(window.findChild<QLabel*>(QStringLiteral("lblKeypadNoDevices"))->isVisible());
+    auto* add = window.findChild<QPushButton*>(QStringLiteral("cmdKeypadAddDevice"));
+    QVERIFY(add);
+    add->click();
+    auto* dialog = window.findChild<QDialog*>(QStringLiteral("dlgKeypadAddDevice"));
+    QVERIFY(dialog && dialog->isVisible());
+    auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("txtKeypadDeviceName"));
+    name->setText(QStringLiteral("<b>Camera</b>"));
+    auto* token = dialog->findChild<QLineEdit*>(QStringLiteral("txtKeypadDeviceToken"));
+    QVERIFY(!token->isVisible());
+    dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+    // The token shown once, the one that pairs the device.
+    QVERIFY(token->isVisible());
+    QCOMPARE(token->text().size(), 43);
+    QCOMPARE(server.devices().size(), 1);
+    Page device(server);
+    device.send({{QStringLiteral("type"), QStringLiteral("hello")},
+                 {QStringLiteral("token"), token->text()}},
+                QStringLiteral("paired"));
+    dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Close)->click();
+    QTRY_VERIFY(!window.findChild<QDialog*>(QStringLiteral("dlgKeypadAddDevice")));
+    // Listed, by its name as text, not among the phones.
+    QVERIFY(window.findChild<QLabel*>(QStringLiteral("lblKeypadNoPhones"))->isVisible());
+    QPushButton* remove = nullptr;
+    QTRY_VERIFY(
+        (remove = window.findChild<QPushButton*>(QStringLiteral("cmdKeypadRemoveDevice1"))));
+    QCOMPARE(remove->accessibleName(), QStringLiteral("Remove <b>Camera</b>"));
+    QSignalSpy closed(&device.socket, &QWebSocket::disconnected);
+    remove->click();
+    QVERIFY(closed.wait(5000));
+    QVERIFY(server.devices().isEmpty());
+    QTRY_VERIFY(window.findChild<QLabel*>(QStringLiteral("lblKeypadNoDevices"))->isVisible());
+    QCOMPARE(options.beginReadArray(QStringLiteral("keypad/devices")), 0);
+    options.endArray();
 }
 
 void TestKeypad::windowShowsPairingAndPhones()

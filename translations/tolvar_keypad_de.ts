@@ -296,5 +296,57 @@
         <source>Boards for the room open now: %1</source>
         <translation>Jetzt offene Anzeigetafeln für den Raum: %1</translation>
     </message>
+    <message>
+        <source>Devices</source>
+        <translation>Geräte</translation>
+    </message>
+    <message>
+        <source>A program that detects darts, such as a camera system or an electronic board&apos;s bridge, sends them by a token of its own, with no PIN.</source>
+        <translation>Ein Programm, das Darts erkennt, etwa ein Kamerasystem oder die Brücke zu einem elektronischen Board, sendet sie mit einem eigenen Token, ohne PIN.</translation>
+    </message>
+    <message>
+        <source>No device is added.</source>
+        <translation>Kein Gerät ist hinzugefügt.</translation>
+    </message>
+    <message>
+        <source>&amp;Add a device...</source>
+        <translation>Gerät &amp;hinzufügen...</translation>
+    </message>
+    <message>
+        <source>%1 (connected from %2)</source>
+        <translation>%1 (verbunden von %2)</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Remove %1</source>
+        <translation>%1 entfernen</translation>
+    </message>
+    <message>
+        <source>Add a Device - Tolvar</source>
+        <translation>Gerät hinzufügen - Tolvar</translation>
+    </message>
+    <message>
+        <source>Device %1</source>
+        <translation>Gerät %1</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Name:</translation>
+    </message>
+    <message>
+        <source>The device&apos;s token, shown only this once: copy it into the device&apos;s program now. Remove the device to end its access.</source>
+        <translation>Das Token des Geräts, nur dieses eine Mal gezeigt: Kopieren Sie es jetzt in das Programm des Geräts. Entfernen Sie das Gerät, um seinen Zugang zu beenden.</translation>
+    </message>
+    <message>
+        <source>Device token</source>
+        <translation>Token des Geräts</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
 </context>
 </TS>

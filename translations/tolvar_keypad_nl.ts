@@ -296,5 +296,57 @@
         <source>Boards for the room open now: %1</source>
         <translation>Scoreborden voor de zaal die nu open zijn: %1</translation>
     </message>
+    <message>
+        <source>Devices</source>
+        <translation>Apparaten</translation>
+    </message>
+    <message>
+        <source>A program that detects darts, such as a camera system or an electronic board&apos;s bridge, sends them by a token of its own, with no PIN.</source>
+        <translation>Een programma dat darts herkent, zoals een camerasysteem of de brug naar een elektronisch bord, stuurt ze met een eigen token, zonder pincode.</translation>
+    </message>
+    <message>
+        <source>No device is added.</source>
+        <translation>Er is geen apparaat toegevoegd.</translation>
+    </message>
+    <message>
+        <source>&amp;Add a device...</source>
+        <translation>&amp;Apparaat toevoegen...</translation>
+    </message>
+    <message>
+        <source>%1 (connected from %2)</source>
+        <translation>%1 (verbonden vanaf %2)</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Verwijderen</translation>
+    </message>
+    <message>
+        <source>Remove %1</source>
+        <translation>%1 verwijderen</translation>
+    </message>
+    <message>
+        <source>Add a Device - Tolvar</source>
+        <translation>Apparaat toevoegen - Tolvar</translation>
+    </message>
+    <message>
+        <source>Device %1</source>
+        <translation>Apparaat %1</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Naam:</translation>
+    </message>
+    <message>
+        <source>The device&apos;s token, shown only this once: copy it into the device&apos;s program now. Remove the device to end its access.</source>
+        <translation>Het token van het apparaat, alleen deze ene keer getoond: kopieer het nu naar het programma van het apparaat. Verwijder het apparaat om zijn toegang te beëindigen.</translation>
+    </message>
+    <message>
+        <source>Device token</source>
+        <translation>Token van het apparaat</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopiëren</translation>
+    </message>
 </context>
 </TS>

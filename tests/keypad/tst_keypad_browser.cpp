@@ -350,6 +350,23 @@ void TestKeypadBrowser::exampleClientEntersDarts()
     QCOMPARE(w_->form.game().match().turnDarts.last(), Dart::missed());
     pageEqualsBoard(QStringLiteral("phone"));
     pageEqualsBoard(QStringLiteral("second"));
+
+    // A device's token in place of the PIN: its darts are taken as well.
+    QProcess device;
+    device.setProcessChannelMode(QProcess::MergedChannels);
+    device.start(QStringLiteral(TOLVAR_SYSTEM_PYTHON),
+                 {QStringLiteral(TOLVAR_KEYPAD_EXAMPLE_CLIENT),
+                  QStringLiteral("127.0.0.1:%1").arg(server()->port()),
+                  server()->addDevice(QStringLiteral("Example")), QStringLiteral("S7")});
+    QVERIFY(QTest::qWaitFor([&] { return device.state() == QProcess::NotRunning; }, 60000));
+    const QString said = QString::fromUtf8(device.readAll());
+    QVERIFY2(device.exitStatus() == QProcess::NormalExit && device.exitCode() == 0,
+             qPrintable(said));
+    QVERIFY2(said.contains(QLatin1String("'paired'")), qPrintable(said));
+    QCOMPARE(said.count(QLatin1String("'ack'")), 1);
+    QCOMPARE(w_->form.game().journal().last().darts.size(), darts + 2);
+    server()->removeDevice(server()->devices().last().id);
+    pageEqualsBoard(QStringLiteral("phone"));
 }
 
 void TestKeypadBrowser::wrongTokenAndWrongPins()
