@@ -6,6 +6,7 @@
 #include "MatchSettings.h"
 
 #include <QCoreApplication>
+#include <QStringList>
 
 qint16 HalveItTarget::points(const Dart& dart) const
 {
@@ -48,6 +49,15 @@ const QList<HalveItTarget>& halveItTargets()
         {Kind::Number, 15},   {Kind::Number, 14},
     };
     return targets;
+}
+
+QString halveItTargetsText()
+{
+    QStringList names;
+    for (const HalveItTarget& target : halveItTargets())
+        names << target.name();
+    //: Between two targets of the list.
+    return names.join(QCoreApplication::translate("HalveItSettings", ", "));
 }
 
 const QList<HalveItOption>& halveItOptions()

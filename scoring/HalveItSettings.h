@@ -44,6 +44,8 @@ struct HalveItSettings
 // The rounds' targets in order, one round each: 20, 19, any treble, 18,
 // any double, 17, 16, Bull, 15, 14.
 const QList<HalveItTarget>& halveItTargets();
+// The same as a player reads it: "20, 19, any treble, 18, ...".
+QString halveItTargetsText();
 
 using HalveItOption = SettingOption<HalveItSettings>;
 

@@ -162,6 +162,27 @@ class TestPartyGames : public QObject
     Q_OBJECT
 
 private slots:
+    // In the order after Cricket, others between them.
+    void registry()
+    {
+        QStringList ids;
+        for (const GameVariant* variant : gameVariants())
+            ids << QLatin1String(variant->id);
+        qsizetype at = ids.indexOf(QStringLiteral("cricket"));
+        QVERIFY(at > 0);
+        for (const char* id : {"halveit", "checkout121", "killer"}) {
+            const qsizetype found = ids.indexOf(QLatin1String(id));
+            QVERIFY2(found > at, id);
+            at = found;
+        }
+        QCOMPARE(findVariant(u"halveit")->displayName(), QStringLiteral("Halve-It"));
+        QCOMPARE(halveItTargetsText(),
+                 QStringLiteral("20, 19, any treble, 18, any double, 17, 16, Bull, 15, 14"));
+        // Killer asks for three players at the least.
+        const KillerSettings two = killerSettings(values(QStringLiteral("players=2")));
+        QCOMPARE(two.players, qint16(3));
+    }
+
     void halveIt_data()
     {
         QTest::addColumn<QString>("options");

@@ -1024,6 +1024,11 @@
         <source>Bull</source>
         <translation>Bull</translation>
     </message>
+    <message>
+        <source>, </source>
+        <extracomment>Between two targets of the list.</extracomment>
+        <translation>, </translation>
+    </message>
 </context>
 <context>
     <name>KillerPhrases</name>
