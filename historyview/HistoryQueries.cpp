@@ -301,12 +301,20 @@ std::optional<QList<ListedMatch>> HistoryQueries::matches(const MatchListing& li
             listed.darts[i] = figures.value(2).toInt();
             listed.points[i] = figures.value(3).toInt();
         }
+        // Cricket's figures for its matches alone: a page of X01 asks nothing more.
+        QStringList cricketIds;
+        for (const QString& id : some) {
+            if (list.at(byId.value(id)).match.variant == QLatin1String(cricketVariant().id))
+                cricketIds << id;
+        }
+        if (cricketIds.isEmpty())
+            continue;
         QSqlQuery cricket(database_.connection());
         cricket.setForwardOnly(true);
         cricket.prepare(QStringLiteral("SELECT match_id, place, darts, marks FROM cricket_figures"
                                        " WHERE match_id IN (%1)")
-                            .arg(placeholders(some.size())));
-        bindAll(cricket, some);
+                            .arg(placeholders(cricketIds.size())));
+        bindAll(cricket, cricketIds);
         if (!cricket.exec()) {
             fail(cricket.lastError().text());
             return std::nullopt;
