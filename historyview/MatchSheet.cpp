@@ -3,18 +3,18 @@
 
 #include "MatchSheet.h"
 
-#include "CricketVariant.h"
 #include "MatchDartsWindow.h"
 #include "ScoresheetWindow.h"
+#include "VariantRegistry.h"
 
 #include <QCoreApplication>
 
 MatchSheet::MatchSheet(const GameRecord& game, const QString& title, ContextHelp help)
     : journal_{game}, help_(std::move(help))
 {
-    // The scoresheet scores X01 and Cricket; a game it does not know (one a
-    // newer Tolvar saved) shows what was thrown.
-    if (!isX01(game) && game.variant != QLatin1String(cricketVariant().id)) {
+    // The scoresheet shows every game of the registry; one this build does
+    // not know (a newer Tolvar saved it) shows what was thrown.
+    if (!isX01(game) && !findVariant(game.variant)) {
         darts_ = std::make_unique<MatchDartsWindow>(game);
         darts_->setObjectName(QStringLiteral("MatchDartsWindow"));
         darts_->setWindowTitle(

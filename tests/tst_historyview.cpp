@@ -877,20 +877,30 @@ private slots:
     {
         CricketEvenings e;
         GameRecord unknown = gameByHand({"Anna", "Bob"}, "T20 S19 M|S5");
-        unknown.variant = QStringLiteral("shanghai");
+        unknown.variant = QStringLiteral("future-game");
         unknown.values = {{QStringLiteral("rounds"), 7}};
         const QString other = e.saved.add(unknown, utc("2026-03-11T19:00:00.000Z"));
+        const GameVariant* countUp = findVariant(u"countup");
+        QVERIFY(countUp);
+        const QString known =
+            e.saved.add(variantRecord(*countUp, "T20 S19 M S5"), utc("2026-03-10T21:00:00.000Z"));
         Reading r(e.saved.location());
         HistoryWindow window(*r.reader, {});
         QVERIFY(window.reload());
-        QCOMPARE(shownIds(window).mid(0, 4), QStringList({other, e.fourth, e.unfinished, e.win}));
+        QCOMPARE(shownIds(window).mid(0, 5),
+                 QStringList({other, known, e.fourth, e.unfinished, e.win}));
         QCOMPARE(cells(*window.shown(), 0),
-                 QStringList({shortTime("2026-03-11T19:00:00.000Z"), "shanghai", "Anna, Bob", "-",
-                              "Unfinished", "-"}));
+                 QStringList({shortTime("2026-03-11T19:00:00.000Z"), "future-game", "Anna, Bob",
+                              "-", "Unfinished", "-"}));
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
 
-        window.openMatch(3);
+        // Any other game of the registry is the scoresheet's too.
+        window.openMatch(1);
+        QVERIFY(qobject_cast<ScoresheetWindow*>(window.sheetOf(known)));
+        QCOMPARE(cells(*window.shown(), 1).at(MatchListModel::GameColumn), countUp->displayName());
+
+        window.openMatch(4);
         auto* sheet = qobject_cast<ScoresheetWindow*>(window.sheetOf(e.win));
         QVERIFY(sheet);
         QVERIFY(QTest::qWaitForWindowExposed(sheet));

@@ -5,25 +5,26 @@
 
 #include "CricketVariant.h"
 #include "DartJournal.h"
+#include "VariantRegistry.h"
 
 #include <QStringList>
 #include <QtTest>
 
-// A Cricket game from its start with these darts ("T20 S19 M ..."), as the
-// journal keeps it: each dart's thrower, set, leg and turn from the game
-// before it, its points and end from the step.
-inline GameRecord cricketRecord(const QString& darts, const VariantValues& values = {},
+// A game of the variant from its start with these darts ("T20 S19 M ..."),
+// as the journal keeps it: each dart's thrower, set, leg and turn from the
+// game before it, its points and end from the step.
+inline GameRecord variantRecord(const GameVariant& variant, const QString& darts,
+                                const VariantValues& values = {},
                                 const QStringList& names = {"Anna", "Bob"})
 {
-    const GameVariant& cricket = cricketVariant();
     GameRecord game;
-    game.variant = QString::fromLatin1(cricket.id);
-    game.values = checkedValues(cricket.options(), values);
+    game.variant = QString::fromLatin1(variant.id);
+    game.values = checkedValues(variant.options(), values);
     game.names = names;
-    std::shared_ptr<const VariantGame> state = cricket.start(game.values, names);
+    std::shared_ptr<const VariantGame> state = variant.start(game.values, names);
     for (const QString& code : darts.split(u' ', Qt::SkipEmptyParts)) {
         const std::optional<Dart> dart = Dart::fromCode(code);
-        Q_ASSERT_X(dart, "cricketRecord", qPrintable(code));
+        Q_ASSERT_X(dart, "variantRecord", qPrintable(code));
         const VariantProgress before = state->progress();
         const VariantStep step = state->throwDart(*dart);
         DartRecord record;
@@ -44,4 +45,11 @@ inline GameRecord cricketRecord(const QString& darts, const VariantValues& value
             game.end = GameRecord::End::Won;
     }
     return game;
+}
+
+// The same for Cricket.
+inline GameRecord cricketRecord(const QString& darts, const VariantValues& values = {},
+                                const QStringList& names = {"Anna", "Bob"})
+{
+    return variantRecord(cricketVariant(), darts, values, names);
 }
