@@ -3,6 +3,7 @@
 
 #include "PlayerStatisticsWindow.h"
 
+#include "CricketVariant.h"
 #include "EveningChart.h"
 #include "HelpContext.h"
 #include "HistoryQueries.h"
@@ -45,7 +46,7 @@ PlayerStatisticsWindow::PlayerStatisticsWindow(HistoryQueries& queries, ContextH
     game_->setAccessibleName(tr("Game"));
     for (const GameVariant* variant : gameVariants()) {
         const QLatin1String id(variant->id);
-        if (id == QLatin1String(x01Variant().id) || id == QLatin1String("cricket"))
+        if (id == QLatin1String(x01Variant().id) || id == QLatin1String(cricketVariant().id))
             game_->addItem(variant->displayName(), QString(id));
     }
     gameLabel->setBuddy(game_);
