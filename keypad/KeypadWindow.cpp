@@ -276,6 +276,8 @@ QDialog* KeypadWindow::addDevice()
     dialog->setWindowTitle(tr("Add a Device - Tolvar"));
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     auto* layout = new QVBoxLayout(dialog);
+    // Never smaller than what it shows, the token whole once it is there.
+    layout->setSizeConstraint(QLayout::SetMinimumSize);
     auto* form = new QFormLayout;
     auto* name = new QLineEdit(tr("Device %1").arg(server_.devices().size() + 1), dialog);
     name->setObjectName(QStringLiteral("txtKeypadDeviceName"));
@@ -312,6 +314,9 @@ QDialog* KeypadWindow::addDevice()
         }
         // Made once, shown once: the dialog then only closes.
         token->setText(server_.addDevice(name->text().trimmed()));
+        // The whole token in sight, with room for the field's frame.
+        token->setMinimumWidth(token->fontMetrics().horizontalAdvance(token->text()) +
+                               token->fontMetrics().averageCharWidth() * 4);
         name->setReadOnly(true);
         shown->show();
         buttons->setStandardButtons(QDialogButtonBox::Close);
@@ -319,6 +324,7 @@ QDialog* KeypadWindow::addDevice()
                 &QDialog::accept);
         token->setFocus();
         token->selectAll();
+        dialog->adjustSize();
     });
     dialog->open();
     return dialog;

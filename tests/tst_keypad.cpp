@@ -949,6 +949,13 @@ void TestKeypad::windowAddsAndRemovesDevices()
     // The token shown once, the one that pairs the device.
     QVERIFY(token->isVisible());
     QCOMPARE(token->text().size(), 43);
+    // Shown whole: the token in its field, the words above it unclipped.
+    QTRY_VERIFY(token->width() >= token->fontMetrics().horizontalAdvance(token->text()));
+    for (const QLabel* label : dialog->findChildren<QLabel*>()) {
+        if (label->isVisible() && label->wordWrap())
+            QVERIFY2(label->height() >= label->heightForWidth(label->width()),
+                     qPrintable(label->text()));
+    }
     QCOMPARE(server.devices().size(), 1);
     Page device(server);
     device.send({{QStringLiteral("type"), QStringLiteral("hello")},
