@@ -161,6 +161,17 @@ void BigBoardWindow::refresh()
         return;
     }
     hideCricket();
+    if (const VariantGame* variant = source_.variantGame()) {
+        const qsizetype inTurn = variant->progress().dartsInTurn;
+        const DartJournal& journal = source_.journal();
+        const QList<DartRecord> darts =
+            journal.isEmpty() ? QList<DartRecord>() : journal.constLast().darts;
+        showVariant(*variant, darts.mid(std::max<qsizetype>(0, darts.size() - inTurn)), false);
+        showHint(QString());
+        showBanner(QString());
+        layOut();
+        return;
+    }
     const Match& match = source_.match();
     showPlayers(match, match.over ? -1 : match.CurrentPlayer - 1);
     showFigures(match.set, match.leg);
@@ -176,7 +187,20 @@ void BigBoardWindow::refresh()
 void BigBoardWindow::showPlayers(const Match& match, int thrower)
 {
     const MatchSettings& settings = source_.matchSettings();
-    const int count = std::min<int>(match.players.size(), int(MatchSettings::MostPlayers));
+    QList<Place> places;
+    for (qint16 p = 1; p <= match.players.size(); ++p) {
+        const MatchPlayer& player = match.player(p);
+        places.append(
+            {playerName(match, p), QString::number(player.remaining), player.legs, player.sets});
+    }
+    scoreDigits_ = int(QString::number(settings.startScore).size());
+    showPlaces(places, thrower, hasManyLegs(settings), settings.setsToWin > 1);
+}
+
+void BigBoardWindow::showPlaces(const QList<Place>& places, int thrower, bool manyLegs,
+                                bool withSets)
+{
+    const int count = std::min<int>(places.size(), int(MatchSettings::MostPlayers));
     while (players_.size() < count) {
         const int n = players_.size() + 1;
         PlayerLabels labels;
@@ -195,20 +219,20 @@ void BigBoardWindow::showPlayers(const Match& match, int thrower)
     }
 
     thrower_ = thrower;
-    const bool manyLegs = hasManyLegs(settings);
-    const bool withSets = settings.setsToWin > 1;
+    manyLegs_ = manyLegs;
+    names_.clear();
     for (int i = 0; i < count; ++i) {
-        const qint16 number = static_cast<qint16>(i + 1);
-        const MatchPlayer& player = match.player(number);
-        const QString name = playerName(match, number);
+        const Place& player = places.at(i);
+        const QString& name = player.name;
+        names_.append(name);
         PlayerLabels& labels = players_[i];
         const bool throwing = i == thrower_;
 
         labels.name->setText(name);
         labels.name->setAccessibleName(name);
         labels.name->show();
-        labels.score->setText(QString::number(player.remaining));
-        labels.score->setAccessibleName(tr("Score of %1: %2").arg(name).arg(player.remaining));
+        labels.score->setText(player.score);
+        labels.score->setAccessibleName(tr("Score of %1: %2").arg(name, player.score));
         labels.score->show();
         labels.marker->setAccessibleName(tr("%1 to throw").arg(name));
         labels.marker->setVisible(throwing);
@@ -336,6 +360,10 @@ void BigBoardWindow::showDart(const DartRecord& dart)
         layOut();
         return;
     }
+    if (const VariantGame* variant = source_.variantGame()) {
+        showVariantDart(*variant, dart);
+        return;
+    }
     const Match& match = source_.match();
     // The match has not taken this dart yet: the turn so far, then it.
     const bool inTurn =
@@ -429,6 +457,64 @@ void BigBoardWindow::showTurn(const QStringList& codes, qint16 total)
     total_->setText(QString::number(total));
     total_->setAccessibleName(tr("Turn total: %1").arg(total));
     total_->show();
+}
+
+void BigBoardWindow::showVariantDart(const VariantGame& game, const DartRecord& dart)
+{
+    const VariantProgress progress = game.progress();
+    if (progress.over || dart.player != progress.thrower ||
+        dart.dartInTurn != progress.dartsInTurn + 1)
+        return;
+    const VariantStep step = game.throwDart(dart.dart);
+    const VariantGame* shown = step.legEnd ? step.legEnd.get() : step.after.get();
+    if (!shown)
+        return;
+    // The turn's darts with this one, whether the journal has it yet or not.
+    const DartJournal& journal = source_.journal();
+    QList<DartRecord> darts = journal.isEmpty() ? QList<DartRecord>() : journal.constLast().darts;
+    if (darts.isEmpty() || !(darts.constLast() == dart))
+        darts.append(dart);
+    showVariant(*shown, darts.mid(std::max<qsizetype>(0, darts.size() - dart.dartInTurn)),
+                step.legWon);
+    const VariantProgress after = shown->progress();
+    const QString winner = step.legWon ? after.nameOf(step.legWinner) : QString();
+    if (step.matchWon)
+        showBanner(after.manyLegs ? tr("%1 wins the match!").arg(winner)
+                                  : tr("%1 wins the game!").arg(winner));
+    else if (step.setWon)
+        showBanner(tr("%1 wins the set").arg(winner));
+    else if (step.legWon)
+        showBanner(tr("%1 wins the leg").arg(winner));
+    else
+        showBanner(QString());
+    layOut();
+}
+
+void BigBoardWindow::showVariant(const VariantGame& game, const QList<DartRecord>& turn, bool told)
+{
+    const VariantProgress progress = game.progress();
+    QList<Place> places;
+    for (qint16 p = 1; p <= progress.names.size(); ++p)
+        places.append({progress.nameOf(p), game.scoreText(p).trimmed(), progress.legs.value(p - 1),
+                       progress.sets.value(p - 1)});
+    scoreDigits_ = 1;
+    showPlaces(places, told || progress.over ? -1 : progress.thrower - 1, progress.manyLegs,
+               progress.withSets);
+    // The averages and darts are X01's figures, not this game's.
+    for (const PlayerLabels& labels : players_) {
+        labels.averages->hide();
+        labels.thrown->hide();
+    }
+    QStringList codes;
+    for (const DartRecord& dart : turn)
+        codes << dartCode(dart);
+    darts_->setText(codes.join(QStringLiteral("  ")));
+    darts_->setAccessibleName(tr("Darts this turn: %1").arg(codes.join(u' ')));
+    darts_->setVisible(!codes.isEmpty());
+    const QString total = game.turnText().trimmed();
+    total_->setText(total);
+    total_->setAccessibleName(tr("Turn total: %1").arg(total));
+    total_->setVisible(!total.isEmpty());
 }
 
 void BigBoardWindow::showCricket(const CricketSettings& settings, const CricketBoard& board,
@@ -545,8 +631,7 @@ void BigBoardWindow::layOut()
         layOutCricket();
         return;
     }
-    const int count =
-        std::min<int>(source_.match().players.size(), int(MatchSettings::MostPlayers));
+    const int count = int(names_.size());
     const QRect all = rect();
     const int margin = std::max(4, int(std::lround(std::min(all.width(), all.height()) * kMargin)));
     const int gap = margin;
@@ -561,9 +646,9 @@ void BigBoardWindow::layOut()
     const QRect playersArea(inside.left(), inside.top(), inside.width(),
                             inside.height() - turnHeight - hintHeight - gap);
 
-    const bool manyLegs = hasManyLegs(source_.matchSettings());
+    const bool manyLegs = manyLegs_;
     // The scores all take one size, that of the widest a leg can show.
-    QString scoreSample(QString::number(source_.matchSettings().startScore).size(), u'0');
+    QString scoreSample(scoreDigits_, u'0');
     for (int i = 0; i < count; ++i)
         if (players_[i].score->text().size() > scoreSample.size())
             scoreSample.fill(u'0', players_[i].score->text().size());
@@ -647,10 +732,10 @@ void BigBoardWindow::layOut()
     // texts can be, so that it does not change with each dart. Every place
     // is as wide as the first.
     const QString widestAverage = Language::decimal(180.0);
-    const QStringList figureSamples = {
-        hasManyLegs(source_.matchSettings()) ? averagesText(widestAverage, widestAverage)
-                                             : tr("Average %1").arg(widestAverage),
-        thrownText(99, 180, false), thrownText(99, std::nullopt, true)};
+    const QStringList figureSamples = {manyLegs_ ? averagesText(widestAverage, widestAverage)
+                                                 : tr("Average %1").arg(widestAverage),
+                                       thrownText(99, 180, false),
+                                       thrownText(99, std::nullopt, true)};
     const QSize figuresBox(cells_.isEmpty() ? 0 : blockOf(cells_.first()).width(), figuresHeight);
     int figuresPixels = std::numeric_limits<int>::max();
     for (const QString& sample : figureSamples)
@@ -659,7 +744,7 @@ void BigBoardWindow::layOut()
         const QRect block = blockOf(cells_[i]);
         const QSize nameBox(block.width() - 2 * markerWidth(block), nameHeight);
         // The whole name, not the one cut short for the window's last size.
-        const QString name = playerName(source_.match(), static_cast<qint16>(i + 1));
+        const QString name = names_.at(i);
         const int nameFull = fittingPixelSize(bold, QStringLiteral("Wg"), nameBox);
         const int nameFit = std::min(nameFull, fittingPixelSize(bold, name, nameBox));
         namePixels << std::max(nameFit, int(nameFull * kNameShrink));
@@ -687,7 +772,7 @@ void BigBoardWindow::layOut()
         labels.name->setFont(nameFont);
         // A name too long even at the smallest size is cut short, never
         // clipped; the screen reader and the tooltip have it whole.
-        const QString name = playerName(source_.match(), static_cast<qint16>(i + 1));
+        const QString name = names_.at(i);
         const QString shown =
             QFontMetrics(nameFont).elidedText(name, Qt::ElideRight, nameBox.width() - 2);
         labels.name->setText(shown);

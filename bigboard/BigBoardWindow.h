@@ -6,6 +6,7 @@
 #include <QList>
 #include <QMainWindow>
 #include <QRect>
+#include <QStringList>
 
 #include <optional>
 
@@ -19,6 +20,7 @@ struct Dart;
 struct DartRecord;
 struct Match;
 struct MatchReport;
+class VariantGame;
 
 // The scoreboard for the room: each player's name, remaining score and
 // legs (and sets) won, their averages, the leg's darts and their last turn,
@@ -92,10 +94,20 @@ private:
         QList<QLabel*> all() const { return {marker, name, score, legs, averages, thrown}; }
     };
 
+    // What a player's place shows, whatever the game.
+    struct Place
+    {
+        QString name;
+        QString score;
+        qint16 legs = 0;
+        qint16 sets = 0;
+    };
+
     QLabel* newLabel(const QString& objectName);
     // Every player's place as this match has it; thrower is an index into
     // players_, or -1 for nobody.
     void showPlayers(const Match& match, int thrower);
+    void showPlaces(const QList<Place>& places, int thrower, bool manyLegs, bool withSets);
     // Each player's live figures, of this leg for the leg's.
     void showFigures(qint16 set, qint16 leg);
     QString averagesText(const QString& leg, const QString& match) const;
@@ -112,6 +124,11 @@ private:
     void showCricket(const CricketSettings& settings, const CricketBoard& board,
                      const QList<Dart>& turnDarts);
     void hideCricket();
+    // Another variant's game in the players' places: its names, its own
+    // score texts, legs and sets, and the turn's darts and its own total;
+    // told: a win is being told, and nobody is to throw.
+    void showVariant(const VariantGame& game, const QList<DartRecord>& turn, bool told);
+    void showVariantDart(const VariantGame& game, const DartRecord& dart);
     void layOutCricket();
     // Fits the turn's darts and total to the places the layout gave them.
     void fitTurnLine();
@@ -128,7 +145,10 @@ private:
     QList<QLabel*> cricketLegs_; // a player each, shown in a match of many legs
     bool cricketShown_ = false;
     QList<QRect> cells_;
-    int thrower_ = 0; // index into players_, or -1 once the match is won
+    QStringList names_;     // each place's, as shown
+    bool manyLegs_ = false; // the places show the legs won
+    int scoreDigits_ = 3;   // of the widest score a leg can show
+    int thrower_ = 0;       // index into players_, or -1 once the match is won
     int frameWidth_ = 2;
     bool placed_ = false;
 };

@@ -18,6 +18,7 @@
 #include "MatchSummaryText.h"
 #include "ScoreboardWidget.h"
 #include "ShownBigBoard.h"
+#include "VariantRegistry.h"
 
 #include <QAbstractEventDispatcher>
 #include <QAccessible>
@@ -1326,6 +1327,35 @@ private slots:
         QVERIFY(!board->showsCricket());
         QVERIFY(!board->cricketTable()->isVisible());
         QCOMPARE(boardText(*board, 2), QStringLiteral("Anna 301 * | Bea 301 |  0"));
+    }
+
+    // A game of another variant fills the players' places with its own
+    // score texts and turn total, not X01's numbers: after each dart, Undo
+    // and while its win is told.
+    void otherVariantInThePlaces()
+    {
+        Fixture f;
+        BigBoardWindow* board = f.open();
+        const GameVariant* countUp = findVariant(u"countup");
+        QVERIFY(countUp);
+        QVERIFY(f.form.game().newMatch(
+            *countUp, {{QStringLiteral("countUpRounds"), 1}, {QStringLiteral("players"), 2}},
+            {QStringLiteral("Anna"), QStringLiteral("Bob")}));
+        QVERIFY(!board->showsCricket());
+        f.play("T20 T20");
+        QCOMPARE(boardText(*board, 2), QStringLiteral("Anna 120 * | Bob 0 | T20  T20 120"));
+        f.play("U");
+        QCOMPARE(boardText(*board, 2), QStringLiteral("Anna 60 * | Bob 0 | T20 60"));
+        QVERIFY(!board->averagesLabel(1)->isVisible() && !board->thrownLabel(1)->isVisible());
+        f.play("T20 S1");
+        QCOMPARE(boardText(*board, 2), QStringLiteral("Anna 121 | Bob 0 * |  0"));
+        QStringList seen;
+        f.dialogs.whileOpen = [&](const ScriptedDialogs::Call&) { seen << boardText(*board, 2); };
+        f.play("S5 S5 S5");
+        QCOMPARE(seen.value(0),
+                 QStringLiteral("Anna 121 | Bob 15 | S5  S5  S5 15 | Anna wins the game!"));
+        const QStringList faults = illegible(*board);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
     }
 
     // The dart that wins a leg shows the table as it left the leg, the
