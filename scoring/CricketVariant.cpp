@@ -5,6 +5,8 @@
 
 #include "CricketPhrases.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 QList<VariantOption> options()
@@ -65,6 +67,14 @@ QString CricketVariantRules::scoreText(const CricketSettings&, const CricketStat
                                        qint16 player)
 {
     return QString::number(state.player(player).points);
+}
+
+QString CricketVariantRules::standingText(const CricketSettings&, const CricketState& state,
+                                          qint16 player)
+{
+    // Cricket's points go in tens or more: never one.
+    return QCoreApplication::translate("CricketPhrases", "%1 points")
+        .arg(state.player(player).points);
 }
 
 QString CricketVariantRules::turnText(const CricketSettings&, const CricketState& state)

@@ -38,6 +38,9 @@ struct CricketVariantRules
     static QString scoreText(const CricketSettings& settings, const CricketState& state,
                              qint16 player);
     static QString turnText(const CricketSettings& settings, const CricketState& state);
+    // "60 points".
+    static QString standingText(const CricketSettings& settings, const CricketState& state,
+                                qint16 player);
     static QString dartPhrase(const CricketSettings& settings, const CricketOutcome& outcome);
     static QString turnCall(const CricketSettings& settings, const CricketOutcome& outcome);
     static QString boardReading(const CricketSettings& settings, const CricketState& state);

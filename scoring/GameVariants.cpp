@@ -168,21 +168,21 @@ QString Game::resumeQuestion(const GameVariant& variant, const GameRecord& game)
     QStringList players;
     for (qint16 p = 1; p <= progress.names.size(); ++p) {
         const QString name = progress.nameOf(p);
-        const QString score = played->scoreText(p);
+        const QString standing = played->standingText(p);
+        //: %1 is the player, %2 their standing in the game: "60 points".
         if (progress.withSets)
-            players << tr("%1: %2 points, legs %3, sets %4")
-                           .arg(name, score)
+            players << tr("%1: %2, legs %3, sets %4")
+                           .arg(name, standing)
                            .arg(progress.legs.at(p - 1))
                            .arg(progress.sets.at(p - 1));
         else if (progress.manyLegs)
-            players << tr("%1: %2 points, legs %3").arg(name, score).arg(progress.legs.at(p - 1));
+            players << tr("%1: %2, legs %3").arg(name, standing).arg(progress.legs.at(p - 1));
         else
-            players << tr("%1: %2 points").arg(name, score);
+            players << tr("%1: %2").arg(name, standing);
     }
-    //: %1 is the game ("Cricket").
-    QString text = tr("Resume the unfinished match?") + u' ' +
-                   tr("%1: %2.").arg(variant.displayName(), players.join(QStringLiteral("; "))) +
-                   u' ';
+    //: %1 is the game ("Cricket"), %2 each player's standing.
+    const QString standings = tr("%1: %2.").arg(variant.displayName(), players.join(u"; "));
+    QString text = tr("Resume the unfinished match?") + u' ' + standings + u' ';
     const QString thrower = progress.nameOf(progress.thrower);
     text += progress.dartsInTurn == 0
                 ? tr("%1 to throw.").arg(thrower)

@@ -31,6 +31,10 @@ public:
     // in the middle.
     virtual QString scoreText(qint16 player) const = 0;
     virtual QString turnText() const = 0;
+    // A player's standing in words, as the question to resume a match
+    // names it ("60 points"); the score label's text where the variant has
+    // no words of its own.
+    virtual QString standingText(qint16 player) const = 0;
 
     // What a screen reader hears of the dart that made this game, empty
     // where the variant leaves its darts to the board's own words.

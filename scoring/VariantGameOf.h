@@ -15,6 +15,7 @@
 //   step(settings, state, dart) -> Outcome, stateAfter(outcome),
 //   facts(outcome) -> VariantStep, progress(settings, state),
 //   scoreText(settings, state, player), turnText(settings, state),
+//   optionally standingText(settings, state, player),
 //   dartPhrase(settings, outcome), turnCall(settings, outcome),
 //   boardReading(settings, state).
 // An Outcome with a legEnd (the state as a leg-winning dart left it) has
@@ -72,6 +73,13 @@ public:
         return Rules::scoreText(m_settings, m_state, player);
     }
     QString turnText() const override { return Rules::turnText(m_settings, m_state); }
+    QString standingText(qint16 player) const override
+    {
+        if constexpr (requires { Rules::standingText(m_settings, m_state, player); })
+            return Rules::standingText(m_settings, m_state, player);
+        else
+            return scoreText(player);
+    }
 
     QString dartPhrase() const override
     {

@@ -876,7 +876,6 @@
     </message>
     <message>
         <source>Resume the unfinished match?</source>
-        <extracomment>%1 is the game (&quot;Cricket&quot;).</extracomment>
         <translation>Das nicht beendete Match fortsetzen?</translation>
     </message>
     <message>
@@ -917,20 +916,22 @@
         <translation>%1 hat das Spiel gewonnen!</translation>
     </message>
     <message>
-        <source>%1: %2 points, legs %3, sets %4</source>
-        <translation>%1: %2 Punkte, Legs %3, Sätze %4</translation>
-    </message>
-    <message>
-        <source>%1: %2 points, legs %3</source>
-        <translation>%1: %2 Punkte, Legs %3</translation>
-    </message>
-    <message>
-        <source>%1: %2 points</source>
-        <translation>%1: %2 Punkte</translation>
-    </message>
-    <message>
         <source>%1: %2.</source>
+        <extracomment>%1 is the game (&quot;Cricket&quot;), %2 each player&apos;s standing.</extracomment>
         <translation>%1: %2.</translation>
+    </message>
+    <message>
+        <source>%1: %2, legs %3, sets %4</source>
+        <extracomment>%1 is the player, %2 their standing in the game: &quot;60 points&quot;.</extracomment>
+        <translation>%1: %2, Legs %3, Sätze %4</translation>
+    </message>
+    <message>
+        <source>%1: %2, legs %3</source>
+        <translation>%1: %2, Legs %3</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>

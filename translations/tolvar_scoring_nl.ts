@@ -876,7 +876,6 @@
     </message>
     <message>
         <source>Resume the unfinished match?</source>
-        <extracomment>%1 is the game (&quot;Cricket&quot;).</extracomment>
         <translation>De onafgemaakte wedstrijd hervatten?</translation>
     </message>
     <message>
@@ -917,20 +916,22 @@
         <translation>%1 heeft het spel gewonnen!</translation>
     </message>
     <message>
-        <source>%1: %2 points, legs %3, sets %4</source>
-        <translation>%1: %2 punten, legs %3, sets %4</translation>
-    </message>
-    <message>
-        <source>%1: %2 points, legs %3</source>
-        <translation>%1: %2 punten, legs %3</translation>
-    </message>
-    <message>
-        <source>%1: %2 points</source>
-        <translation>%1: %2 punten</translation>
-    </message>
-    <message>
         <source>%1: %2.</source>
+        <extracomment>%1 is the game (&quot;Cricket&quot;), %2 each player&apos;s standing.</extracomment>
         <translation>%1: %2.</translation>
+    </message>
+    <message>
+        <source>%1: %2, legs %3, sets %4</source>
+        <extracomment>%1 is the player, %2 their standing in the game: &quot;60 points&quot;.</extracomment>
+        <translation>%1: %2, legs %3, sets %4</translation>
+    </message>
+    <message>
+        <source>%1: %2, legs %3</source>
+        <translation>%1: %2, legs %3</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
