@@ -7,10 +7,15 @@
 #include "BoardLabel.h"
 #include "ControlNames.h"
 #include "DartTyping.h"
+#include "GameVariant.h"
 #include "MatchSettings.h"
 #include "Twips.h"
+#include "VariantGame.h"
+#include "VariantPanels.h"
 
 #include <QKeyEvent>
+
+#include <algorithm>
 
 namespace {
 
@@ -38,6 +43,12 @@ constexpr int kTempScoreTop = 240;
 // The board of four players a row, in pixels: as wide as a screen of 1280
 // pixels at twice the scale has room for.
 constexpr int kWideBoard = 630;
+// A variant's panel: level with the dart buttons' left edge, as wide as
+// their rows at most, and the room kept round it.
+constexpr int kPanelLeft = 120;
+constexpr int kPanelWidth = 6435;
+constexpr int kButtonsTop = 720;
+constexpr int kPanelGap = 90;
 
 // Where a player's name, score and legs go, in the first row: the odd
 // places on the left as player 1, the even ones on the right as player 2.
@@ -78,6 +89,8 @@ ScoreboardWidget::ScoreboardWidget(QWidget* parent) : QWidget(parent)
     connect(this, &ScoreboardWidget::dartClicked, typing_, &DartTyping::startAfresh);
     connect(this, &ScoreboardWidget::missClicked, typing_, &DartTyping::startAfresh);
 }
+
+ScoreboardWidget::~ScoreboardWidget() = default;
 
 void ScoreboardWidget::keyPressEvent(QKeyEvent* event)
 {
@@ -189,30 +202,85 @@ void ScoreboardWidget::setRoom(const QSize& room)
     layOut();
 }
 
-ScoreboardWidget::Arrangement ScoreboardWidget::chosenArrangement() const
+void ScoreboardWidget::choosePlan()
 {
     const Arrangement all[] = {Arrangement::Usual, Arrangement::HintBesideExit,
                                Arrangement::FourARow, Arrangement::FourARowSmall};
-    for (Arrangement arrangement : all) {
-        const QSize board = planFor(arrangement).board;
-        if (board.width() <= room_.width() && board.height() <= room_.height())
-            return arrangement;
+    // A panel goes above the dart buttons wherever it can, and beside them
+    // only where the screen is too short for every board with it above.
+    QList<PanelPlace> places{PanelPlace::Above};
+    if (panelShown())
+        places << PanelPlace::Beside;
+    for (PanelPlace place : places) {
+        for (Arrangement arrangement : all) {
+            const QSize board = planFor(arrangement, place).board;
+            if (board.width() <= room_.width() && board.height() <= room_.height()) {
+                arrangement_ = arrangement;
+                panelPlace_ = place;
+                return;
+            }
+        }
     }
     // Too short for every board: the shortest of those as wide as the
     // screen has room for, and where none is, the usual one.
-    Arrangement shortest = Arrangement::Usual;
+    arrangement_ = Arrangement::Usual;
+    panelPlace_ = PanelPlace::Above;
     int least = QWIDGETSIZE_MAX;
-    for (Arrangement arrangement : all) {
-        const QSize board = planFor(arrangement).board;
-        if (board.width() <= room_.width() && board.height() < least) {
-            shortest = arrangement;
-            least = board.height();
+    for (PanelPlace place : places) {
+        for (Arrangement arrangement : all) {
+            const QSize board = planFor(arrangement, place).board;
+            if (board.width() <= room_.width() && board.height() < least) {
+                arrangement_ = arrangement;
+                panelPlace_ = place;
+                least = board.height();
+            }
         }
     }
-    return shortest;
 }
 
-ScoreboardWidget::Plan ScoreboardWidget::planFor(Arrangement arrangement) const
+bool ScoreboardWidget::panelShown() const
+{
+    return panel_ && !panel_->widget()->isHidden();
+}
+
+QWidget* ScoreboardWidget::variantPanel() const
+{
+    return panelShown() ? panel_->widget() : nullptr;
+}
+
+ScoreboardWidget::Plan ScoreboardWidget::planFor(Arrangement arrangement, PanelPlace place) const
+{
+    Plan plan = labelsPlanFor(arrangement);
+    if (!panelShown())
+        return plan;
+    const QWidget* panel = panel_->widget();
+    const QSize wanted = panel->sizeHint();
+    const QSize least = panel->minimumSizeHint();
+    if (place == PanelPlace::Above) {
+        // Where the dart buttons' first row was, as wide as their rows
+        // (or as it must be), and everything from those rows down below it.
+        const int width = std::max(least.width(), std::min(wanted.width(), twips(kPanelWidth)));
+        plan.panel = QRect(plan.block.x() + twips(kPanelLeft), plan.block.y() + twips(kButtonsTop),
+                           width, wanted.height());
+        const int down = wanted.height() + twips(kPanelGap);
+        plan.block.ry() += down;
+        plan.hint.translate(0, down);
+        plan.board = QSize(std::max(plan.board.width(), plan.panel.right() + 1 + twips(kPanelLeft)),
+                           plan.board.height() + down);
+    } else {
+        // Right of the players and the dart buttons, from the top, as wide
+        // as the room leaves it (names cut shorter) down to its narrowest.
+        const int room = room_.width() - plan.board.width() - twips(kPanelLeft);
+        const int width = std::clamp(room, least.width(), std::max(least.width(), wanted.width()));
+        plan.panel = QRect(plan.board.width(), twips(kPlayerTop), width, wanted.height());
+        plan.board =
+            QSize(plan.panel.right() + 1 + twips(kPanelLeft),
+                  std::max(plan.board.height(), plan.panel.bottom() + 1 + twips(kPlayerTop)));
+    }
+    return plan;
+}
+
+ScoreboardWidget::Plan ScoreboardWidget::labelsPlanFor(Arrangement arrangement) const
 {
     Plan plan;
     const bool legs = matchScoreShown_;
@@ -318,8 +386,12 @@ void setPointSize(QWidget* label, double size)
 
 void ScoreboardWidget::layOut()
 {
-    arrangement_ = chosenArrangement();
-    const Plan plan = planFor(arrangement_);
+    choosePlan();
+    const Plan plan = planFor(arrangement_, panelPlace_);
+    if (panelShown()) {
+        panel_->widget()->setGeometry(plan.panel);
+        panelSize_ = panel_->widget()->sizeHint();
+    }
     for (qint16 p = 1; p < kPlaces; ++p) {
         if (!hasPlace(p))
             continue;
@@ -344,7 +416,8 @@ void ScoreboardWidget::layOut()
         // move together, so that they keep their places against each other
         // and two players' one-leg board comes back exactly as it was.
         for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-            if (child == lblTempScore_ || child == lblCheckoutHint_)
+            if (child == lblTempScore_ || child == lblCheckoutHint_ ||
+                (panel_ && child == panel_->widget()))
                 continue;
             bool players = false;
             for (qint16 p = 1; p < kPlaces && !players; ++p)
@@ -526,5 +599,32 @@ void ScoreboardWidget::hideCheckoutHint()
     if (!checkoutHintShown_)
         return;
     checkoutHintShown_ = false;
+    layOut();
+}
+
+void ScoreboardWidget::showVariantGame(const VariantGame* game)
+{
+    const QString id = game ? QLatin1String(game->variant().id) : QString();
+    if (game && id != panelVariant_) {
+        panel_ = makeVariantPanel(id, this);
+        panelVariant_ = id;
+        if (panel_)
+            panel_->widget()->hide();
+    }
+    if (!game || !panel_) {
+        // X01's board, or another variant's without a panel: exactly the
+        // board of the labels and buttons alone.
+        if (!panelShown())
+            return;
+        panel_->widget()->hide();
+        layOut();
+        return;
+    }
+    panel_->show(*game);
+    // Laid out again only when the panel comes or asks for another size
+    // (more players, other numbers), not at every dart.
+    if (panelShown() && panel_->widget()->sizeHint() == panelSize_)
+        return;
+    panel_->widget()->show();
     layOut();
 }

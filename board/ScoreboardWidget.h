@@ -7,11 +7,13 @@
 #include "Scoreboard.h"
 
 #include <QWidget>
+#include <memory>
 
 class BoardButton;
 class BoardLabel;
 class DartTyping;
 class QPushButton;
+class VariantPanel;
 
 // The main window's client area: the five scoreboard labels and a button
 // for every dart, each at its place in twips. It shows what the game
@@ -24,12 +26,17 @@ class QPushButton;
 // larger than the room it is given (setRoom), the players are laid out
 // closer, as the first Arrangement that fits has it, the dart buttons
 // keeping their places against each other.
+//
+// A game of a variant with a panel of its own (Cricket's marks table) shows
+// it between the players' rows and the dart buttons, which move down by it;
+// where the screen has no room for that, beside them on the right.
 class ScoreboardWidget : public QWidget, public Scoreboard
 {
     Q_OBJECT
 
 public:
     explicit ScoreboardWidget(QWidget* parent = nullptr);
+    ~ScoreboardWidget() override;
 
     // How the players' rows and the hint line are laid out, from the usual
     // board to the most compact.
@@ -45,6 +52,15 @@ public:
     // as the room is taken, and the usual one where none is.
     void setRoom(const QSize& room);
     Arrangement arrangement() const { return arrangement_; }
+    // Where a variant's panel goes.
+    enum class PanelPlace
+    {
+        Above,  // between the players' rows and the dart buttons
+        Beside, // right of everything, for a screen too short for that
+    };
+    PanelPlace panelPlace() const { return panelPlace_; }
+    // The panel of the variant in play, nullptr while none shows.
+    QWidget* variantPanel() const;
 
     // segment is 1 to 20, or 25 for the bull (which has no triple).
     QPushButton* dartButton(DartButton kind, qint16 segment) const;
@@ -72,6 +88,9 @@ public:
     void setCheckoutHint(const QString& text);
     void hideCheckoutHint();
     bool isCheckoutHintShown() const { return checkoutHintShown_; }
+    // The variant's own panel shows above the dart buttons, fed from the
+    // game after every change; nullptr (X01) hides it.
+    void showVariantGame(const VariantGame* game) override;
 
 signals:
     void dartClicked(DartButton kind, qint16 segment);
@@ -107,12 +126,15 @@ private:
     {
         QSize board;
         QPoint block; // how far the dart buttons and Exit are moved
-        QRect tempScore, hint;
+        QRect tempScore, hint, panel;
         double nameSize, scoreSize, matchScoreSize, hintSize;
         Place places[MatchSettings::MostPlayers + 1];
     };
-    Plan planFor(Arrangement arrangement) const;
-    Arrangement chosenArrangement() const;
+    Plan planFor(Arrangement arrangement, PanelPlace place = PanelPlace::Above) const;
+    // The plan of the players' labels, the dart buttons and the hint alone.
+    Plan labelsPlanFor(Arrangement arrangement) const;
+    void choosePlan();
+    bool panelShown() const;
 
     static constexpr int kPlaces = MatchSettings::MostPlayers + 1;
     // Indexed by player number (1 to 8) and by board segment (1 to 20, 25).
@@ -134,6 +156,10 @@ private:
     QPoint block_;
     QSize room_{QWIDGETSIZE_MAX, QWIDGETSIZE_MAX};
     Arrangement arrangement_ = Arrangement::Usual;
+    PanelPlace panelPlace_ = PanelPlace::Above;
+    std::unique_ptr<VariantPanel> panel_;
+    QString panelVariant_; // the id of the variant panel_ was made for
+    QSize panelSize_;      // as last laid out
     BoardLabel* lblCheckoutHint_ = nullptr;
     bool checkoutHintShown_ = false;
     // Shows the code being typed; hidden while nothing is.

@@ -3,10 +3,15 @@
 
 // The main window's Cricket marks table, read from its pixels at once and
 // twice the scale, for one to eight players and both sets of numbers, and
-// what a screen reader hears of each cell.
+// what a screen reader hears of each cell; and the table on the board,
+// above the dart buttons, while Cricket is played.
 
+#include "AccessibleTree.h"
+#include "BoardButton.h"
 #include "CricketMarksTable.h"
 #include "CricketTableChecks.h"
+#include "CricketVariant.h"
+#include "ScoreboardWidget.h"
 
 #include <QAccessible>
 #include <QAccessibleTableInterface>
@@ -35,6 +40,8 @@ private slots:
     void accessibleTable();
     void translated_data();
     void translated();
+    void onTheBoard_data();
+    void onTheBoard();
 };
 
 void TestCricketBoard::pixels_data()
@@ -278,6 +285,112 @@ void TestCricketBoard::translated()
     QTEST(turn, "turn");
     QCOMPARE(marks, QString());
     QCOMPARE(clipped, QString());
+}
+
+namespace {
+
+// A Cricket game after these darts ("T20 D19 S25 M"), from its first position.
+std::shared_ptr<const VariantGame> played(int players, CricketNumbers numbers, const QString& darts)
+{
+    VariantValues values{{QStringLiteral("players"), qint16(players)},
+                         {QStringLiteral("cricketNumbers"), qint16(numbers)}};
+    std::shared_ptr<const VariantGame> game =
+        cricketVariant().start(values, kNames.mid(0, players));
+    for (const QString& code : darts.split(u' ', Qt::SkipEmptyParts))
+        game = game->throwDart(*Dart::fromCode(code)).after;
+    return game;
+}
+
+QImage rendered(QWidget& widget, qreal ratio)
+{
+    QImage image(widget.size() * ratio, QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::magenta);
+    widget.render(&image);
+    image.setDevicePixelRatio(1);
+    return image;
+}
+
+} // namespace
+
+void TestCricketBoard::onTheBoard_data()
+{
+    QTest::addColumn<int>("players");
+    QTest::addColumn<CricketNumbers>("numbers");
+    for (int players : {1, 2, 8})
+        for (CricketNumbers numbers : {CricketNumbers::FifteenUp, CricketNumbers::TenUp})
+            QTest::addRow("%d players, %s", players,
+                          numbers == CricketNumbers::TenUp ? "10 up" : "15 up")
+                << players << numbers;
+}
+
+// The board of a Cricket game shows its marks table between the players'
+// rows and the dart buttons, which move down by it, each at its place
+// against the others; drawn whole on the board at once and twice the
+// scale. X01 again, the board is exactly as it was.
+void TestCricketBoard::onTheBoard()
+{
+    QFETCH(int, players);
+    QFETCH(CricketNumbers, numbers);
+    ScoreboardWidget board;
+    board.setPlayerCount(qint16(players));
+    QHash<QWidget*, QRect> before;
+    for (QWidget* child : board.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        before.insert(child, child->geometry());
+    const QSize x01 = board.size();
+
+    const auto game = played(players, numbers, QStringLiteral("T20 T20 S19 D25 M S3"));
+    board.showVariantGame(game.get());
+    auto* table = qobject_cast<CricketMarksTable*>(board.variantPanel());
+    QVERIFY(table);
+    QVERIFY(table->isVisibleTo(&board));
+    const auto* cricket = dynamic_cast<const CricketGame*>(game.get());
+    QCOMPARE(table->board(), cricketBoard(cricket->settings(), cricket->state()));
+    QCOMPARE(board.panelPlace(), ScoreboardWidget::PanelPlace::Above);
+
+    // Below every player's labels and the turn total, above every button.
+    const QRect panel = table->geometry();
+    QVERIFY(board.rect().contains(panel));
+    QVERIFY(panel.width() >= table->minimumSizeHint().width());
+    QCOMPARE(panel.height(), table->sizeHint().height());
+    const int down = board.height() - x01.height();
+    QVERIFY2(down > panel.height(), qPrintable(QString::number(down)));
+    // As wide as before, or as the table at its narrowest and its margin.
+    QCOMPARE(board.width(), std::max(x01.width(), panel.right() + 1 + panel.left()));
+    for (auto it = before.cbegin(); it != before.cend(); ++it) {
+        QWidget* child = it.key();
+        const bool button = qobject_cast<BoardButton*>(child) != nullptr;
+        if (button)
+            QCOMPARE(child->geometry(), it.value().translated(0, down));
+        if (child->isVisibleTo(&board))
+            QVERIFY2(!child->geometry().intersects(panel), qPrintable(child->objectName()));
+        if (!button && child->isVisibleTo(&board))
+            QVERIFY2(child->geometry().bottom() < panel.top(), qPrintable(child->objectName()));
+    }
+
+    // Drawn in place, whole, over nothing.
+    for (qreal ratio : {1.0, 2.0}) {
+        const QImage alone = paint(*table, table->board(), ratio);
+        const QImage onBoard = rendered(board, ratio).copy(device(panel, ratio));
+        QVERIFY2(onBoard == alone, qPrintable(QStringLiteral("x%1").arg(ratio)));
+        QCOMPARE(marksInCells(*table, emptyBoard(players, numbers), ratio), QString());
+        QCOMPARE(nothingClipped(*table, fullBoard(players, numbers), ratio), QString());
+    }
+
+    // A screen reader reaches the table, and its cells, from the board.
+    bool reached = false;
+    for (QAccessibleInterface* node : accessibleTree(&board))
+        reached = reached || (node->object() == table && node->role() == QAccessible::Table &&
+                              node->tableInterface()->rowCount() == table->rowCount());
+    QVERIFY(reached);
+
+    // X01 again: the board as it was, every child in its place.
+    board.showVariantGame(nullptr);
+    QCOMPARE(board.variantPanel(), nullptr);
+    QVERIFY(table->isHidden());
+    QCOMPARE(board.size(), x01);
+    for (auto it = before.cbegin(); it != before.cend(); ++it)
+        QCOMPARE(it.key()->geometry(), it.value());
 }
 
 QTEST_MAIN(TestCricketBoard)

@@ -13,6 +13,7 @@
 #include "BigBoardWindow.h"
 #include "BigBoardWindowHost.h"
 #include "BoardLabel.h"
+#include "CricketMarksTable.h"
 #include "CricketVariant.h"
 #include "Dialogs.h"
 #include "GameByHand.h"
@@ -161,6 +162,45 @@ void verifyFits(const QWidget* shown)
              qPrintable(where()));
 }
 
+// Why the board is not drawn right on the screen: a child off the board or
+// the screen, a label over another child, or a label's text not whole.
+QString boardFault(ScoreboardWidget& board, const QRect& available)
+{
+    const QImage picture = Ink::render(&board);
+    const qreal ratio = picture.devicePixelRatio();
+    QList<QWidget*> shown;
+    for (QWidget* child : board.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (child->isVisible())
+            shown << child;
+    for (QWidget* child : shown) {
+        const QString name = child->objectName();
+        if (!board.rect().contains(child->geometry()))
+            return name + QStringLiteral(" off the board");
+        const QRect onScreen(child->mapToGlobal(QPoint(0, 0)), child->size());
+        if (!available.contains(onScreen))
+            return name + QStringLiteral(" off the screen");
+        auto* label = qobject_cast<BoardLabel*>(child);
+        if (!label)
+            continue;
+        for (QWidget* other : shown)
+            if (other != child && other->geometry().intersects(child->geometry()))
+                return name + QStringLiteral(" over ") + other->objectName();
+        if (label->shownText().isEmpty())
+            continue;
+        const int margin = qRound(2 * ratio);
+        const QRect inside =
+            Ink::pixelRect(label, ratio).adjusted(margin, margin, -margin, -margin);
+        const int drawn = Ink::inkCount(picture, Ink::background(label), inside);
+        const int whole = Ink::inkAlone(label, label->shownText(), ratio);
+        if (drawn != whole)
+            return QStringLiteral("%1: %2 of the text's %3 pixels of ink")
+                .arg(name)
+                .arg(drawn)
+                .arg(whole);
+    }
+    return QString();
+}
+
 // Pixels within a small distance of a colour.
 bool near(QRgb pixel, const QColor& colour)
 {
@@ -304,41 +344,7 @@ private slots:
                                     .arg(f.form.geometry().y())));
 
         // Read once the window manager has the window where it goes.
-        const auto fault = [&]() -> QString {
-            const QImage picture = Ink::render(&board);
-            const qreal ratio = picture.devicePixelRatio();
-            QList<QWidget*> shown;
-            for (QWidget* child : board.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-                if (child->isVisible())
-                    shown << child;
-            for (QWidget* child : shown) {
-                const QString name = child->objectName();
-                if (!board.rect().contains(child->geometry()))
-                    return name + QStringLiteral(" off the board");
-                const QRect onScreen(child->mapToGlobal(QPoint(0, 0)), child->size());
-                if (!available.contains(onScreen))
-                    return name + QStringLiteral(" off the screen");
-                auto* label = qobject_cast<BoardLabel*>(child);
-                if (!label)
-                    continue;
-                for (QWidget* other : shown)
-                    if (other != child && other->geometry().intersects(child->geometry()))
-                        return name + QStringLiteral(" over ") + other->objectName();
-                if (label->shownText().isEmpty())
-                    continue;
-                const int margin = qRound(2 * ratio);
-                const QRect inside =
-                    Ink::pixelRect(label, ratio).adjusted(margin, margin, -margin, -margin);
-                const int drawn = Ink::inkCount(picture, Ink::background(label), inside);
-                const int whole = Ink::inkAlone(label, label->shownText(), ratio);
-                if (drawn != whole)
-                    return QStringLiteral("%1: %2 of the text's %3 pixels of ink")
-                        .arg(name)
-                        .arg(drawn)
-                        .arg(whole);
-            }
-            return QString();
-        };
+        const auto fault = [&] { return boardFault(board, available); };
         QTRY_VERIFY2_WITH_TIMEOUT(fault().isEmpty(), qPrintable(fault()), WindowManagerPatienceMs);
         // A hint cut short for a long name still ends with its darts.
         auto* hint = board.findChild<BoardLabel*>(QStringLiteral("lblCheckoutHint"));
@@ -356,6 +362,81 @@ private slots:
         }
         QCOMPARE(board.findChild<BoardLabel*>(QStringLiteral("lblCheckoutHint"))->isVisible(),
                  hints);
+    }
+
+    // A game of Cricket adds its marks table to the board: the window of
+    // one, two or eight players, of one leg or of legs, 15 or 10 up, is on
+    // the screen whole, the table at least its narrowest and over nothing,
+    // every label whole, following the darts. X01 again, the board is the
+    // size it was.
+    void cricketWindowFits_data()
+    {
+        QTest::addColumn<int>("players");
+        QTest::addColumn<bool>("legs");
+        QTest::addColumn<bool>("tenUp");
+        for (int players : {1, 2, int(MatchSettings::MostPlayers)})
+            for (bool legs : {false, true})
+                for (bool tenUp : {false, true})
+                    QTest::addRow("%d players%s%s", players, legs ? ", sets and legs" : "",
+                                  tenUp ? ", 10 up" : "")
+                        << players << legs << tenUp;
+    }
+    void cricketWindowFits()
+    {
+        QFETCH(int, players);
+        QFETCH(bool, legs);
+        QFETCH(bool, tenUp);
+        Fixture f;
+        const QRect available = f.form.screen()->availableGeometry();
+        QStringList names{LongName};
+        for (int p = 2; p <= players; ++p)
+            names << QStringLiteral("Player %1").arg(p);
+        MatchSettings x01;
+        x01.players = qint16(players);
+        if (legs) {
+            x01.legsToWin = 3;
+            x01.setsToWin = 2;
+        }
+        QVERIFY(f.form.game().newMatch(x01, names));
+        ScoreboardWidget& board = f.form.board();
+        const QSize x01Board = board.size();
+
+        VariantValues values = x01Values(x01);
+        values.insert(QStringLiteral("cricketNumbers"), qint16(tenUp ? 1 : 0));
+        QVERIFY(f.form.game().newMatch(cricketVariant(), values, names));
+        QWidget* panel = board.variantPanel();
+        QVERIFY(panel);
+        QCOMPARE(board.isMatchScoreShown(), legs);
+        // The window follows the board, wider as well as taller.
+        QTRY_COMPARE_WITH_TIMEOUT(board.geometry().bottomRight(), f.form.rect().bottomRight(),
+                                  WindowManagerPatienceMs);
+        // Eight players' table and the dart buttons have no room on a screen of
+        // 640 x 400 or 450 (1280 x 800 or 900 at twice the scale) either way
+        // round: the board is the shortest, no wider than the screen, and
+        // its window's title and menus on it.
+        if (players > 2 && available.height() < 600) {
+            QTRY_VERIFY_WITH_TIMEOUT(frameGeometryOf(&f.form).width() <= available.width() &&
+                                         available.contains(frameGeometryOf(&f.form).topLeft()),
+                                     WindowManagerPatienceMs);
+            QCOMPARE(board.panelPlace(), ScoreboardWidget::PanelPlace::Above);
+            QSKIP("no room on this screen for eight players' marks table and the dart buttons");
+        }
+        verifyFits(&f.form);
+        const auto fault = [&] { return boardFault(board, available); };
+        QTRY_VERIFY2_WITH_TIMEOUT(fault().isEmpty(), qPrintable(fault()), WindowManagerPatienceMs);
+        QVERIFY(panel->width() >= panel->minimumSizeHint().width());
+        QCOMPARE(panel->height(), panel->sizeHint().height());
+
+        f.play(QStringLiteral("T20 S19 D25"));
+        const auto* cricket = dynamic_cast<const CricketGame*>(f.form.game().variantGame());
+        QVERIFY(cricket);
+        QCOMPARE(qobject_cast<CricketMarksTable*>(panel)->board(),
+                 cricketBoard(cricket->settings(), cricket->state()));
+
+        f.dialogs.replies.enqueue(qint16(Reply::Yes));
+        QVERIFY(f.form.game().newMatch(x01, names));
+        QCOMPARE(board.variantPanel(), nullptr);
+        QCOMPARE(board.size(), x01Board);
     }
 
     // New Match keeps OK and Cancel on the screen for any number of players,
