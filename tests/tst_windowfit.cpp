@@ -427,7 +427,15 @@ private slots:
         QVERIFY(panel->width() >= panel->minimumSizeHint().width());
         QCOMPARE(panel->height(), panel->sizeHint().height());
 
+        // Clicked and typed darts enter as ever, and the table follows them.
         f.play(QStringLiteral("T20 S19 D25"));
+        f.activate();
+        board.dartButton(DartButton::Single, 1)->setFocus();
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("t18"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTRY_COMPARE(f.form.game().journal().last().darts.size(), 4);
+        QCOMPARE(f.form.game().journal().last().darts.last().dart,
+                 *Dart::fromCode(QStringLiteral("T18")));
         const auto* cricket = dynamic_cast<const CricketGame*>(f.form.game().variantGame());
         QVERIFY(cricket);
         QCOMPARE(qobject_cast<CricketMarksTable*>(panel)->board(),
