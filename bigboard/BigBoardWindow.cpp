@@ -333,15 +333,13 @@ void BigBoardWindow::showDart(const DartRecord& dart)
         CricketBoard board = cricketBoard(shown->settings(), shown->state());
         if (step.legWon) {
             // The marks as the dart left them, with the legs and sets it
-            // won; nobody is to throw while it is told, and the round is
-            // the one the leg ended in, its last turn counted already.
+            // won; nobody is to throw while it is told.
             const CricketBoard won = cricketBoard(after->settings(), after->state());
             for (qsizetype p = 0; p < board.players.size() && p < won.players.size(); ++p) {
                 board.players[p].legs = won.players[p].legs;
                 board.players[p].sets = won.players[p].sets;
                 board.players[p].throwing = false;
             }
-            board.round = static_cast<qint16>(std::max(1, board.round - 1));
         }
         showCricket(shown->settings(), board, shown->state().turnDarts);
         const CricketSettings& settings = cricket->settings();

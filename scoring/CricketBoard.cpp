@@ -3,6 +3,10 @@
 
 #include "CricketBoard.h"
 
+#include "CricketRules.h"
+
+#include <algorithm>
+
 CricketBoard cricketBoard(const CricketSettings& settings, const CricketState& state)
 {
     CricketBoard board;
@@ -20,7 +24,14 @@ CricketBoard cricketBoard(const CricketSettings& settings, const CricketState& s
         board.players.append({cricketPlayerName(state, p), player.points, player.legs, player.sets,
                               !state.over && p == state.CurrentPlayer, player.hasClosedAll()});
     }
-    board.round = state.round();
+    // Once the leg is decided its winning turn is counted already: the
+    // round shown is the one it ended in.
+    bool limitReached = settings.roundLimit > 0;
+    for (const CricketPlayer& player : state.players)
+        limitReached = limitReached && player.turns >= settings.roundLimit;
+    const bool decided = state.over || limitReached || cricketLeader(settings, state) != 0;
+    board.round =
+        decided ? std::max<qint16>(1, state.player(state.CurrentPlayer).turns) : state.round();
     board.dartsInTurn = static_cast<qint16>(state.turnDarts.size());
     board.turnMarks = state.turnMarks;
     board.turnPoints = state.turnPoints;

@@ -108,6 +108,9 @@ public:
     // Why, as a clause: "the last dart must be a double", "too many".
     static QString bustReasonText(BustReason reason);
 
+    // The players' names in play, one a place, whatever the game.
+    QStringList playerNames() const { return names(); }
+
     const MatchSettings& settings() const { return settings_; }
     const Match& match() const { return match_; }
     // The game in play when it is another variant than X01, between two

@@ -1383,7 +1383,7 @@ private slots:
                                       "Round 1 \u2013 this turn: 0 marks, 0 points");
         QTest::newRow("the game") << 1 << 1 << "Anna 0 | Bob 0 | " + won + " | Anna wins the game!"
                                   << QStringLiteral("Anna 0 | Bob 0 | 20:30 19:30 18:30 17:30 "
-                                                    "16:30 15:30 25:30 | Round 4");
+                                                    "16:30 15:30 25:30 | Round 3");
     }
     void cricketLegEnd()
     {

@@ -279,6 +279,29 @@ private slots:
         QCOMPARE(board.turnPoints, 0);
         QCOMPARE(board.round, qint16(1));
     }
+
+    // A leg won mid-turn in the third round shows round 3 while the win is
+    // told, and so does the match it ends; the next leg begins at round 1.
+    void roundAtTheLegsEnd()
+    {
+        const QString leg = QStringLiteral("T20 T19 T18 M M M T17 T16 T15 M M M D25 S25");
+        CricketSettings two = rules();
+        two.legsToWin = 2;
+        const CricketOutcome won = play(two, leg);
+        QVERIFY(won.legWon && won.legEnd);
+        QCOMPARE(cricketBoard(two, *won.legEnd).round, qint16(3));
+        QCOMPARE(cricketBoard(two, won.after).round, qint16(1));
+        const CricketSettings one = rules();
+        const CricketOutcome match = play(one, leg);
+        QVERIFY(match.matchWon);
+        QCOMPARE(cricketBoard(one, match.after).round, qint16(3));
+        // At a round limit the last round is the one shown.
+        CricketSettings limited = rules();
+        limited.roundLimit = 10;
+        const CricketOutcome limit = play(limited, QStringList(60, QStringLiteral("M")).join(u' '));
+        QVERIFY(limit.matchWon && limit.byRoundLimit);
+        QCOMPARE(cricketBoard(limited, limit.after).round, qint16(10));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestCricketFigures)

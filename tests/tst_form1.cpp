@@ -8,8 +8,11 @@
 #include "NumberText.h"
 #include "RecordingHistoryHost.h"
 #include "ScoreboardWidget.h"
+#include "ScoresheetHost.h"
+#include "ScoresheetSource.h"
 #include "ShownMainWindow.h"
 #include "StartFrom.h"
+#include "VariantRegistry.h"
 #include "frmAboutTolvar.h"
 
 #include <QAccessible>
@@ -391,6 +394,34 @@ private slots:
     // File -> Match History and Player -> Player Statistics ask the
     // history's host to show its windows over this one, and do nothing
     // without one.
+    // Another game's players are the window's: the Player menu and what
+    // the scoresheet reads name them, not the X01 match before.
+    void playersOfAnotherGame()
+    {
+        Fixture f;
+        const GameVariant* cricket = findVariant(u"cricket");
+        QVERIFY(cricket);
+        QVERIFY(f.form.game().newMatch(*cricket, {{QStringLiteral("players"), 4}},
+                                       {QStringLiteral("Anna"), QStringLiteral("Bob"),
+                                        QStringLiteral("Carol"), QStringLiteral("Dan")}));
+        QVERIFY(f.action("mnuPlayerChange4")->isVisible());
+        // The scoresheet is handed the window as its source.
+        struct Sheet : ScoresheetHost
+        {
+            const ScoresheetSource* source = nullptr;
+            void showFor(QWidget*, const ScoresheetSource& shown) override { source = &shown; }
+            void refresh() override {}
+        } sheet;
+        f.form.setScoresheetHost(&sheet);
+        f.action("mnuViewScoresheet")->trigger();
+        QVERIFY(sheet.source);
+        QCOMPARE(sheet.source->playerCount(), qint16(4));
+        QCOMPARE(sheet.source->playerName(3), QStringLiteral("Carol"));
+        f.dialogs.names.enqueue(QStringLiteral("Zoë"));
+        f.action("mnuPlayerChange4")->trigger();
+        QCOMPARE(sheet.source->playerName(4), QStringLiteral("Zoë"));
+    }
+
     void historyEntries()
     {
         Fixture f;

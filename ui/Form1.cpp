@@ -401,12 +401,7 @@ void Form1::mnuFileNewMatchClick()
         return;
     const VariantGame* other = game_->variantGame();
     NewMatchOffer offer;
-    if (other) {
-        offer.names = other->progress().names;
-    } else {
-        for (const MatchPlayer& player : game_->match().players)
-            offer.names << player.name;
-    }
+    offer.names = game_->playerNames();
     if (options_)
         offer.names = offeredNames(offer.names, readMatchNames(*options_));
     // Each game opens on its options as last chosen, the one in play on its own.
@@ -656,11 +651,11 @@ const DartJournal& Form1::journal() const
 }
 qint16 Form1::playerCount() const
 {
-    return static_cast<qint16>(game_->match().players.size());
+    return static_cast<qint16>(game_->playerNames().size());
 }
 QString Form1::playerName(qint16 player) const
 {
-    return game_->match().player(player).name;
+    return game_->playerNames().value(player - 1);
 }
 void Form1::showContextHelp(QWidget* window, qint32 context) const
 {
@@ -676,7 +671,7 @@ void Form1::mnuPlayerChange2Click()
 }
 void Form1::updatePlayerMenu()
 {
-    const auto count = static_cast<qint16>(game_->match().players.size());
+    const auto count = static_cast<qint16>(game_->playerNames().size());
     for (auto p = static_cast<qint16>(mnuPlayerChange_.size() + 1); p <= count; ++p) {
         auto* entry = new QAction(tr("Change Player &%1").arg(p), mnuPlayer_);
         mnuPlayer_->insertAction(mnuPlayerSep_, entry);
