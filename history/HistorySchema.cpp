@@ -95,6 +95,19 @@ const QList<QStringList>& migrations()
                            " legs_won INTEGER NOT NULL, legs_lost INTEGER NOT NULL,"
                            " PRIMARY KEY (match_id, place))"),
         },
+        // The figures of every other game in one table, a row a player and
+        // figure: the figure's name (GameFigureName), its value a whole
+        // number, a figure a match does not have left out. A new game adds
+        // names, not a table; its averages and rates are worked out from
+        // the sums when read.
+        {
+            QStringLiteral("CREATE TABLE game_figures ("
+                           " match_id TEXT NOT NULL REFERENCES matches(id) ON DELETE CASCADE,"
+                           " place INTEGER NOT NULL,"
+                           " figure TEXT NOT NULL,"
+                           " value INTEGER NOT NULL,"
+                           " PRIMARY KEY (match_id, place, figure))"),
+        },
     };
     return steps;
 }

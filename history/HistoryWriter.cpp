@@ -3,6 +3,7 @@
 
 #include "HistoryWriter.h"
 
+#include "GameFigures.h"
 #include "HistoryDatabase.h"
 #include "HistoryFigures.h"
 #include "HistoryReader.h"
@@ -402,6 +403,12 @@ bool HistoryWriter::writeFigures(const QString& id, const GameRecord& game)
                   f.dartsToClose ? QVariant(*f.dartsToClose) : NullNumber, c.legsWon, c.legsLost}))
             return false;
     }
+    for (const GameFigure& f : gameFigures(game)) {
+        if (!run(QStringLiteral("INSERT INTO game_figures (match_id, place, figure, value)"
+                                " VALUES (?, ?, ?, ?)"),
+                 {id, f.place, f.figure, f.value}))
+            return false;
+    }
     for (const MatchFigures& f : matchFigures(game)) {
         if (!run(QStringLiteral("INSERT INTO match_figures (match_id, place, darts, points,"
                                 " first9_darts, first9_points, legs_won, legs_lost,"
@@ -420,16 +427,17 @@ bool HistoryWriter::writeFigures(const QString& id, const GameRecord& game)
 bool HistoryWriter::deleteFigures(const QString& id)
 {
     return run(QStringLiteral("DELETE FROM match_figures WHERE match_id = ?"), {id}) &&
-           run(QStringLiteral("DELETE FROM cricket_figures WHERE match_id = ?"), {id});
+           run(QStringLiteral("DELETE FROM cricket_figures WHERE match_id = ?"), {id}) &&
+           run(QStringLiteral("DELETE FROM game_figures WHERE match_id = ?"), {id});
 }
 
 bool HistoryWriter::deleteMatch(const QString& id)
 {
     // Each table by hand rather than by the cascade, which SQLite follows
     // only when asked on each connection.
-    for (const QString& table :
-         {QStringLiteral("match_figures"), QStringLiteral("cricket_figures"),
-          QStringLiteral("redo"), QStringLiteral("darts"), QStringLiteral("match_players")}) {
+    for (const QString& table : {QStringLiteral("match_figures"), QStringLiteral("cricket_figures"),
+                                 QStringLiteral("game_figures"), QStringLiteral("redo"),
+                                 QStringLiteral("darts"), QStringLiteral("match_players")}) {
         if (!run(QStringLiteral("DELETE FROM ") + table + QStringLiteral(" WHERE match_id = ?"),
                  {id}))
             return false;

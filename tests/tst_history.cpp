@@ -7,6 +7,7 @@
 // game step by step, read back dart for dart, and a match taken up again.
 
 #include "CricketRecords.h"
+#include "GameFigures.h"
 #include "GameOnFakeBoard.h"
 #include "HistoryDatabase.h"
 #include "HistoryFigures.h"
@@ -293,8 +294,8 @@ private slots:
         QCOMPARE(db.version(), HistorySchema::Version);
         QStringList tables = db.connection().tables();
         tables.sort();
-        QCOMPARE(tables, QStringList({"cricket_figures", "darts", "match_figures", "match_players",
-                                      "matches", "redo", "schema_version"}));
+        QCOMPARE(tables, QStringList({"cricket_figures", "darts", "game_figures", "match_figures",
+                                      "match_players", "matches", "redo", "schema_version"}));
         QCOMPARE(count(db, QStringLiteral("schema_version")), 1);
         if (!onServer()) {
             QSqlQuery query(db.connection());
@@ -868,6 +869,131 @@ private slots:
         QVERIFY(!query.next());
         QCOMPARE(count(db, "match_figures"), 0);
         QCOMPARE(matchFigures(game), QList<MatchFigures>());
+    }
+
+    // A whole game of each of the other games, its figures counted by hand
+    // ("place figure value", a figure a player has not got left out), as
+    // written to game_figures once it is won and read back; taken back
+    // across the win they go, won again they come back, and deleted with it.
+    void gameFiguresCountedByHand_data()
+    {
+        QTest::addColumn<QString>("variant");
+        QTest::addColumn<VariantValues>("values");
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<QString>("darts");
+        QTest::addColumn<QString>("figures");
+        const QStringList two{"Anna", "Bob"};
+        // Anna skips on doubles, 1 3 5 ... 19, to the bull at her twelfth
+        // dart; Bob is on 5 after nine.
+        QTest::newRow("Around the Clock")
+            << "clock" << VariantValues{{"clockSkip", 1}, {"players", 2}} << two
+            << "D1 D3 D5 S1 M M D7 D9 D11 S2 S3 S4 D13 D15 D17 M M M D19 M S25"
+            << "1 darts 12; 1 finish_darts 12; 1 reached 21; 2 darts 9; 2 reached 4";
+        // 27 +2 = 29, +8 = 37, -6 = 31, -8 = 23, +10 = 33, -12 = 21, -14 =
+        // 7, -16 = -9: out on D8 after 24 darts, 4 doubles hit.
+        QTest::newRow("Bob's 27") << "bobs27" << VariantValues() << QStringList{"Anna"}
+                                  << "D1 M M D2 D2 M M M M M M M M M D5 M M M M M M M M M"
+                                  << "1 darts 24; 1 hits 4; 1 out 1; 1 points -9; 1 reached 8";
+        // Three rounds: Anna 4 + 6 + 0 (5 hits), Bob 2 + 8 and a Shanghai
+        // of 3s (1 + 2 + 3 hits).
+        QTest::newRow("Shanghai") << "shanghai" << VariantValues{{"shanghaiRounds", 3}} << two
+                                  << "S1 T1 M D1 M M S2 S2 S2 T2 M S2 M M M S3 D3 T3"
+                                  << "1 darts 9; 1 hits 5; 1 points 10; 1 shanghai 0;"
+                                     " 2 darts 9; 2 hits 6; 2 points 28; 2 shanghai 1";
+        // 80, halved 40, +15 = 55, +18 = 73, +22 = 95, halved 48, +48 = 96,
+        // +75 = 171, halved 86, +14 = 100.
+        QTest::newRow("Halve-It")
+            << "halveit" << VariantValues{{"players", 1}} << QStringList{"Anna"}
+            << "S20 T20 M M M M T5 M M S18 M M D10 D1 M M M M S16 S16 S16 S25 D25 M M M M"
+               " S14 M M"
+            << "1 darts 30; 1 halvings 3; 1 points 100; 1 rounds_hit 7";
+        // 121 in three darts, then 122 missed in nine.
+        QTest::newRow("Checkout 121")
+            << "checkout121" << VariantValues{{"targets", 2}} << QStringList{"Anna"}
+            << "T20 S11 D25 T20 T20 M M M M M M M"
+            << "1 darts 12; 1 darts_in_finishes 3; 1 finished 1; 1 highest 121; 1 played 2";
+        QTest::newRow("Count-Up") << "countup"
+                                  << VariantValues{{"countUpRounds", 2}, {"players", 2}} << two
+                                  << "T20 T20 T20 S1 S2 S3 S20 M M D20 M M"
+                                  << "1 darts 6; 1 points 200; 2 darts 6; 2 points 46";
+        // Numbers 5, 7 (Bob's 5 taken) and 9. Anna a killer at once, takes
+        // both Bob's lives; Cleo a killer, takes one of her own and one of
+        // Anna's; Anna takes Cleo's last.
+        QTest::newRow("Killer")
+            << "killer" << VariantValues{{"lives", 2}, {"players", 3}}
+            << QStringList{"Anna", "Bob", "Cleo"} << "S5 S5 S7 S9 D5 D7 D7 D9 D9 D5 D9"
+            << "1 darts 4; 1 darts_to_killer 1; 1 lives_lost 1; 1 lives_taken 3; 1 own_lives 0;"
+               " 2 darts 0; 2 lives_lost 2; 2 lives_taken 0; 2 own_lives 0;"
+               " 3 darts 3; 3 darts_to_killer 1; 3 lives_lost 2; 3 lives_taken 1; 3 own_lives 1";
+    }
+    void gameFiguresCountedByHand()
+    {
+        QFETCH(QString, variant);
+        QFETCH(VariantValues, values);
+        QFETCH(QStringList, names);
+        QFETCH(QString, darts);
+        QFETCH(QString, figures);
+        const GameVariant* found = findVariant(variant);
+        QVERIFY(found);
+        QVERIFY(hasGameFigures(variant));
+        GameRecord game = variantRecord(*found, darts, values, names);
+        QCOMPARE(game.end, GameRecord::End::Won);
+        QList<GameFigure> expected;
+        for (const QString& row : figures.split(u';', Qt::SkipEmptyParts)) {
+            const QStringList words = row.split(u' ', Qt::SkipEmptyParts);
+            QCOMPARE(words.size(), 3);
+            expected.append({words.at(0).toInt(), words.at(1), words.at(2).toLongLong()});
+        }
+        const auto byPlace = [](QList<GameFigure> list) {
+            std::sort(list.begin(), list.end(), [](const GameFigure& a, const GameFigure& b) {
+                return std::tie(a.place, a.figure) < std::tie(b.place, b.figure);
+            });
+            return list;
+        };
+        QCOMPARE(byPlace(gameFigures(game)), expected);
+
+        HistoryDatabase db(QStringLiteral("test"));
+        QVERIFY2(db.open(location()), qPrintable(db.problem()));
+        HistoryWriter writer(db, "board");
+        QVERIFY2(writer.record({game}, {}), qPrintable(writer.problem()));
+        const QString id = writer.matchId(0);
+        const auto stored = [&] {
+            QList<GameFigure> rows;
+            QSqlQuery query(db.connection());
+            query.prepare("SELECT place, figure, value FROM game_figures WHERE match_id = ?"
+                          " ORDER BY place, figure");
+            query.addBindValue(id);
+            if (!query.exec())
+                return rows;
+            while (query.next())
+                rows.append({query.value(0).toInt(), query.value(1).toString(),
+                             query.value(2).toLongLong()});
+            return rows;
+        };
+        QCOMPARE(stored(), expected);
+        QCOMPARE(count(db, "match_figures"), 0);
+        QCOMPARE(count(db, "cricket_figures"), 0);
+
+        const GameRecord won = game;
+        game.darts.removeLast();
+        game.end = GameRecord::End::InProgress;
+        QVERIFY2(writer.record({game}, {}), qPrintable(writer.problem()));
+        QCOMPARE(count(db, "game_figures"), 0);
+        QVERIFY2(writer.record({won}, {}), qPrintable(writer.problem()));
+        QCOMPARE(stored(), expected);
+        QVERIFY(writer.remove(id));
+        QCOMPARE(count(db, "game_figures"), 0);
+    }
+
+    // X01 and Cricket keep their figures in tables of their own.
+    void noGameFiguresForX01OrCricket()
+    {
+        GameOnFakeBoard x01;
+        x01.throwDarts(WinScript);
+        QVERIFY(gameFigures(x01.game.journal().first()).isEmpty());
+        QVERIFY(gameFigures(cricketRecord("T20 T20")).isEmpty());
+        QVERIFY(!hasGameFigures(QStringLiteral("x01")));
+        QVERIFY(!hasGameFigures(QStringLiteral("cricket")));
     }
 
     // Taken up again, the run is as it was: the board's numbers, every game
