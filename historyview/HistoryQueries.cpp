@@ -4,6 +4,7 @@
 #include "HistoryQueries.h"
 
 #include "CricketVariant.h"
+#include "GameFigures.h"
 #include "HistoryDatabase.h"
 #include "HistoryReader.h"
 #include "StoredVariant.h"
@@ -403,8 +404,8 @@ bool HistoryQueries::deleteMatch(const QString& matchId)
     // transaction, so a failure leaves the match whole.
     if (!database_.begin())
         return failed();
-    for (const char* table :
-         {"darts", "redo", "match_figures", "cricket_figures", "match_players", "matches"}) {
+    for (const char* table : {"darts", "redo", "match_figures", "cricket_figures", "game_figures",
+                              "match_players", "matches"}) {
         QSqlQuery query(database_.connection());
         query.prepare(QStringLiteral("DELETE FROM %1 WHERE %2 = ?")
                           .arg(QLatin1String(table),
@@ -465,6 +466,8 @@ std::optional<PlayerFigures> HistoryQueries::figures(const QString& name, QDate 
 {
     if (game == QLatin1String(cricketVariant().id))
         return cricketFigures(name, from, to);
+    if (hasGameFigures(game))
+        return gameFigures(name, from, to, game);
     // A row a match, oldest first, summed here: the calendar day is the
     // player's, which SQL cannot tell portably, and one pass over the
     // player's matches gives the totals too.
@@ -570,6 +573,55 @@ std::optional<PlayerFigures> HistoryQueries::cricketFigures(const QString& name,
             days.append({day, 0, 0});
         days.last().darts += darts;
         days.last().points += marks;
+    }
+    error_.clear();
+    return figures;
+}
+
+std::optional<PlayerFigures> HistoryQueries::gameFigures(const QString& name, QDate from, QDate to,
+                                                         const QString& game)
+{
+    // A row a figure, a match's together, oldest first.
+    QSqlQuery query(database_.connection());
+    query.setForwardOnly(true);
+    query.prepare(playerRows("m.started_at, m.state, m.winner, p.place, m.id, f.figure, f.value",
+                             "game_figures") +
+                  QStringLiteral(" AND m.variant = ? ORDER BY m.started_at, m.id, p.place"));
+    query.addBindValue(name);
+    query.addBindValue(startOf(from));
+    query.addBindValue(startOf(to.addDays(1)));
+    query.addBindValue(game);
+    if (!query.exec()) {
+        fail(query.lastError().text());
+        return std::nullopt;
+    }
+    PlayerFigures figures;
+    GameTotals& totals = figures.game;
+    QList<GameEvening>& days = figures.gameEvenings;
+    QString match;
+    int place = 0;
+    while (query.next()) {
+        const QDate day = readTime(query.value(0)).toLocalTime().date();
+        if (days.isEmpty() || days.constLast().day != day)
+            days.append({day, {}});
+        GameTotals& evening = days.last().totals;
+        const QString id = query.value(4).toString();
+        const int seat = query.value(3).toInt();
+        if (id != match || seat != place) {
+            match = id;
+            place = seat;
+            const bool won = query.value(1).toString() == MatchState::Won;
+            const bool theirs = won && query.value(2).toInt() == seat;
+            for (GameTotals* t : {&totals, &evening}) {
+                ++t->matches;
+                t->matchesWon += theirs ? 1 : 0;
+                t->matchesLost += won && !theirs ? 1 : 0;
+            }
+        }
+        const QString figure = query.value(5).toString();
+        const qint64 value = query.value(6).toLongLong();
+        totals.add(figure, value);
+        evening.add(figure, value);
     }
     error_.clear();
     return figures;

@@ -22,6 +22,8 @@ struct PlayerFigures
     PlayerTotals totals;   // of X01
     CricketTotals cricket; // of Cricket
     QList<EveningAverage> evenings;
+    GameTotals game; // of any other game, with its evenings
+    QList<GameEvening> gameEvenings;
 };
 
 // What the history windows read from the saved matches, and the one thing
@@ -60,7 +62,8 @@ public:
     // matches' darts and points a day, oldest first; read in one pass. The
     // matches are those of the game given by its registry id, X01's when
     // empty; for Cricket the totals are cricket's and each day's points its
-    // marks.
+    // marks; for a game of the general table, the game's totals and
+    // gameEvenings.
     std::optional<PlayerFigures> figures(const QString& name, QDate from, QDate to,
                                          const QString& game = {});
 
@@ -73,6 +76,8 @@ public:
 
 private:
     std::optional<PlayerFigures> cricketFigures(const QString& name, QDate from, QDate to);
+    std::optional<PlayerFigures> gameFigures(const QString& name, QDate from, QDate to,
+                                             const QString& game);
     bool fail(const QString& reason);
     bool failed(); // from the database's own account of its last failure
 

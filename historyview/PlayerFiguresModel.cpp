@@ -3,6 +3,7 @@
 
 #include "PlayerFiguresModel.h"
 
+#include "GameStatistics.h"
 #include "Language.h"
 
 namespace {
@@ -44,32 +45,54 @@ static_assert(std::size(kCricketFigures) == PlayerFiguresModel::CricketRowCount)
 
 PlayerFiguresModel::PlayerFiguresModel(QObject* parent) : QAbstractTableModel(parent) {}
 
-void PlayerFiguresModel::showCricket(bool cricket)
+void PlayerFiguresModel::show(Shown shown, const QString& variant)
 {
-    if (cricket == showsCricket_)
+    if (shown == shown_ && variant == variant_)
         return;
     // Other rows, not other values: the views read the table again.
     beginResetModel();
-    showsCricket_ = cricket;
+    shown_ = shown;
+    variant_ = variant;
     endResetModel();
 }
 
 void PlayerFiguresModel::setTotals(const PlayerTotals& totals)
 {
-    const bool same = !showsCricket_ && totals == totals_;
+    const bool same = shown_ == Shown::X01 && totals == totals_;
     totals_ = totals;
-    showCricket(false);
+    show(Shown::X01);
     if (!same)
         emit dataChanged(index(0, 0), index(RowCount - 1, 0));
 }
 
 void PlayerFiguresModel::setCricketTotals(const CricketTotals& totals)
 {
-    const bool same = showsCricket_ && totals == cricket_;
+    const bool same = shown_ == Shown::Cricket && totals == cricket_;
     cricket_ = totals;
-    showCricket(true);
+    show(Shown::Cricket);
     if (!same)
         emit dataChanged(index(0, 0), index(CricketRowCount - 1, 0));
+}
+
+void PlayerFiguresModel::setGameTotals(const QString& variant, const GameTotals& totals)
+{
+    const bool same = shown_ == Shown::Game && variant == variant_ && totals == game_;
+    game_ = totals;
+    show(Shown::Game, variant);
+    if (!same && rowCount() > 0)
+        emit dataChanged(index(0, 0), index(rowCount() - 1, 0));
+}
+
+QString PlayerFiguresModel::gameText(int row) const
+{
+    const QList<GameStatistics::Row>& rows = GameStatistics::rows(variant_);
+    if (row < 0 || row >= rows.size())
+        return {};
+    const GameStatistics::Row& shown = rows.at(row);
+    const std::optional<double> value = shown.value(game_);
+    if (!value)
+        return QStringLiteral("-");
+    return shown.decimal ? Language::decimal(*value) : QString::number(qRound64(*value));
 }
 
 QString PlayerFiguresModel::cricketText(int row) const
@@ -102,8 +125,10 @@ QString PlayerFiguresModel::cricketText(int row) const
 
 QString PlayerFiguresModel::text(int row) const
 {
-    if (showsCricket_)
+    if (shown_ == Shown::Cricket)
         return cricketText(row);
+    if (shown_ == Shown::Game)
+        return gameText(row);
     const PlayerTotals& t = totals_;
     // As the scoresheet writes its figures; "-" where there is none yet.
     switch (row) {
@@ -140,7 +165,17 @@ QString PlayerFiguresModel::text(int row) const
 
 int PlayerFiguresModel::rowCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : showsCricket_ ? CricketRowCount : RowCount;
+    if (parent.isValid())
+        return 0;
+    switch (shown_) {
+    case Shown::Cricket:
+        return CricketRowCount;
+    case Shown::Game:
+        return int(GameStatistics::rows(variant_).size());
+    case Shown::X01:
+        break;
+    }
+    return RowCount;
 }
 
 int PlayerFiguresModel::columnCount(const QModelIndex& parent) const
@@ -165,9 +200,13 @@ QVariant PlayerFiguresModel::headerData(int section, Qt::Orientation orientation
         return {};
     if (orientation == Qt::Horizontal)
         return tr("Value");
-    if (showsCricket_ && section >= 0 && section < CricketRowCount)
+    if (shown_ == Shown::Game) {
+        const QList<GameStatistics::Row>& rows = GameStatistics::rows(variant_);
+        return section >= 0 && section < rows.size() ? tr(rows.at(section).name) : QVariant();
+    }
+    if (shown_ == Shown::Cricket && section >= 0 && section < CricketRowCount)
         return tr(kCricketFigures[section]);
-    if (!showsCricket_ && section >= 0 && section < RowCount)
+    if (shown_ == Shown::X01 && section >= 0 && section < RowCount)
         return tr(kFigures[section]);
     return {};
 }

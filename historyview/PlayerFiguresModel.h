@@ -58,7 +58,14 @@ public:
     // Cricket's figures, shown in Cricket's rows.
     void setCricketTotals(const CricketTotals& totals);
     const CricketTotals& cricketTotals() const { return cricket_; }
-    bool showsCricket() const { return showsCricket_; }
+    bool showsCricket() const { return shown_ == Shown::Cricket; }
+    // The figures of a game of the general table, in that game's rows
+    // (GameStatistics).
+    void setGameTotals(const QString& variant, const GameTotals& totals);
+    const GameTotals& gameTotals() const { return game_; }
+    // The registry id of the game shown in the general table's rows; empty
+    // for X01 or Cricket.
+    QString gameShown() const { return shown_ == Shown::Game ? variant_ : QString(); }
     // A figure as shown, of the rows of the game shown.
     QString text(int row) const;
 
@@ -69,10 +76,19 @@ public:
                         int role = Qt::DisplayRole) const override;
 
 private:
-    void showCricket(bool cricket);
+    enum class Shown
+    {
+        X01,
+        Cricket,
+        Game
+    };
+    void show(Shown shown, const QString& variant = {});
     QString cricketText(int row) const;
+    QString gameText(int row) const;
 
     PlayerTotals totals_;
     CricketTotals cricket_;
-    bool showsCricket_ = false;
+    GameTotals game_;
+    QString variant_;
+    Shown shown_ = Shown::X01;
 };

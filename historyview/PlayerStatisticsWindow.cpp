@@ -5,6 +5,7 @@
 
 #include "CricketVariant.h"
 #include "EveningChart.h"
+#include "GameStatistics.h"
 #include "HelpContext.h"
 #include "HistoryQueries.h"
 #include "PlayerFiguresModel.h"
@@ -25,6 +26,7 @@
 #include <QMessageBox>
 #include <QShortcut>
 #include <QTableView>
+#include <algorithm>
 
 PlayerStatisticsWindow::PlayerStatisticsWindow(HistoryQueries& queries, ContextHelp help,
                                                QWidget* parent)
@@ -46,7 +48,8 @@ PlayerStatisticsWindow::PlayerStatisticsWindow(HistoryQueries& queries, ContextH
     game_->setAccessibleName(tr("Game"));
     for (const GameVariant* variant : gameVariants()) {
         const QLatin1String id(variant->id);
-        if (id == QLatin1String(x01Variant().id) || id == QLatin1String(cricketVariant().id))
+        if (id == QLatin1String(x01Variant().id) || id == QLatin1String(cricketVariant().id) ||
+            !GameStatistics::rows(QString(id)).isEmpty())
             game_->addItem(variant->displayName(), QString(id));
     }
     gameLabel->setBuddy(game_);
@@ -106,19 +109,23 @@ PlayerStatisticsWindow::PlayerStatisticsWindow(HistoryQueries& queries, ContextH
     figuresView_->horizontalHeader()->resizeSection(0, column);
     // The names of either game's figures whole: the header is measured
     // over each game's rows in turn.
-    const int x01Names = figuresView_->verticalHeader()->sizeHint().width();
+    int names = figuresView_->verticalHeader()->sizeHint().width();
     figures_->setCricketTotals({});
-    const int cricketNames = figuresView_->verticalHeader()->sizeHint().width();
+    names = qMax(names, figuresView_->verticalHeader()->sizeHint().width());
+    for (const QString& other : GameStatistics::games()) {
+        figures_->setGameTotals(other, {});
+        names = qMax(names, figuresView_->verticalHeader()->sizeHint().width());
+    }
     figures_->setTotals({});
-    figuresView_->setFixedWidth(qMax(x01Names, cricketNames) + column +
-                                2 * figuresView_->frameWidth());
+    figuresView_->setFixedWidth(names + column + 2 * figuresView_->frameWidth());
     figuresView_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     figuresView_->verticalHeader()->setDefaultSectionSize(figuresView_->fontMetrics().height() + 6);
     figuresView_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // As high as the game with the most figures.
     figuresView_->setFixedHeight(
         figuresView_->horizontalHeader()->sizeHint().height() +
-        qMax<int>(PlayerFiguresModel::RowCount, PlayerFiguresModel::CricketRowCount) *
+        std::max({int(PlayerFiguresModel::RowCount), int(PlayerFiguresModel::CricketRowCount),
+                  GameStatistics::mostRows()}) *
             figuresView_->verticalHeader()->defaultSectionSize() +
         2 * figuresView_->frameWidth());
     chart_ = new EveningChart(central);
@@ -227,6 +234,8 @@ void PlayerStatisticsWindow::read(const Choice& choice)
             if (read) {
                 figures.totals = read->totals;
                 figures.cricket = read->cricket;
+                figures.game = read->game;
+                figures.gameEvenings = read->gameEvenings;
                 figures.evenings = read->evenings;
             } else {
                 figures.error = queries->error();
@@ -251,6 +260,9 @@ void PlayerStatisticsWindow::shown(const Choice& choice, const Figures& figures)
         if (choice.game == QLatin1String(x01Variant().id)) {
             figures_->setTotals({});
             chart_->setEvenings({});
+        } else if (GameStatistics::measure(choice.game)) {
+            figures_->setGameTotals(choice.game, {});
+            chart_->setGameEvenings(choice.game, {});
         } else {
             figures_->setCricketTotals({});
             chart_->setEvenings({}, EveningChart::Measure::MarksPerRound);
@@ -262,6 +274,9 @@ void PlayerStatisticsWindow::shown(const Choice& choice, const Figures& figures)
     } else if (choice.game == QLatin1String(x01Variant().id)) {
         figures_->setTotals(*figures.totals);
         chart_->setEvenings(*figures.evenings);
+    } else if (GameStatistics::measure(choice.game)) {
+        figures_->setGameTotals(choice.game, *figures.game);
+        chart_->setGameEvenings(choice.game, figures.gameEvenings);
     } else {
         figures_->setCricketTotals(*figures.cricket);
         chart_->setEvenings(*figures.evenings, EveningChart::Measure::MarksPerRound);

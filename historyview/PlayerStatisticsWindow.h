@@ -71,6 +71,8 @@ private:
     {
         std::optional<PlayerTotals> totals;
         std::optional<CricketTotals> cricket;
+        std::optional<GameTotals> game;
+        QList<GameEvening> gameEvenings;
         std::optional<QList<EveningAverage>> evenings;
         QString error;
     };

@@ -5,6 +5,8 @@
 
 #include <QDate>
 #include <QList>
+#include <QMap>
+#include <QString>
 #include <QtGlobal>
 #include <array>
 
@@ -74,4 +76,49 @@ struct EveningAverage
     double average() const { return darts == 0 ? 0.0 : points * 3.0 / darts; }
 
     bool operator==(const EveningAverage&) const = default;
+};
+
+// One player's figures of a game kept in the general table (every game
+// but X01 and Cricket) over its matches of a date range: each figure's
+// sum, highest and lowest over the matches that have it, and how many do.
+struct GameTotals
+{
+    struct Figure
+    {
+        qint64 sum = 0;
+        qint64 highest = 0;
+        qint64 lowest = 0;
+        qint64 matches = 0; // that have the figure
+
+        // The mean over those matches; 0 for none.
+        double mean() const { return matches == 0 ? 0.0 : double(sum) / matches; }
+        bool operator==(const Figure&) const = default;
+    };
+
+    qint64 matches = 0;
+    qint64 matchesWon = 0;
+    qint64 matchesLost = 0;
+    QMap<QString, Figure> figures; // by the stored figure's name
+
+    // The figure of that name; an empty one when no match has it.
+    Figure figure(const char* name) const { return figures.value(QString::fromLatin1(name)); }
+    void add(const QString& name, qint64 value)
+    {
+        Figure& f = figures[name];
+        f.highest = f.matches == 0 ? value : qMax(f.highest, value);
+        f.lowest = f.matches == 0 ? value : qMin(f.lowest, value);
+        f.sum += value;
+        ++f.matches;
+    }
+
+    bool operator==(const GameTotals&) const = default;
+};
+
+// The same of one evening's matches.
+struct GameEvening
+{
+    QDate day;
+    GameTotals totals;
+
+    bool operator==(const GameEvening&) const = default;
 };

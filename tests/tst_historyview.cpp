@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: the Tolvar project
 
 #include "ApplicationInfo.h"
+#include "Bobs27Variant.h"
+#include "Checkout121Variant.h"
 #include "ChooseFile.h"
 #include "CricketRecords.h"
 #include "EveningChart.h"
@@ -56,6 +58,7 @@
 #include <QStandardPaths>
 #include <QTableView>
 #include <QTest>
+#include <QValueAxis>
 
 namespace {
 
@@ -112,6 +115,35 @@ const QString CricketWin =
 
 // The evenings, and two Cricket matches: Anna's win on the 8th and one left
 // unfinished on the 9th, where Anna made 6 marks in a turn and Bob 1 in a dart.
+// Anna's games of Bob's 27 and of Checkout 121 over two evenings, beside
+// the X01 evenings.
+struct PracticeEvenings : Evenings
+{
+    PracticeEvenings()
+    {
+        const QStringList anna{"Anna"};
+        // 27 +2 +8 -6 -8 +10 -12 -14 -16: out on -9, 4 doubles in 24 darts.
+        saved.add(variantRecord(bobs27Variant(),
+                                "D1 M M D2 D2 M M M M M M M M M D5 M M M M M M M M M", {}, anna),
+                  utc("2026-03-10T18:00:00.000Z"));
+        // 27 +6 -4 -6 -8 -10 -12: out on -7, 3 doubles in 18 darts.
+        saved.add(
+            variantRecord(bobs27Variant(), "D1 D1 D1 M M M M M M M M M M M M M M M", {}, anna),
+            utc("2026-03-10T19:00:00.000Z"));
+        // 27 +2 -4 -6 -8 -10 -12: out on -11, 1 double in 18 darts.
+        saved.add(variantRecord(bobs27Variant(), "D1 M M M M M M M M M M M M M M M M M", {}, anna),
+                  utc("2026-03-11T18:00:00.000Z"));
+        // 121 in three darts, 122 missed in nine.
+        saved.add(variantRecord(checkout121Variant(), "T20 S11 D25 T20 T20 M M M M M M M",
+                                {{"targets", 2}}, anna),
+                  utc("2026-03-10T20:00:00.000Z"));
+        // 121 and 122, three darts each.
+        saved.add(
+            variantRecord(checkout121Variant(), "T19 T20 D2 T20 T14 D10", {{"targets", 2}}, anna),
+            utc("2026-03-11T19:00:00.000Z"));
+    }
+};
+
 struct CricketEvenings : Evenings
 {
     QString win, unfinished;
@@ -970,7 +1002,9 @@ private slots:
         QStringList games;
         for (int i = 0; i < game->count(); ++i)
             games << game->itemText(i);
-        QCOMPARE(games, QStringList({"X01", "Cricket"}));
+        // Every game whose figures the history keeps, in the registry's order.
+        QCOMPARE(games, QStringList({"X01", "Cricket", "Around the Clock", "Bob's 27", "Shanghai",
+                                     "Halve-It", "Checkout 121", "Count-Up", "Killer"}));
         const auto* label = qobject_cast<QLabel*>(
             window.findChildren<QLabel*>().value(0)); // the first of the choices
         QVERIFY(label);
@@ -1002,6 +1036,93 @@ private slots:
         QTest::keyClick(game, Qt::Key_Up);
         QVERIFY(figuresOfNow(window));
         QVERIFY(!window.figures()->showsCricket());
+        QStringList back;
+        for (int row = 0; row < PlayerFiguresModel::RowCount; ++row)
+            back << window.figures()->text(row);
+        QCOMPARE(back, x01);
+        QCOMPARE(window.chart()->accessibleName(), QStringLiteral("Average per evening"));
+    }
+
+    // Player Statistics for a game of the general table: its own rows,
+    // summed by hand from the games above, and its main figure an evening;
+    // X01's figures count none of them.
+    void practiceStatistics_data()
+    {
+        QTest::addColumn<QString>("game");
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<QStringList>("figures");
+        QTest::addColumn<QList<QPointF>>("chart");
+        QTest::addColumn<QString>("title");
+        const auto at = [](int day, double value) {
+            return QPointF(EveningChart::position(QDate(2026, 3, day)), value);
+        };
+        // 8 doubles in 60 darts; a game alone, gone out, is won.
+        QTest::newRow("Bob's 27") << "bobs27"
+                                  << QStringList{"Games played",  "Games won",   "Best score",
+                                                 "Average score", "Doubles hit", "Doubles hit %"}
+                                  << QStringList{"3", "3", "-7", "-9.00", "8", "13.33"}
+                                  << QList<QPointF>{at(10, -8.0), at(11, -11.0)}
+                                  << "Average score per evening";
+        // 3 of 4 targets, in 3 + 6 darts.
+        QTest::newRow("Checkout 121")
+            << "checkout121"
+            << QStringList{"Games played", "Games won", "Highest target finished", "Finish rate %",
+                           "Darts per finish"}
+            << QStringList{"2", "2", "122", "75.00", "3.00"}
+            << QList<QPointF>{at(10, 121.0), at(11, 122.0)}
+            << "Highest target finished per evening";
+    }
+    void practiceStatistics()
+    {
+        QFETCH(QString, game);
+        QFETCH(QStringList, names);
+        QFETCH(QStringList, figures);
+        QFETCH(QList<QPointF>, chart);
+        QFETCH(QString, title);
+        PracticeEvenings e;
+        Reading r(e.saved.location());
+        PlayerStatisticsWindow window(*r.reader, {});
+        QVERIFY(window.reload());
+        window.from()->setDate(QDate(2026, 3, 1));
+        window.player()->setCurrentText(QStringLiteral("Anna"));
+        QVERIFY(figuresOfNow(window));
+        QStringList x01;
+        for (int row = 0; row < PlayerFiguresModel::RowCount; ++row)
+            x01 << window.figures()->text(row);
+        QCOMPARE(x01.first(), QStringLiteral("4")); // the X01 matches alone
+
+        window.game()->setCurrentIndex(window.game()->findData(game));
+        QVERIFY(figuresOfNow(window));
+        QCOMPARE(window.figures()->gameShown(), game);
+        QStringList shownNames, shown;
+        for (int row = 0; row < window.figures()->rowCount(); ++row) {
+            shownNames << window.figures()->headerData(row, Qt::Vertical).toString();
+            shown << window.figures()->text(row);
+        }
+        QCOMPARE(shownNames, names);
+        QCOMPARE(shown, figures);
+        QCOMPARE(window.chart()->gameShown(), game);
+        QCOMPARE(window.chart()->line()->points(), chart);
+        QCOMPARE(window.chart()->accessibleName(), title);
+        QVERIFY(window.chart()->accessibleDescription().startsWith(title + QStringLiteral(": ")));
+        // Every point within the value axis, a score below 0 too.
+        const auto* axis =
+            qobject_cast<QValueAxis*>(window.chart()->chart()->axes(Qt::Vertical).value(0));
+        QVERIFY(axis);
+        for (const QPointF& point : chart)
+            QVERIFY(point.y() >= axis->min() && point.y() <= axis->max());
+
+        // Nobody else played it: every figure none.
+        window.player()->setCurrentText(QStringLiteral("Ben"));
+        QVERIFY(figuresOfNow(window));
+        QCOMPARE(window.figures()->text(0), QStringLiteral("0"));
+        QCOMPARE(window.figures()->text(2), QStringLiteral("-"));
+        QVERIFY(window.chart()->line()->points().isEmpty());
+
+        // Back to X01, as it was.
+        window.player()->setCurrentText(QStringLiteral("Anna"));
+        window.game()->setCurrentIndex(0);
+        QVERIFY(figuresOfNow(window));
         QStringList back;
         for (int row = 0; row < PlayerFiguresModel::RowCount; ++row)
             back << window.figures()->text(row);

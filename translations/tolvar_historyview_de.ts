@@ -43,6 +43,50 @@
         <source>Marks per round per evening: %1.</source>
         <translation>Marks pro Runde je Abend: %1.</translation>
     </message>
+    <message>
+        <source>%1: %2.</source>
+        <translation>%1: %2.</translation>
+    </message>
+    <message>
+        <source>Average points per evening</source>
+        <translation>Durchschnittliche Punkte pro Abend</translation>
+    </message>
+    <message>
+        <source>Average points</source>
+        <translation>Durchschnittliche Punkte</translation>
+    </message>
+    <message>
+        <source>Darts in all per evening</source>
+        <translation>Darts insgesamt pro Abend</translation>
+    </message>
+    <message>
+        <source>Darts in all</source>
+        <translation>Darts insgesamt</translation>
+    </message>
+    <message>
+        <source>Average score per evening</source>
+        <translation>Durchschnittlicher Punktestand pro Abend</translation>
+    </message>
+    <message>
+        <source>Average score</source>
+        <translation>Durchschnittlicher Punktestand</translation>
+    </message>
+    <message>
+        <source>Highest target finished per evening</source>
+        <translation>Höchstes beendetes Ziel pro Abend</translation>
+    </message>
+    <message>
+        <source>Highest target finished</source>
+        <translation>Höchstes beendetes Ziel</translation>
+    </message>
+    <message>
+        <source>Lives taken a game per evening</source>
+        <translation>Genommene Leben pro Spiel und Abend</translation>
+    </message>
+    <message>
+        <source>Lives taken a game</source>
+        <translation>Genommene Leben pro Spiel</translation>
+    </message>
 </context>
 <context>
     <name>HistoryQueries</name>
@@ -358,6 +402,74 @@ Diese Datei gibt es nicht. Matches werden dort gespeichert, sobald sie gespielt 
     <message>
         <source>Best darts to close all</source>
         <translation>Wenigste Darts bis alles zu</translation>
+    </message>
+    <message>
+        <source>Games played</source>
+        <translation>Gespielte Spiele</translation>
+    </message>
+    <message>
+        <source>Games won</source>
+        <translation>Gewonnene Spiele</translation>
+    </message>
+    <message>
+        <source>Best points</source>
+        <translation>Beste Punktzahl</translation>
+    </message>
+    <message>
+        <source>Average points</source>
+        <translation>Durchschnittliche Punkte</translation>
+    </message>
+    <message>
+        <source>Games finished</source>
+        <translation>Beendete Spiele</translation>
+    </message>
+    <message>
+        <source>Darts in all</source>
+        <translation>Darts insgesamt</translation>
+    </message>
+    <message>
+        <source>Best (darts)</source>
+        <translation>Bestes (Darts)</translation>
+    </message>
+    <message>
+        <source>Darts per target</source>
+        <translation>Darts pro Ziel</translation>
+    </message>
+    <message>
+        <source>Best score</source>
+        <translation>Bester Punktestand</translation>
+    </message>
+    <message>
+        <source>Average score</source>
+        <translation>Durchschnittlicher Punktestand</translation>
+    </message>
+    <message>
+        <source>Doubles hit</source>
+        <translation>Getroffene Doppel</translation>
+    </message>
+    <message>
+        <source>Doubles hit %</source>
+        <translation>Doppeltreffer %</translation>
+    </message>
+    <message>
+        <source>Highest target finished</source>
+        <translation>Höchstes beendetes Ziel</translation>
+    </message>
+    <message>
+        <source>Finish rate %</source>
+        <translation>Finish-Quote %</translation>
+    </message>
+    <message>
+        <source>Darts per finish</source>
+        <translation>Darts pro Finish</translation>
+    </message>
+    <message>
+        <source>Lives taken</source>
+        <translation>Genommene Leben</translation>
+    </message>
+    <message>
+        <source>Lives lost</source>
+        <translation>Verlorene Leben</translation>
     </message>
 </context>
 <context>

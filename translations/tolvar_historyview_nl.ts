@@ -43,6 +43,50 @@
         <source>Marks per round per evening: %1.</source>
         <translation>Marks per ronde per avond: %1.</translation>
     </message>
+    <message>
+        <source>%1: %2.</source>
+        <translation>%1: %2.</translation>
+    </message>
+    <message>
+        <source>Average points per evening</source>
+        <translation>Gemiddelde punten per avond</translation>
+    </message>
+    <message>
+        <source>Average points</source>
+        <translation>Gemiddelde punten</translation>
+    </message>
+    <message>
+        <source>Darts in all per evening</source>
+        <translation>Darts in totaal per avond</translation>
+    </message>
+    <message>
+        <source>Darts in all</source>
+        <translation>Darts in totaal</translation>
+    </message>
+    <message>
+        <source>Average score per evening</source>
+        <translation>Gemiddelde score per avond</translation>
+    </message>
+    <message>
+        <source>Average score</source>
+        <translation>Gemiddelde score</translation>
+    </message>
+    <message>
+        <source>Highest target finished per evening</source>
+        <translation>Hoogste uitgegooide doel per avond</translation>
+    </message>
+    <message>
+        <source>Highest target finished</source>
+        <translation>Hoogste uitgegooide doel</translation>
+    </message>
+    <message>
+        <source>Lives taken a game per evening</source>
+        <translation>Genomen levens per spel per avond</translation>
+    </message>
+    <message>
+        <source>Lives taken a game</source>
+        <translation>Genomen levens per spel</translation>
+    </message>
 </context>
 <context>
     <name>HistoryQueries</name>
@@ -358,6 +402,74 @@ Dit bestand bestaat niet. Wedstrijden worden daar bewaard zodra ze gespeeld zijn
     <message>
         <source>Best darts to close all</source>
         <translation>Minste darts tot alles dicht</translation>
+    </message>
+    <message>
+        <source>Games played</source>
+        <translation>Gespeelde spellen</translation>
+    </message>
+    <message>
+        <source>Games won</source>
+        <translation>Gewonnen spellen</translation>
+    </message>
+    <message>
+        <source>Best points</source>
+        <translation>Beste punten</translation>
+    </message>
+    <message>
+        <source>Average points</source>
+        <translation>Gemiddelde punten</translation>
+    </message>
+    <message>
+        <source>Games finished</source>
+        <translation>Uitgespeelde spellen</translation>
+    </message>
+    <message>
+        <source>Darts in all</source>
+        <translation>Darts in totaal</translation>
+    </message>
+    <message>
+        <source>Best (darts)</source>
+        <translation>Beste (darts)</translation>
+    </message>
+    <message>
+        <source>Darts per target</source>
+        <translation>Darts per doel</translation>
+    </message>
+    <message>
+        <source>Best score</source>
+        <translation>Beste score</translation>
+    </message>
+    <message>
+        <source>Average score</source>
+        <translation>Gemiddelde score</translation>
+    </message>
+    <message>
+        <source>Doubles hit</source>
+        <translation>Dubbels geraakt</translation>
+    </message>
+    <message>
+        <source>Doubles hit %</source>
+        <translation>Dubbels geraakt %</translation>
+    </message>
+    <message>
+        <source>Highest target finished</source>
+        <translation>Hoogste uitgegooide doel</translation>
+    </message>
+    <message>
+        <source>Finish rate %</source>
+        <translation>Uitgooipercentage %</translation>
+    </message>
+    <message>
+        <source>Darts per finish</source>
+        <translation>Darts per uitgooi</translation>
+    </message>
+    <message>
+        <source>Lives taken</source>
+        <translation>Genomen levens</translation>
+    </message>
+    <message>
+        <source>Lives lost</source>
+        <translation>Verloren levens</translation>
     </message>
 </context>
 <context>

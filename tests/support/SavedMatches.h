@@ -4,6 +4,7 @@
 #pragma once
 
 #include "DartJournal.h"
+#include "GameFigures.h"
 #include "HistoryDatabase.h"
 #include "HistoryFigures.h"
 #include "PrivatePostgres.h"
@@ -123,6 +124,11 @@ public:
                  {id, c.place, f.darts, f.marks, f.points, f.turnsOf(5), f.turnsOf(6), f.turnsOf(7),
                   f.turnsOf(8), f.turnsOf(9),
                   f.dartsToClose ? QVariant(*f.dartsToClose) : QVariant(), c.legsWon, c.legsLost});
+        }
+        for (const GameFigure& f : gameFigures(game)) {
+            prepare(q, "INSERT INTO game_figures (match_id, place, figure, value)"
+                       " VALUES (?, ?, ?, ?)");
+            bind(q, {id, f.place, f.figure, f.value});
         }
         db.commit();
         return id;
