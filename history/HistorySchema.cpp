@@ -108,6 +108,33 @@ const QList<QStringList>& migrations()
                            " value INTEGER NOT NULL,"
                            " PRIMARY KEY (match_id, place, figure))"),
         },
+        // A club night's tournaments, which every board of the club takes
+        // its next fixture from: the players in seed order, a line each, and
+        // the withdrawn ones by their place in that list ("3,7"); each
+        // fixture's stage, state and board as the tournament's own numbers.
+        {
+            QStringLiteral("CREATE TABLE tournaments ("
+                           " id TEXT PRIMARY KEY,"
+                           " name TEXT NOT NULL,"
+                           " created_at TEXT NOT NULL,"
+                           " players TEXT NOT NULL,"
+                           " format INTEGER NOT NULL, home_and_away INTEGER NOT NULL,"
+                           " draw INTEGER NOT NULL, draw_seed BIGINT NOT NULL,"
+                           " group_size INTEGER NOT NULL, through_per_group INTEGER NOT NULL,"
+                           " withdrawn TEXT NOT NULL)"),
+            QStringLiteral("CREATE TABLE fixtures ("
+                           " tournament_id TEXT NOT NULL REFERENCES tournaments(id)"
+                           " ON DELETE CASCADE,"
+                           " id INTEGER NOT NULL,"
+                           " stage INTEGER NOT NULL, group_no INTEGER NOT NULL,"
+                           " round_no INTEGER NOT NULL, slot INTEGER NOT NULL,"
+                           " home INTEGER NOT NULL, away INTEGER NOT NULL,"
+                           " state INTEGER NOT NULL,"
+                           " home_legs INTEGER NOT NULL, away_legs INTEGER NOT NULL,"
+                           " board TEXT, claimed_at TEXT,"
+                           " PRIMARY KEY (tournament_id, id))"),
+            QStringLiteral("CREATE INDEX fixtures_open ON fixtures(tournament_id, state, id)"),
+        },
     };
     return steps;
 }

@@ -16,6 +16,7 @@
 #include "HistoryWriter.h"
 #include "PrivatePostgres.h"
 #include "Scoresheet.h"
+#include "TournamentStore.h"
 
 #include <QDir>
 #include <QFile>
@@ -26,6 +27,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 
 #include <csignal>
 #include <cstdio>
@@ -294,8 +296,9 @@ private slots:
         QCOMPARE(db.version(), HistorySchema::Version);
         QStringList tables = db.connection().tables();
         tables.sort();
-        QCOMPARE(tables, QStringList({"cricket_figures", "darts", "game_figures", "match_figures",
-                                      "match_players", "matches", "redo", "schema_version"}));
+        QCOMPARE(tables, QStringList({"cricket_figures", "darts", "fixtures", "game_figures",
+                                      "match_figures", "match_players", "matches", "redo",
+                                      "schema_version", "tournaments"}));
         QCOMPARE(count(db, QStringLiteral("schema_version")), 1);
         if (!onServer()) {
             QSqlQuery query(db.connection());
@@ -1590,6 +1593,141 @@ private slots:
         QCOMPARE(
             HistoryReader::loadMatch(db, writer.matchId(played.game.journal().size() - 1))->record,
             played.game.journal().last());
+    }
+
+    // A tournament saved and read back as it was, and every change made
+    // through the store the same as made in memory: a fixture taken, given
+    // back only by its board or by the organiser, a result moving the
+    // knockout on, a level result refused, a withdrawal.
+    void tournamentStored()
+    {
+        HistoryDatabase db(QStringLiteral("test"));
+        QVERIFY2(db.open(location()), qPrintable(db.problem()));
+        TournamentSettings settings;
+        settings.name = QStringLiteral("Club night");
+        settings.players = QStringList{"Anna", "Ben", "Zoë", "Dirk", "Eva"};
+        settings.format = TournamentFormat::Knockout;
+        settings.draw = KnockoutDraw::Random;
+        settings.drawSeed = 4000000000u;
+        Tournament expected = drawTournament(settings);
+        TournamentStore store(db);
+        const QString id = store.create(expected);
+        QVERIFY2(!id.isEmpty(), qPrintable(db.problem()));
+        QCOMPARE(store.load(id), std::optional<Tournament>(expected));
+
+        const int first = store.claimNext(id, QStringLiteral("Board 1"));
+        QCOMPARE(first, claimFixture(expected, QStringLiteral("Board 1")));
+        const int second = store.claimNext(id, QStringLiteral("Board 2"));
+        QCOMPARE(second, claimFixture(expected, QStringLiteral("Board 2")));
+        QVERIFY(first > 0 && second > 0 && first != second);
+        QVERIFY(!store.giveBack(id, first, QStringLiteral("Board 2")));
+        QVERIFY(store.giveBack(id, first, QStringLiteral("Board 1")));
+        QVERIFY(!store.giveBack(id, first));
+        QVERIFY(releaseFixture(expected, first));
+        QVERIFY(store.giveBack(id, second)); // freed by the organiser
+        QVERIFY(releaseFixture(expected, second));
+        QCOMPARE(store.load(id), std::optional<Tournament>(expected));
+
+        QVERIFY(!store.saveResult(id, first, 2, 2));
+        QVERIFY(store.saveResult(id, first, 3, 1));
+        QVERIFY(recordResult(expected, first, 3, 1));
+        const int leaving = findFixture(expected, second)->away;
+        QVERIFY(store.withdraw(id, leaving));
+        withdrawPlayer(expected, leaving);
+        QCOMPARE(findFixture(expected, second)->state, FixtureState::Void);
+        QVERIFY(!store.saveResult(id, first, 1, 3)); // played already
+        QCOMPARE(store.load(id), std::optional<Tournament>(expected));
+        QVERIFY(!store.load(QStringLiteral("no such tournament")));
+    }
+
+    // Boards claiming the fixtures of a round robin of 8 at once, each on
+    // its own connection, take every one exactly once.
+    void boardsClaimAtOnce()
+    {
+        TournamentSettings settings;
+        settings.name = QStringLiteral("Club night");
+        for (int i = 1; i <= 8; ++i)
+            settings.players.append(QStringLiteral("Player %1").arg(i));
+        QString id;
+        {
+            HistoryDatabase db(QStringLiteral("test"));
+            QVERIFY2(db.open(location()), qPrintable(db.problem()));
+            id = TournamentStore(db).create(drawTournament(settings));
+            QVERIFY(!id.isEmpty());
+        }
+        constexpr int Boards = 3;
+        QList<QList<int>> claimed(Boards);
+        QStringList problems(Boards);
+        QList<QThread*> threads;
+        for (int board = 0; board < Boards; ++board) {
+            threads.append(QThread::create([&, board] {
+                HistoryDatabase db(QStringLiteral("board-%1").arg(board));
+                if (!db.open(location())) {
+                    problems[board] = db.problem();
+                    return;
+                }
+                TournamentStore store(db);
+                for (;;) {
+                    const int fixture = store.claimNext(id, QStringLiteral("Board %1").arg(board));
+                    if (fixture < 0)
+                        problems[board] = db.problem();
+                    if (fixture <= 0)
+                        return;
+                    claimed[board].append(fixture);
+                }
+            }));
+        }
+        for (QThread* thread : std::as_const(threads))
+            thread->start();
+        for (QThread* thread : std::as_const(threads)) {
+            QVERIFY(thread->wait());
+            delete thread;
+        }
+        for (const QString& problem : std::as_const(problems))
+            QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        QList<int> all;
+        for (const QList<int>& board : std::as_const(claimed))
+            all += board;
+        std::sort(all.begin(), all.end());
+        QList<int> every;
+        for (int fixture = 1; fixture <= 28; ++fixture)
+            every.append(fixture);
+        QCOMPARE(all, every);
+        HistoryDatabase db(QStringLiteral("test"));
+        QVERIFY(db.open(location()));
+        const std::optional<Tournament> stored = TournamentStore(db).load(id);
+        QVERIFY(stored);
+        for (int board = 0; board < Boards; ++board)
+            for (int fixture : std::as_const(claimed[board]))
+                QCOMPARE(findFixture(*stored, fixture)->board,
+                         QStringLiteral("Board %1").arg(board));
+    }
+
+    // On a server, a fixture another board holds locked in its transaction
+    // is passed over at once, not waited for.
+    void claimPassesOverALockedFixture()
+    {
+        if (!onServer())
+            QSKIP("a server's row locks");
+        TournamentSettings settings;
+        settings.name = QStringLiteral("Club night");
+        settings.players = QStringList{"Anna", "Ben", "Zoë", "Dirk"};
+        HistoryDatabase db(QStringLiteral("test"));
+        QVERIFY2(db.open(location()), qPrintable(db.problem()));
+        TournamentStore store(db);
+        const QString id = store.create(drawTournament(settings));
+        QVERIFY(!id.isEmpty());
+        HistoryDatabase other(QStringLiteral("other board"));
+        QVERIFY(other.open(location()));
+        QVERIFY(other.begin());
+        QSqlQuery hold(other.connection());
+        QVERIFY(hold.exec("SELECT id FROM fixtures WHERE tournament_id = '" + id +
+                          "' AND id = 1 FOR UPDATE"));
+        // Were it waited for, the claim would fail here rather than hang.
+        QVERIFY(db.exec("SET lock_timeout = '5s'"));
+        QCOMPARE(store.claimNext(id, QStringLiteral("Board 1")), 2);
+        other.rollback();
+        QCOMPARE(store.claimNext(id, QStringLiteral("Board 1")), 1);
     }
 
 private:
