@@ -3,6 +3,8 @@
 
 #include "Checkout121Settings.h"
 
+#include "FirstThrowerOption.h"
+
 #include "MatchSettings.h"
 
 const QList<Checkout121Option>& checkout121Options()
@@ -41,16 +43,7 @@ const QList<Checkout121Option>& checkout121Options()
          {},
          [](const Checkout121Settings& s) { return s.players; },
          [](Checkout121Settings& s, qint16 v) { s.players = v; }},
-        {"MatchOptions",
-         "firstThrower",
-         QT_TRANSLATE_NOOP("MatchOptions", "First to throw"),
-         QT_TRANSLATE_NOOP("MatchOptions", "First to &throw:"),
-         Kind::Player,
-         1,
-         MatchSettings::MostPlayers,
-         {},
-         [](const Checkout121Settings& s) { return s.firstThrower; },
-         [](Checkout121Settings& s, qint16 v) { s.firstThrower = v; }},
+        firstThrowerOption<Checkout121Settings>(),
     };
     return options;
 }

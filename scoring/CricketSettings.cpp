@@ -3,6 +3,8 @@
 
 #include "CricketSettings.h"
 
+#include "FirstThrowerOption.h"
+
 #include "MatchSettings.h"
 
 QList<qint16> CricketSettings::targets() const
@@ -84,16 +86,7 @@ const QList<CricketOption>& cricketOptions()
          {},
          [](const CricketSettings& s) { return s.players; },
          [](CricketSettings& s, qint16 v) { s.players = v; }},
-        {"MatchOptions",
-         "firstThrower",
-         QT_TRANSLATE_NOOP("MatchOptions", "First to throw"),
-         QT_TRANSLATE_NOOP("MatchOptions", "First to &throw:"),
-         Kind::Player,
-         1,
-         MatchSettings::MostPlayers,
-         {},
-         [](const CricketSettings& s) { return s.firstThrower; },
-         [](CricketSettings& s, qint16 v) { s.firstThrower = v; }},
+        firstThrowerOption<CricketSettings>(),
     };
     return options;
 }

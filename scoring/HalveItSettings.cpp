@@ -3,6 +3,8 @@
 
 #include "HalveItSettings.h"
 
+#include "FirstThrowerOption.h"
+
 #include "MatchSettings.h"
 
 #include <QCoreApplication>
@@ -75,16 +77,7 @@ const QList<HalveItOption>& halveItOptions()
          {},
          [](const HalveItSettings& s) { return s.players; },
          [](HalveItSettings& s, qint16 v) { s.players = v; }},
-        {"MatchOptions",
-         "firstThrower",
-         QT_TRANSLATE_NOOP("MatchOptions", "First to throw"),
-         QT_TRANSLATE_NOOP("MatchOptions", "First to &throw:"),
-         Kind::Player,
-         1,
-         MatchSettings::MostPlayers,
-         {},
-         [](const HalveItSettings& s) { return s.firstThrower; },
-         [](HalveItSettings& s, qint16 v) { s.firstThrower = v; }},
+        firstThrowerOption<HalveItSettings>(),
     };
     return options;
 }

@@ -3,6 +3,8 @@
 
 #include "KillerSettings.h"
 
+#include "FirstThrowerOption.h"
+
 #include "MatchSettings.h"
 
 const QList<KillerOption>& killerOptions()
@@ -30,16 +32,7 @@ const QList<KillerOption>& killerOptions()
          {},
          [](const KillerSettings& s) { return s.players; },
          [](KillerSettings& s, qint16 v) { s.players = v; }},
-        {"MatchOptions",
-         "firstThrower",
-         QT_TRANSLATE_NOOP("MatchOptions", "First to throw"),
-         QT_TRANSLATE_NOOP("MatchOptions", "First to &throw:"),
-         Kind::Player,
-         1,
-         MatchSettings::MostPlayers,
-         {},
-         [](const KillerSettings& s) { return s.firstThrower; },
-         [](KillerSettings& s, qint16 v) { s.firstThrower = v; }},
+        firstThrowerOption<KillerSettings>(),
     };
     return options;
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "Dart.h"
+#include "FirstThrowerOption.h"
 #include "MatchSettings.h"
 #include "SettingOption.h"
 #include "VariantProgress.h"
@@ -17,7 +18,8 @@
 // Count-Up) share: one game a match, no legs, turns of three darts in the
 // players' order. Words go through the translator in "PracticePhrases".
 
-// The "players" and "firstThrower" options, with X01's texts.
+// The "players" option, with X01's texts; "firstThrower" is
+// firstThrowerOption().
 template <typename Settings> SettingOption<Settings> playersOption()
 {
     return {"MatchOptions",
@@ -30,19 +32,6 @@ template <typename Settings> SettingOption<Settings> playersOption()
             {},
             [](const Settings& s) { return s.players; },
             [](Settings& s, qint16 v) { s.players = v; }};
-}
-template <typename Settings> SettingOption<Settings> firstThrowerOption()
-{
-    return {"MatchOptions",
-            "firstThrower",
-            QT_TRANSLATE_NOOP("MatchOptions", "First to throw"),
-            QT_TRANSLATE_NOOP("MatchOptions", "First to &throw:"),
-            VariantOption::Kind::Player,
-            1,
-            MatchSettings::MostPlayers,
-            {},
-            [](const Settings& s) { return s.firstThrower; },
-            [](Settings& s, qint16 v) { s.firstThrower = v; }};
 }
 // The settings the values make, with a first thrower who has no place left
 // to player 1.

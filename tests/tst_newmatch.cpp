@@ -7,6 +7,7 @@
 
 #include "CricketVariant.h"
 #include "FindControl.h"
+#include "FirstThrowerOption.h"
 #include "Form1.h"
 #include "GameTexts.h"
 #include "HelpContext.h"
@@ -497,23 +498,29 @@ private slots:
 
     // The first to throw left to a bull-off: the players say who won it
     // after OK, by name or by place, and Cancel there goes back to the
-    // options as they were chosen; a draw picks one of the players.
+    // options as they were chosen; a draw picks one of the players. The
+    // same in another game than X01.
     void firstThrowChosenAfterwards_data()
     {
+        QTest::addColumn<QString>("game");
         QTest::addColumn<QString>("way");
         QTest::addColumn<QString>("answer"); // in the bull-off's question
         QTest::addColumn<int>("first");      // 0: any player
-        QTest::newRow("bull-off, by a click") << "Bull-off"
-                                              << "click 3" << 3;
-        QTest::newRow("bull-off, by its place's key") << "Bull-off"
-                                                      << "key 2" << 2;
-        QTest::newRow("bull-off cancelled") << "Bull-off"
-                                            << "cancel" << -1;
-        QTest::newRow("random") << "Random"
-                                << "" << 0;
+        for (const QString game : {QStringLiteral("x01"), QStringLiteral("cricket")}) {
+            const QByteArray in = (u' ' + game).toUtf8();
+            QTest::newRow("bull-off, by a click" + in) << game << "Bull-off"
+                                                       << "click 3" << 3;
+            QTest::newRow("bull-off, by its place's key" + in) << game << "Bull-off"
+                                                               << "key 2" << 2;
+            QTest::newRow("bull-off cancelled" + in) << game << "Bull-off"
+                                                     << "cancel" << -1;
+            QTest::newRow("random" + in) << game << "Random"
+                                         << "" << 0;
+        }
     }
     void firstThrowChosenAfterwards()
     {
+        QFETCH(QString, game);
         QFETCH(QString, way);
         QFETCH(QString, answer);
         QFETCH(int, first);
@@ -521,12 +528,19 @@ private slots:
         const QStringList names{"Anna", "Bob", "Cleo"};
         MatchSettings three;
         three.players = 3;
+        NewMatchOffer offer;
+        offer.settings = three;
+        offer.names = names;
+        offer.variant = findVariant(game);
+        QVERIFY(offer.variant);
+        offer.values.insert(game, {{QStringLiteral("players"), 3}});
         std::optional<NextModal> question;
         std::optional<NextModal> again;
         QStringList asked;
         NextModal options([&](QWidget* shown) {
             auto* dialog = qobject_cast<NewMatchDialog*>(shown);
-            auto* combo = qobject_cast<QComboBox*>(dialog->control("firstThrower"));
+            auto* combo = qobject_cast<QComboBox*>(dialog->control(*offer.variant, "firstThrower"));
+            QVERIFY(combo->findText(way) >= 0);
             combo->setCurrentIndex(combo->findText(way));
             if (!answer.isEmpty())
                 question.emplace([&](QWidget* bullOff) {
@@ -543,7 +557,10 @@ private slots:
                         again.emplace([&](QWidget* back) {
                             auto* reopened = qobject_cast<NewMatchDialog*>(back);
                             QVERIFY(reopened);
-                            QCOMPARE(reopened->settings().firstThrow, FirstThrow::BullOff);
+                            if (game == u"x01")
+                                QCOMPARE(reopened->settings().firstThrow, FirstThrow::BullOff);
+                            else
+                                QCOMPARE(reopened->values().value("firstThrower"), bullOffChoice());
                             QCOMPARE(reopened->names(), names);
                             reopened->reject();
                         });
@@ -564,7 +581,7 @@ private slots:
                 ->button(QDialogButtonBox::Ok)
                 ->click();
         });
-        const std::optional<NewMatchChoice> chosen = prompt.askNewMatch(nullptr, three, names);
+        const std::optional<NewMatchChoice> chosen = prompt.askNewMatch(nullptr, offer);
         QVERIFY(options.answered());
         if (question) {
             QVERIFY(question->answered());
@@ -577,12 +594,22 @@ private slots:
         }
         QVERIFY(chosen);
         QCOMPARE(chosen->names, names);
-        QCOMPARE(chosen->settings.firstThrow,
-                 way == u"Random" ? FirstThrow::Random : FirstThrow::BullOff);
+        qint16 thrower = 0;
+        if (game == u"x01") {
+            QCOMPARE(chosen->settings.firstThrow,
+                     way == u"Random" ? FirstThrow::Random : FirstThrow::BullOff);
+            thrower = chosen->settings.firstThrower;
+        } else {
+            // The way is kept as chosen, the match played from its winner.
+            QCOMPARE(chosen->values.value("firstThrower"),
+                     way == u"Random" ? randomChoice() : bullOffChoice());
+            thrower = chosen->valuesToPlay().value("firstThrower");
+            QCOMPARE(chosen->firstThrower, std::optional<qint16>(thrower));
+        }
         if (first > 0)
-            QCOMPARE(chosen->settings.firstThrower, first);
+            QCOMPARE(thrower, first);
         else
-            QVERIFY(chosen->settings.firstThrower >= 1 && chosen->settings.firstThrower <= 3);
+            QVERIFY(thrower >= 1 && thrower <= 3);
     }
 
     // Another way of choosing stays chosen as the players change.
@@ -731,7 +758,8 @@ private slots:
         QTest::newRow("first to throw")
             << "firstThrower"
             << "First to throw"
-            << "First to &throw:" << 0 << 1 << "Player 1" << QStringList{"Player 1", "Player 2"};
+            << "First to &throw:" << 0 << 3 << "Player 1"
+            << QStringList{"Player 1", "Player 2", "Bull-off", "Random"};
     }
     void cricketControls()
     {
@@ -797,7 +825,8 @@ private slots:
         spin("legsToWin")->setValue(3);
         spin("setsToWin")->setValue(2);
         spin("players")->setValue(3);
-        QCOMPARE(comboItems(combo("firstThrower")), QStringList({"Anna", "Bob", "Player"}));
+        QCOMPARE(comboItems(combo("firstThrower")),
+                 QStringList({"Anna", "Bob", "Player", "Bull-off", "Random"}));
         combo("firstThrower")->setCurrentIndex(1);
         QCOMPARE(dialog.values(), cricketLeague());
     }

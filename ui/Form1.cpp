@@ -377,7 +377,7 @@ void Form1::mnuFileNewMatchClick()
         return;
     const bool started = chosen->isX01()
                              ? game_->newMatch(chosen->settings, chosen->names)
-                             : game_->newMatch(*chosen->variant, chosen->values, chosen->names);
+                             : game_->newMatch(*chosen->variant, chosen->valuesToPlay(), chosen->names);
     // Only a match the players went on to start is remembered.
     if (!started || !options_)
         return;

@@ -33,8 +33,20 @@ struct NewMatchChoice
 
     const GameVariant* variant = &x01Variant();
     MatchSettings settings; // X01's
-    VariantValues values;   // another game's
+    VariantValues values;   // another game's, as chosen and kept
     QStringList names;
+    // Another game's first thrower when a bull-off or a draw settled it.
+    std::optional<qint16> firstThrower;
+
+    // Another game's values as the match is played: the first thrower a
+    // player, however it was chosen.
+    VariantValues valuesToPlay() const
+    {
+        VariantValues played = values;
+        if (firstThrower)
+            played.insert(QStringLiteral("firstThrower"), *firstThrower);
+        return played;
+    }
 };
 
 // What New Match opens on: the game chosen last and the options of each
