@@ -3,6 +3,9 @@
 
 #include "HistoryDatabase.h"
 
+#include "GameFigures.h"
+#include "HistoryReader.h"
+#include "HistoryRecords.h"
 #include "HistorySchema.h"
 
 #include <QCoreApplication>
@@ -338,6 +341,10 @@ bool HistoryDatabase::migrate()
                 }
             }
         }
+        // The games of the general table saved before it was made: their
+        // figures now, in the same transaction.
+        if (done && version >= 4 && version < 5)
+            done = fillGameFigures();
         if (done) {
             done = exec(version == 0 ? QStringLiteral("INSERT INTO schema_version (version) "
                                                       "VALUES (%1)")
@@ -352,6 +359,40 @@ bool HistoryDatabase::migrate()
         rollback();
     }
     return false;
+}
+
+bool HistoryDatabase::fillGameFigures()
+{
+    // Worked out from each match's darts as the writer works them out once a
+    // match is over: every match but one in play.
+    QSqlQuery query(connection());
+    query.setForwardOnly(true);
+    query.prepare(QStringLiteral("SELECT id FROM matches WHERE state <> ?"
+                                 " AND variant <> 'x01' AND variant <> 'cricket'"));
+    query.addBindValue(MatchState::Playing);
+    if (!exec(query))
+        return false;
+    QStringList ids;
+    while (query.next())
+        ids << query.value(0).toString();
+    for (const QString& id : std::as_const(ids)) {
+        const std::optional<StoredMatch> match = HistoryReader::loadMatch(*this, id);
+        if (!match)
+            return false;
+        for (const GameFigure& f : gameFigures(match->record)) {
+            QSqlQuery insert(connection());
+            insert.prepare(
+                QStringLiteral("INSERT INTO game_figures (match_id, place, figure, value)"
+                               " VALUES (?, ?, ?, ?)"));
+            insert.addBindValue(id);
+            insert.addBindValue(f.place);
+            insert.addBindValue(f.figure);
+            insert.addBindValue(f.value);
+            if (!exec(insert))
+                return false;
+        }
+    }
+    return true;
 }
 
 bool HistoryDatabase::begin()

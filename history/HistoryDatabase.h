@@ -102,6 +102,7 @@ private:
     bool tuneSqlite();
     bool moveAside();
     bool migrate();
+    bool fillGameFigures();
     int readVersion(bool* ok);
     // Ours, in words of this program, and the engine's own text, plain.
     struct Reason

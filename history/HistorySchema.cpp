@@ -99,7 +99,8 @@ const QList<QStringList>& migrations()
         // figure: the figure's name (GameFigureName), its value a whole
         // number, a figure a match does not have left out. A new game adds
         // names, not a table; its averages and rates are worked out from
-        // the sums when read.
+        // the sums when read. Matches of these games saved at version 4
+        // get theirs from their darts as the history is brought up.
         {
             QStringLiteral("CREATE TABLE game_figures ("
                            " match_id TEXT NOT NULL REFERENCES matches(id) ON DELETE CASCADE,"

@@ -425,6 +425,60 @@ private slots:
         QCOMPARE(back->record, cricket);
     }
 
+    // A history of version 4 already holds games of the general table:
+    // brought to this version, each one over gets its figures from its
+    // darts, one in play none yet.
+    void fillsTheFiguresOfGamesSavedBefore()
+    {
+        {
+            QSqlDatabase made = this->made();
+            QVERIFY(made.open());
+            QSqlQuery query(made);
+            for (int step = 0; step < 4; ++step) {
+                for (const QString& statement : HistorySchema::migrations().at(step))
+                    QVERIFY2(query.exec(statement), qPrintable(query.lastError().text()));
+            }
+            QVERIFY(query.exec("INSERT INTO schema_version VALUES (4)"));
+            const QList<QStringList> matches = {{"up", "won", "countup", "countUpRounds=1"},
+                                                {"clock", "playing", "clock", ""}};
+            for (const QStringList& match : matches) {
+                QVERIFY2(query.exec(QStringLiteral("INSERT INTO matches (id, state, variant,"
+                                                   " variant_values, started_at, start_score,"
+                                                   " start_rule, finish_rule, legs_to_win,"
+                                                   " sets_to_win, players, first_thrower, host)"
+                                                   " VALUES ('%1', '%2', '%3', '%4',"
+                                                   " '2026-12-20T19:04:05.123Z', 501, 0, 1, 1, 1,"
+                                                   " 1, 1, 'board')")
+                                        .arg(match.at(0), match.at(1), match.at(2), match.at(3))),
+                         qPrintable(query.lastError().text()));
+                QVERIFY(query.exec(QStringLiteral("INSERT INTO match_players VALUES ('%1', 1,"
+                                                  " 'Anna')")
+                                       .arg(match.at(0))));
+            }
+            for (int dart = 1; dart <= 3; ++dart)
+                QVERIFY(query.exec(QStringLiteral("INSERT INTO darts VALUES ('up', %1, 'T20', 1, 1,"
+                                                  " 1, %1, 60, 0, 0, 0, 0, %2)")
+                                       .arg(dart)
+                                       .arg(dart == 3 ? 1 : 0)));
+            QVERIFY(query.exec("INSERT INTO darts VALUES ('clock', 1, 'S1', 1, 1, 1, 1, 0, 0, 0,"
+                               " 0, 0, 0)"));
+            made.close();
+        }
+        QSqlDatabase::removeDatabase("made");
+        HistoryDatabase db(QStringLiteral("test"));
+        QVERIFY2(db.open(location()), qPrintable(db.problem()));
+        QCOMPARE(db.version(), HistorySchema::Version);
+        QSqlQuery query(db.connection());
+        QVERIFY(query.exec("SELECT match_id, place, figure, value FROM game_figures"
+                           " ORDER BY match_id, figure"));
+        QStringList rows;
+        while (query.next())
+            rows << QStringLiteral("%1 %2 %3 %4")
+                        .arg(query.value(0).toString(), query.value(1).toString(),
+                             query.value(2).toString(), query.value(3).toString());
+        QCOMPARE(rows, QStringList({"up 1 darts 3", "up 1 points 180"}));
+    }
+
     void refusesWhatItDoesNotKnow_data()
     {
         QTest::addColumn<QString>("setup");
