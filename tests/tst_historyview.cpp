@@ -8,6 +8,7 @@
 #include "CricketRecords.h"
 #include "EveningChart.h"
 #include "GameByHand.h"
+#include "GameStatistics.h"
 #include "HelpContext.h"
 #include "HistoryDatabase.h"
 #include "HistoryQueries.h"
@@ -1519,6 +1520,23 @@ private slots:
                  QStringLiteral("7.50"));
         cut = cutCells(figures, PlayerFiguresModel::CricketRowCount);
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
+
+        // Every other game's figures, under their own names: a score below
+        // 0 and a rate among them.
+        e.saved.add(variantRecord(bobs27Variant(),
+                                  "D1 M M D2 D2 M M M M M M M M M D5 M M M M M M M M M", {},
+                                  {"Carl"}),
+                    utc("2026-03-09T19:00:00.000Z"));
+        for (const QString& other : GameStatistics::games()) {
+            statistics->game()->setCurrentIndex(statistics->game()->findData(other));
+            QVERIFY(figuresOfNow(*statistics));
+            QCOMPARE(statistics->figures()->gameShown(), other);
+            cut = cutCells(figures, figures->model()->rowCount());
+            QVERIFY2(cut.isEmpty(), qPrintable(other + u'\n' + cut.join(u'\n')));
+        }
+        statistics->game()->setCurrentIndex(statistics->game()->findData(QStringLiteral("bobs27")));
+        QVERIFY(figuresOfNow(*statistics));
+        QCOMPARE(statistics->figures()->text(3), QStringLiteral("-9.00"));
     }
 
     // Both windows come up from the host, F1 opens each one's own topic.
