@@ -1757,6 +1757,95 @@ private slots:
                          QStringLiteral("Board %1").arg(board));
     }
 
+    // Three boards play a knockout of 16 at once, each taking the next
+    // fixture free and entering its result (the lower number wins), until
+    // the final is played: every match is played once and the bracket ends
+    // as played out on one board, so no result entered at once was lost.
+    void boardsPlayAKnockoutAtOnce()
+    {
+        TournamentSettings settings;
+        settings.name = QStringLiteral("Cup");
+        for (int i = 1; i <= 16; ++i)
+            settings.players.append(QStringLiteral("Player %1").arg(i));
+        settings.format = TournamentFormat::Knockout;
+        Tournament expected = drawTournament(settings);
+        QString id;
+        {
+            HistoryDatabase db(QStringLiteral("test"));
+            QVERIFY2(db.open(location()), qPrintable(db.problem()));
+            id = TournamentStore(db).create(expected);
+            QVERIFY(!id.isEmpty());
+        }
+        while (const int fixture = nextFixture(expected)) {
+            const Fixture* played = findFixture(expected, fixture);
+            const bool homeWins = played->home < played->away;
+            QVERIFY(recordResult(expected, fixture, homeWins ? 3 : 1, homeWins ? 1 : 3));
+        }
+        constexpr int Boards = 3;
+        QList<int> matches(Boards, 0);
+        QStringList problems(Boards);
+        QList<QThread*> threads;
+        for (int board = 0; board < Boards; ++board) {
+            threads.append(QThread::create([&, board] {
+                HistoryDatabase db(QStringLiteral("board-%1").arg(board));
+                if (!db.open(location())) {
+                    problems[board] = db.problem();
+                    return;
+                }
+                TournamentStore store(db);
+                // A board finding nothing free while another plays the
+                // match that decides the next looks again, as one would.
+                for (;;) {
+                    const int fixture = store.claimNext(id, QStringLiteral("Board %1").arg(board));
+                    const std::optional<Tournament> now =
+                        fixture >= 0 ? store.load(id) : std::nullopt;
+                    if (!now) {
+                        problems[board] = db.problem();
+                        return;
+                    }
+                    if (fixture == 0) {
+                        if (champion(*now) != Fixture::Undecided)
+                            return;
+                        const bool anyInPlay = std::any_of(
+                            now->fixtures.cbegin(), now->fixtures.cend(),
+                            [](const Fixture& f) { return f.state == FixtureState::InPlay; });
+                        if (!anyInPlay && nextFixture(*now) == 0) {
+                            // Nothing free, nothing being played, no winner:
+                            // a result was lost.
+                            problems[board] = QStringLiteral("the bracket is stuck");
+                            return;
+                        }
+                        QThread::yieldCurrentThread();
+                        continue;
+                    }
+                    const Fixture* played = findFixture(*now, fixture);
+                    const bool homeWins = played->home < played->away;
+                    if (!store.saveResult(id, fixture, homeWins ? 3 : 1, homeWins ? 1 : 3)) {
+                        problems[board] =
+                            QStringLiteral("result of %1 refused: ").arg(fixture) + db.problem();
+                        return;
+                    }
+                    ++matches[board];
+                }
+            }));
+        }
+        for (QThread* thread : std::as_const(threads))
+            thread->start();
+        for (QThread* thread : std::as_const(threads)) {
+            QVERIFY(thread->wait());
+            delete thread;
+        }
+        for (const QString& problem : std::as_const(problems))
+            QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        QCOMPARE(matches[0] + matches[1] + matches[2], 15);
+        HistoryDatabase db(QStringLiteral("test"));
+        QVERIFY(db.open(location()));
+        const std::optional<Tournament> stored = TournamentStore(db).load(id);
+        QVERIFY(stored);
+        QCOMPARE(stored->fixtures, expected.fixtures);
+        QCOMPARE(champion(*stored), 0);
+    }
+
     // On a server, a fixture another board holds locked in its transaction
     // is passed over at once, not waited for.
     void claimPassesOverALockedFixture()
