@@ -247,6 +247,10 @@ private slots:
         QTest::newRow("9 in 3 of 3, 1 through")
             << 9 << 3 << 1 << QList<QList<int>>{{0, 5, 6}, {1, 4, 7}, {2, 3, 8}}
             << QList<int>{0, bye, 1, 2};
+        // Seeded as they finished, C's winner would meet C's runner-up.
+        QTest::newRow("9 in 3 of 3, 2 through")
+            << 9 << 3 << 2 << QList<QList<int>>{{0, 5, 6}, {1, 4, 7}, {2, 3, 8}}
+            << QList<int>{0, bye, 5, 3, 1, bye, 2, 4};
         QTest::newRow("7 in 2 of 4, 1 through")
             << 7 << 4 << 1 << QList<QList<int>>{{0, 3, 4}, {1, 2, 5, 6}} << QList<int>{0, 1};
         QTest::newRow("16 in 4 of 4, 2 through")
@@ -286,6 +290,37 @@ private slots:
             drawn << fixture.home << fixture.away;
         QCOMPARE(drawn, knockout);
         QCOMPARE(champion(tournament), 0);
+    }
+
+    // Whatever the groups, no first-round match of the knockout repeats a
+    // group's, with more than one group; each qualifier is in it once.
+    void groupsNeverMeetAgainFirst()
+    {
+        for (int players = 6; players <= 64; ++players) {
+            for (int size = 3; size <= 8; ++size) {
+                TournamentSettings settings =
+                    settingsOf(players, TournamentFormat::GroupsThenKnockout);
+                settings.groupSize = size;
+                settings.throughPerGroup = 2;
+                if (!tournamentProblem(settings).isEmpty() || tournamentGroupCount(settings) < 2)
+                    continue;
+                Tournament tournament = drawTournament(settings);
+                const QList<QList<int>> groups = tournamentGroups(tournament);
+                playOut(tournament);
+                QSet<int> drawn;
+                for (const Fixture& fixture :
+                     ofStage(tournament.fixtures, FixtureStage::Knockout, 1)) {
+                    for (const QList<int>& group : groups)
+                        QVERIFY2(!(group.contains(fixture.home) && group.contains(fixture.away)),
+                                 qPrintable(
+                                     QStringLiteral("%1 in groups of %2").arg(players).arg(size)));
+                    drawn << fixture.home << fixture.away;
+                }
+                drawn.remove(Fixture::Bye);
+                QCOMPARE(drawn.size(), 2 * groups.size());
+                QCOMPARE(champion(tournament), 0);
+            }
+        }
     }
 
     // What makes no tournament is said; the edges that do are accepted.

@@ -57,6 +57,31 @@ void fillKnockoutFromGroups(Tournament& tournament, const QHash<int, double>& av
         fixture->home = home < seeds.size() ? seeds[home] : Fixture::Bye;
         fixture->away = away < seeds.size() ? seeds[away] : Fixture::Bye;
     }
+    // Two of one group would play their group's match again in the first
+    // round (an odd number of groups seeds a winner against their own
+    // runner-up): the runner-up changes places with the next fixture's
+    // player whom the swap leaves meeting no one of their own group.
+    QHash<int, int> groupOf;
+    for (qsizetype group = 0; group < groups.size(); ++group)
+        for (int player : groups[group])
+            groupOf.insert(player, int(group));
+    const auto sameGroup = [&](int a, int b) {
+        return a >= 0 && b >= 0 && groupOf.value(a) == groupOf.value(b);
+    };
+    const qsizetype count = firstRound.size();
+    for (qsizetype i = 0; i < count; ++i) {
+        Fixture* fixture = firstRound[i];
+        if (!sameGroup(fixture->home, fixture->away))
+            continue;
+        for (qsizetype step = 1; step < count; ++step) {
+            Fixture* other = firstRound[(i + step) % count];
+            if (!other->isMatch() || sameGroup(fixture->home, other->away) ||
+                sameGroup(other->home, fixture->away))
+                continue;
+            std::swap(fixture->away, other->away);
+            break;
+        }
+    }
 }
 
 void moveOn(Tournament& tournament, const QHash<int, double>& averages)
