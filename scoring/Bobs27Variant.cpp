@@ -6,11 +6,20 @@
 #include "Bobs27Phrases.h"
 #include "PracticeGame.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 QList<VariantOption> options()
 {
     return declaredOptions(bobs27Options());
+}
+
+// A score in words; a practice game's score may be one, or below nothing.
+QString pointsText(int points)
+{
+    return points == 1 ? QCoreApplication::translate("PracticePhrases", "1 point")
+                       : QCoreApplication::translate("PracticePhrases", "%1 points").arg(points);
 }
 
 } // namespace
@@ -54,6 +63,22 @@ QString Bobs27VariantRules::scoreText(const Bobs27Settings&, const Bobs27State& 
                                       qint16 player)
 {
     return QString::number(state.player(player).score);
+}
+
+QString Bobs27VariantRules::standingText(const Bobs27Settings&, const Bobs27State& state,
+                                         qint16 player)
+{
+    const Bobs27Player& standing = state.player(player);
+    if (standing.out)
+        //: Where a player who went out stands: "out at Double 6".
+        return QCoreApplication::translate("Bobs27Phrases", "out at %1")
+            .arg(bobs27DoubleName(standing.round));
+    if (standing.finished())
+        return QCoreApplication::translate("Bobs27Phrases", "done on %1 points")
+            .arg(standing.score);
+    //: Where a player stands: their score and the double they throw at next.
+    return QCoreApplication::translate("Bobs27Phrases", "%1, at %2")
+        .arg(pointsText(standing.score), bobs27DoubleName(standing.round));
 }
 
 QString Bobs27VariantRules::turnText(const Bobs27Settings&, const Bobs27State& state)

@@ -36,6 +36,9 @@ struct Bobs27VariantRules
     // The player's score, and what the turn's hits added.
     static QString scoreText(const Bobs27Settings& settings, const Bobs27State& state,
                              qint16 player);
+    // "27 points, at Double 3", "out at Double 6", "done on 120 points".
+    static QString standingText(const Bobs27Settings& settings, const Bobs27State& state,
+                                qint16 player);
     static QString turnText(const Bobs27Settings& settings, const Bobs27State& state);
     static QString dartPhrase(const Bobs27Settings& settings, const Bobs27Outcome& outcome);
     static QString turnCall(const Bobs27Settings& settings, const Bobs27Outcome& outcome);

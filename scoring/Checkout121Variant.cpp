@@ -5,6 +5,8 @@
 
 #include "Checkout121Phrases.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 QList<VariantOption> options()
@@ -65,6 +67,26 @@ QString Checkout121VariantRules::scoreText(const Checkout121Settings&,
                                            const Checkout121State& state, qint16 player)
 {
     return QString::number(state.player(player).left);
+}
+
+QString Checkout121VariantRules::standingText(const Checkout121Settings& settings,
+                                              const Checkout121State& state, qint16 player)
+{
+    const Checkout121Player& standing = state.player(player);
+    if (standing.done(settings))
+        //: A player who has played every target, and how many they finished.
+        return QCoreApplication::translate("Checkout121Phrases", "done, %1 finished")
+            .arg(standing.finished);
+    if (standing.left != standing.target)
+        //: %1 the target, %2 what is left of it, %3 the targets finished.
+        return QCoreApplication::translate("Checkout121Phrases", "target %1, %2 left, %3 finished")
+            .arg(standing.target)
+            .arg(standing.left)
+            .arg(standing.finished);
+    //: %1 the target, %2 the targets finished.
+    return QCoreApplication::translate("Checkout121Phrases", "target %1, %2 finished")
+        .arg(standing.target)
+        .arg(standing.finished);
 }
 
 QString Checkout121VariantRules::turnText(const Checkout121Settings&, const Checkout121State& state)

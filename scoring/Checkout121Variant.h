@@ -37,6 +37,9 @@ struct Checkout121VariantRules
     // What is left of a player's target as their turn began, and the turn's score.
     static QString scoreText(const Checkout121Settings& settings, const Checkout121State& state,
                              qint16 player);
+    // "target 123, 2 finished", with what is left of it once begun.
+    static QString standingText(const Checkout121Settings& settings, const Checkout121State& state,
+                                qint16 player);
     static QString turnText(const Checkout121Settings& settings, const Checkout121State& state);
     static QString dartPhrase(const Checkout121Settings& settings,
                               const Checkout121Outcome& outcome);

@@ -58,6 +58,16 @@ QString ClockVariantRules::scoreText(const ClockSettings&, const ClockState& sta
                                             : clockTargetName(target);
 }
 
+QString ClockVariantRules::standingText(const ClockSettings&, const ClockState& state,
+                                        qint16 player)
+{
+    const qint16 target = state.player(player).target;
+    if (target >= ClockSettings::Targets)
+        return QCoreApplication::translate("ClockPhrases", "done");
+    //: Where a player stands: the target they throw at, "on 7", "on Bull".
+    return QCoreApplication::translate("ClockPhrases", "on %1").arg(clockTargetName(target));
+}
+
 QString ClockVariantRules::turnText(const ClockSettings&, const ClockState& state)
 {
     return QString::number(state.turnHits);

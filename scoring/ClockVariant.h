@@ -32,6 +32,9 @@ struct ClockVariantRules
     static VariantProgress progress(const ClockSettings& settings, const ClockState& state);
     // The player's target ("7", "Bull"), and the turn's hits.
     static QString scoreText(const ClockSettings& settings, const ClockState& state, qint16 player);
+    // Where the player stands for the question to resume: "on 7", "done".
+    static QString standingText(const ClockSettings& settings, const ClockState& state,
+                                qint16 player);
     static QString turnText(const ClockSettings& settings, const ClockState& state);
     static QString dartPhrase(const ClockSettings& settings, const ClockOutcome& outcome);
     static QString turnCall(const ClockSettings& settings, const ClockOutcome& outcome);

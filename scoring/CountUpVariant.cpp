@@ -6,11 +6,20 @@
 #include "CountUpPhrases.h"
 #include "PracticeGame.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 QList<VariantOption> options()
 {
     return declaredOptions(countUpOptions());
+}
+
+// A score in words; a practice game's score may be one, or below nothing.
+QString pointsText(int points)
+{
+    return points == 1 ? QCoreApplication::translate("PracticePhrases", "1 point")
+                       : QCoreApplication::translate("PracticePhrases", "%1 points").arg(points);
 }
 
 } // namespace
@@ -53,6 +62,12 @@ QString CountUpVariantRules::scoreText(const CountUpSettings&, const CountUpStat
                                        qint16 player)
 {
     return QString::number(state.player(player).points);
+}
+
+QString CountUpVariantRules::standingText(const CountUpSettings&, const CountUpState& state,
+                                          qint16 player)
+{
+    return pointsText(state.player(player).points);
 }
 
 QString CountUpVariantRules::turnText(const CountUpSettings&, const CountUpState& state)

@@ -36,6 +36,9 @@ struct CountUpVariantRules
     // The player's score, and the turn's points so far.
     static QString scoreText(const CountUpSettings& settings, const CountUpState& state,
                              qint16 player);
+    // The player's points in words: "85 points".
+    static QString standingText(const CountUpSettings& settings, const CountUpState& state,
+                                qint16 player);
     static QString turnText(const CountUpSettings& settings, const CountUpState& state);
     static QString dartPhrase(const CountUpSettings& settings, const CountUpOutcome& outcome);
     static QString turnCall(const CountUpSettings& settings, const CountUpOutcome& outcome);

@@ -5,11 +5,20 @@
 
 #include "HalveItPhrases.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 QList<VariantOption> options()
 {
     return declaredOptions(halveItOptions());
+}
+
+// A score in words; a practice game's score may be one, or below nothing.
+QString pointsText(int points)
+{
+    return points == 1 ? QCoreApplication::translate("PracticePhrases", "1 point")
+                       : QCoreApplication::translate("PracticePhrases", "%1 points").arg(points);
 }
 
 } // namespace
@@ -62,6 +71,12 @@ QString HalveItVariantRules::scoreText(const HalveItSettings&, const HalveItStat
                                        qint16 player)
 {
     return QString::number(state.player(player).score);
+}
+
+QString HalveItVariantRules::standingText(const HalveItSettings&, const HalveItState& state,
+                                          qint16 player)
+{
+    return pointsText(state.player(player).score);
 }
 
 QString HalveItVariantRules::turnText(const HalveItSettings&, const HalveItState& state)

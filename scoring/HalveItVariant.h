@@ -36,6 +36,9 @@ struct HalveItVariantRules
     // A player's points, and the points of the turn so far.
     static QString scoreText(const HalveItSettings& settings, const HalveItState& state,
                              qint16 player);
+    // The player's points in words: "40 points".
+    static QString standingText(const HalveItSettings& settings, const HalveItState& state,
+                                qint16 player);
     static QString turnText(const HalveItSettings& settings, const HalveItState& state);
     static QString dartPhrase(const HalveItSettings& settings, const HalveItOutcome& outcome);
     static QString turnCall(const HalveItSettings& settings, const HalveItOutcome& outcome);

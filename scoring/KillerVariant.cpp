@@ -5,11 +5,22 @@
 
 #include "KillerPhrases.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 QList<VariantOption> options()
 {
     return declaredOptions(killerOptions());
+}
+
+QString livesText(qint16 lives)
+{
+    if (lives == 0)
+        return QCoreApplication::translate("KillerPhrases", "out");
+    if (lives == 1)
+        return QCoreApplication::translate("KillerPhrases", "1 life");
+    return QCoreApplication::translate("KillerPhrases", "%1 lives").arg(lives);
 }
 
 } // namespace
@@ -62,6 +73,20 @@ QString KillerVariantRules::scoreText(const KillerSettings&, const KillerState& 
                                       qint16 player)
 {
     return killerScoreText(state.player(player));
+}
+
+QString KillerVariantRules::standingText(const KillerSettings&, const KillerState& state,
+                                         qint16 player)
+{
+    const KillerPlayer& standing = state.player(player);
+    if (standing.number == 0)
+        return QCoreApplication::translate("KillerPhrases", "no number");
+    QString lives = livesText(standing.lives);
+    if (standing.killer && !standing.out())
+        lives = QCoreApplication::translate("KillerPhrases", "%1, killer").arg(lives);
+    //: A player's number and lives for the question to resume: "17, 3 lives".
+    return QCoreApplication::translate("KillerPhrases", "%1, %2")
+        .arg(QString::number(standing.number), lives);
 }
 
 QString KillerVariantRules::turnText(const KillerSettings&, const KillerState& state)

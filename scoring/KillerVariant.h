@@ -36,6 +36,9 @@ struct KillerVariantRules
     // A player's number and lives, and the lives the turn took.
     static QString scoreText(const KillerSettings& settings, const KillerState& state,
                              qint16 player);
+    // The player's number and lives: "17, 3 lives", "no number".
+    static QString standingText(const KillerSettings& settings, const KillerState& state,
+                                qint16 player);
     static QString turnText(const KillerSettings& settings, const KillerState& state);
     static QString dartPhrase(const KillerSettings& settings, const KillerOutcome& outcome);
     static QString turnCall(const KillerSettings& settings, const KillerOutcome& outcome);

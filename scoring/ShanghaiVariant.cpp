@@ -6,11 +6,20 @@
 #include "PracticeGame.h"
 #include "ShanghaiPhrases.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 QList<VariantOption> options()
 {
     return declaredOptions(shanghaiOptions());
+}
+
+// A score in words; a practice game's score may be one, or below nothing.
+QString pointsText(int points)
+{
+    return points == 1 ? QCoreApplication::translate("PracticePhrases", "1 point")
+                       : QCoreApplication::translate("PracticePhrases", "%1 points").arg(points);
 }
 
 } // namespace
@@ -53,6 +62,12 @@ QString ShanghaiVariantRules::scoreText(const ShanghaiSettings&, const ShanghaiS
                                         qint16 player)
 {
     return QString::number(state.player(player).points);
+}
+
+QString ShanghaiVariantRules::standingText(const ShanghaiSettings&, const ShanghaiState& state,
+                                           qint16 player)
+{
+    return pointsText(state.player(player).points);
 }
 
 QString ShanghaiVariantRules::turnText(const ShanghaiSettings&, const ShanghaiState& state)

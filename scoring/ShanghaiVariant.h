@@ -36,6 +36,9 @@ struct ShanghaiVariantRules
     // The player's score, and the turn's points so far.
     static QString scoreText(const ShanghaiSettings& settings, const ShanghaiState& state,
                              qint16 player);
+    // The player's points in words: "12 points".
+    static QString standingText(const ShanghaiSettings& settings, const ShanghaiState& state,
+                                qint16 player);
     static QString turnText(const ShanghaiSettings& settings, const ShanghaiState& state);
     static QString dartPhrase(const ShanghaiSettings& settings, const ShanghaiOutcome& outcome);
     static QString turnCall(const ShanghaiSettings& settings, const ShanghaiOutcome& outcome);

@@ -516,6 +516,79 @@ private slots:
         QCOMPARE(bust.after->scoreText(1), QStringLiteral("8"));
     }
 
+    // Each player's standing as the question to resume names it, in the
+    // game's words rather than its score label's.
+    void standings_data()
+    {
+        QTest::addColumn<QString>("game");
+        QTest::addColumn<QString>("options");
+        QTest::addColumn<QString>("darts");
+        QTest::addColumn<QStringList>("standings");
+        QTest::newRow("Halve-It: points") << "halveit"
+                                          << "players=2"
+                                          << "S20 S20 M" << QStringList{"40 points", "0 points"};
+        QTest::newRow("Halve-It: one point after halving") << "halveit"
+                                                           << "players=1"
+                                                           << "S20 M*17" << QStringList{"1 point"};
+        QTest::newRow("Checkout 121: a target begun")
+            << "checkout121"
+            << "players=2"
+            << "T20 T11 S20"
+            << QStringList{"target 121, 8 left, 0 finished", "target 121, 0 finished"};
+        QTest::newRow("Checkout 121: the next target")
+            << "checkout121"
+            << "players=1"
+            << "T20 T11 D14" << QStringList{"target 122, 1 finished"};
+        QTest::newRow("Checkout 121: every target played")
+            << "checkout121"
+            << "players=1 targets=1"
+            << "T20 T11 D14" << QStringList{"done, 1 finished"};
+        QTest::newRow("Killer: no number yet")
+            << "killer"
+            << "players=3"
+            << "S17" << QStringList{"17, 3 lives", "no number", "no number"};
+        QTest::newRow("Killer: a killer, one life and out")
+            << "killer"
+            << "players=3 lives=2" << numbers + " D17 D5 D5"
+            << QStringList{"17, 2 lives, killer", "5, out", "3, 2 lives"};
+        QTest::newRow("Killer: one life")
+            << "killer"
+            << "players=3" << numbers + " D17 D5 D5"
+            << QStringList{"17, 3 lives, killer", "5, 1 life", "3, 3 lives"};
+    }
+    void standings()
+    {
+        QFETCH(QString, game);
+        QFETCH(QString, options);
+        QFETCH(QString, darts);
+        QFETCH(QStringList, standings);
+        std::shared_ptr<const VariantGame> played = findVariant(game)->start(values(options), {});
+        for (const Dart& d : ::darts(darts))
+            played = played->throwDart(d).after;
+        QStringList got;
+        for (qint16 p = 1; p <= standings.size(); ++p)
+            got << played->standingText(p);
+        QCOMPARE(got, standings);
+    }
+
+    // The question to resume a Killer game names each player's number and
+    // lives, not the board's "17: 3 lives" after their name.
+    void resumeQuestionNamesTheStandings()
+    {
+        Table played(killerVariant(), values(QStringLiteral("players=3")));
+        for (const Dart& d : darts(numbers + QStringLiteral(" D17")))
+            played.game.enter(d);
+        GameOnFakeBoard fresh;
+        fresh.dialogs.calls.clear();
+        fresh.dialogs.replies.enqueue(Reply::No);
+        fresh.game.offerResume(played.game.journal(), played.game.redoSteps());
+        QVERIFY(!fresh.dialogs.calls.isEmpty());
+        QCOMPARE(fresh.dialogs.calls.first().text,
+                 QStringLiteral("Resume the unfinished match? Killer: Anna: 17, 3 lives, killer; "
+                                "Bob: 5, 3 lives; Player: 3, 3 lives. Anna to throw, 0 scored "
+                                "this turn."));
+    }
+
     // Each game's figures over a short game, counted by hand.
     void figures()
     {

@@ -611,6 +611,55 @@ private slots:
         QTEST(game->boardReading(), "reading");
     }
 
+    // Each player's standing as the question to resume names it: "on 7"
+    // rather than the score label's "7".
+    void standings_data()
+    {
+        QTest::addColumn<QString>("variant");
+        QTest::addColumn<VariantValues>("values");
+        QTest::addColumn<QString>("darts");
+        QTest::addColumn<QStringList>("standings");
+        const VariantValues two{{QStringLiteral("players"), 2}};
+        QTest::newRow("clock: on a number")
+            << "clock" << two << "S1 S2 M" << QStringList{"on 3", "on 1"};
+        QTest::newRow("clock: on the bull")
+            << "clock" << VariantValues{} << singlesTo(20) << QStringList{"on Bull"};
+        QTest::newRow("clock: done")
+            << "clock" << VariantValues{} << singlesTo(20) + " S25" << QStringList{"done"};
+        QTest::newRow("bobs27: the start")
+            << "bobs27" << two << ""
+            << QStringList{"27 points, at Double 1", "27 points, at Double 1"};
+        QTest::newRow("bobs27: one point")
+            << "bobs27" << VariantValues{} << "D1 M M 3xM 3xM 3xM 3xM"
+            << QStringList{"1 point, at Double 6"};
+        QTest::newRow("bobs27: out") << "bobs27" << two
+                                     << "3xM D1 M M 3xM D2 M M 3xM D3 M M 3xM "
+                                        "D4 M M 3xM"
+                                     << QStringList{"out at Double 5", "47 points, at Double 5"};
+        QTest::newRow("bobs27: done") << "bobs27" << VariantValues{} << oneHitEachRound()
+                                      << QStringList{"done on 497 points"};
+        QTest::newRow("shanghai: points")
+            << "shanghai" << two << "T1 S1 M" << QStringList{"4 points", "0 points"};
+        QTest::newRow("shanghai: one point")
+            << "shanghai" << two << "S1" << QStringList{"1 point", "0 points"};
+        QTest::newRow("countup: points")
+            << "countup" << VariantValues{} << "T20 D25" << QStringList{"110 points"};
+    }
+    void standings()
+    {
+        QFETCH(QString, variant);
+        QFETCH(VariantValues, values);
+        QFETCH(QString, darts);
+        QFETCH(QStringList, standings);
+        std::shared_ptr<const VariantGame> game = findVariant(variant)->start(values, {});
+        for (const Dart& d : ::darts(darts))
+            game = game->throwDart(d).after;
+        QStringList got;
+        for (qint16 p = 1; p <= standings.size(); ++p)
+            got << game->standingText(p);
+        QCOMPARE(got, standings);
+    }
+
     // What the board shows in each game: the score label, the turn's
     // figure in the middle.
     void boardTexts()

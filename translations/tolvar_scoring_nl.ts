@@ -56,6 +56,20 @@
         <source>%1: %2 points, at %3.</source>
         <translation>%1: %2 punten, bij %3.</translation>
     </message>
+    <message>
+        <source>out at %1</source>
+        <extracomment>Where a player who went out stands: &quot;out at Double 6&quot;.</extracomment>
+        <translation>uit bij %1</translation>
+    </message>
+    <message>
+        <source>%1, at %2</source>
+        <extracomment>Where a player stands: their score and the double they throw at next.</extracomment>
+        <translation>%1, bij %2</translation>
+    </message>
+    <message>
+        <source>done on %1 points</source>
+        <translation>klaar met %1 punten</translation>
+    </message>
 </context>
 <context>
     <name>Calls</name>
@@ -479,6 +493,21 @@
         <extracomment>%1 the player, %2 their target, %3 their finishes, %4 the highest or nothing.</extracomment>
         <translation>%1: doel %2, %3%4.</translation>
     </message>
+    <message>
+        <source>done, %1 finished</source>
+        <extracomment>A player who has played every target, and how many they finished.</extracomment>
+        <translation>klaar, %1 uitgegooid</translation>
+    </message>
+    <message>
+        <source>target %1, %2 left, %3 finished</source>
+        <extracomment>%1 the target, %2 what is left of it, %3 the targets finished.</extracomment>
+        <translation>doel %1, nog %2, %3 uitgegooid</translation>
+    </message>
+    <message>
+        <source>target %1, %2 finished</source>
+        <extracomment>%1 the target, %2 the targets finished.</extracomment>
+        <translation>doel %1, %2 uitgegooid</translation>
+    </message>
 </context>
 <context>
     <name>Checkout121Settings</name>
@@ -540,6 +569,15 @@
     <message>
         <source>Done</source>
         <translation>Klaar</translation>
+    </message>
+    <message>
+        <source>done</source>
+        <translation>klaar</translation>
+    </message>
+    <message>
+        <source>on %1</source>
+        <extracomment>Where a player stands: the target they throw at, &quot;on 7&quot;, &quot;on Bull&quot;.</extracomment>
+        <translation>op %1</translation>
     </message>
 </context>
 <context>
@@ -1142,6 +1180,11 @@ A dart and what it did: &quot;Double 5: Bob loses a life, 2 lives left&quot;.</e
         <extracomment>%1 the player, %2 their number, %3 their lives (&quot;3 lives, killer&quot;).</extracomment>
         <translation>%1 op %2: %3.</translation>
     </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>A player&apos;s number and lives for the question to resume: &quot;17, 3 lives&quot;.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
 </context>
 <context>
     <name>KillerSettings</name>
@@ -1296,6 +1339,14 @@ A dart and what it did: &quot;Double 5: Bob loses a life, 2 lives left&quot;.</e
         <source>%1 hits</source>
         <extracomment>A turn&apos;s hits called out: %1 is the number in words (&quot;two&quot;).</extracomment>
         <translation>%1 treffers</translation>
+    </message>
+    <message>
+        <source>1 point</source>
+        <translation>1 punt</translation>
+    </message>
+    <message>
+        <source>%1 points</source>
+        <translation>%1 punten</translation>
     </message>
 </context>
 <context>
