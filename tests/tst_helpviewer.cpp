@@ -177,6 +177,7 @@ private slots:
                                       QStringLiteral("Starting a new game and renaming players"),
                                       QStringLiteral("Match options"),
                                       QStringLiteral("Cricket"),
+                                      QStringLiteral("Practice and party games"),
                                       QStringLiteral("Using the keyboard"),
                                       QStringLiteral("Entering darts from the keyboard"),
                                       QStringLiteral("Playing with a screen reader"),
@@ -382,6 +383,15 @@ private slots:
             {"marks per round", "cricket.html"},
             {"mpr", "cricket.html"},
             {"darts to close all", "cricket.html"},
+            {"practice games", "practicegames.html"},
+            {"around the clock", "practicegames.html"},
+            {"bob's 27", "practicegames.html"},
+            {"shanghai", "practicegames.html"},
+            {"halve-it", "practicegames.html"},
+            {"checkout 121", "practicegames.html"},
+            {"after a miss", "practicegames.html"},
+            {"count-up", "practicegames.html"},
+            {"killer", "practicegames.html"},
         };
         for (const auto& [typed, topic] : rows)
             QTest::newRow(typed) << QString::fromLatin1(typed) << QString::fromLatin1(topic);
