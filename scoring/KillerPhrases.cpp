@@ -82,11 +82,13 @@ QString dartFact(const KillerOutcome& outcome)
 
 QString killerScoreText(const KillerPlayer& player)
 {
+    // The board's score place holds a few characters, no words: the number
+    // and the lives as "17/3" ("17/0" once out), a killer's marked "17/3*";
+    // the words are read out (F8) and named in the help.
     if (player.number == 0)
-        return QCoreApplication::translate("KillerPhrases", "no number");
-    //: A player's number and lives: "17: 3 lives".
-    return QCoreApplication::translate("KillerPhrases", "%1: %2")
-        .arg(QString::number(player.number), standing(player));
+        return QStringLiteral("?");
+    const QString text = QStringLiteral("%1/%2").arg(player.number).arg(player.lives);
+    return player.killer && !player.out() ? text + u'*' : text;
 }
 
 QString killerDartPhrase(const KillerOutcome& outcome)

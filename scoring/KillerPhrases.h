@@ -13,8 +13,9 @@
 // of Killer. Every word goes through the translator (context
 // "KillerPhrases").
 
-// A player's number and lives: "17: 3 lives", "17: 1 life, killer",
-// "17: out", "no number".
+// A player's number and lives as the board's score place holds them:
+// "17/3", "17/1*" for a killer, "17/0" once out, "?" before a number
+// is taken.
 QString killerScoreText(const KillerPlayer& player);
 // What one dart did, naming whose life it took: "Double 5: Bob loses a
 // life, 2 left", "Double 17: Anna is a killer", "Single 17: Anna takes

@@ -189,8 +189,7 @@ private slots:
                                 << "players=3 lives=1" << QStringList{"Anna", "Bob", "Cleo"}
                                 << "S17 S17 S5 M S3 D17 D5 D3"
                                 << "Anna has won the game!"
-                                << QStringList{"Anna: 17: 1 life, killer", "Bob: 5: out",
-                                               "Cleo: 3: out", "0"};
+                                << QStringList{"Anna: 17/1*", "Bob: 5/0", "Cleo: 3/0", "0"};
     }
     void wholeGame()
     {
@@ -249,15 +248,13 @@ private slots:
         QTest::addColumn<QStringList>("scores"); // English, German, Dutch
         QTest::newRow("Around the Clock, done")
             << "clock"
-            << "players=1" << singles(20) + " S25" << QStringList{"Done", "Fertig", "Klaar"};
+            << "players=1" << singles(20) + " S25" << QStringList{"Done", "Ziel", "Klaar"};
         QTest::newRow("Checkout 121") << "checkout121"
                                       << "players=3"
                                       << "T20 T11 D14" << QStringList{"122", "122", "122"};
         QTest::newRow("Killer") << "killer"
                                 << "players=3"
-                                << "S17 S5 S3 D17 D5"
-                                << QStringList{"17: 3 lives, killer", "17: 3 Leben, Killer",
-                                               "17: 3 levens, killer"};
+                                << "S17 S5 S3 D17 D5" << QStringList{"17/3*", "17/3*", "17/3*"};
     }
     void namesAndScoresOnPixels()
     {
@@ -286,16 +283,6 @@ private slots:
             look();
         const QString language = Language::chosen();
         QCOMPARE(score, scores.at(language == u"de" ? 1 : language == u"nl" ? 2 : 0));
-        // Two texts are wider than the board's score place, which is the
-        // same for every game: both are known and wait for the board.
-        QEXPECT_FAIL("Killer",
-                     "a Killer score (\"17: 3 lives, killer\") is wider than the board's score "
-                     "place and is cut at both sides",
-                     Continue);
-        if (language == u"de")
-            QEXPECT_FAIL("Around the Clock, done",
-                         "\"Fertig\" fills the score place to its frame, which draws over it",
-                         Continue);
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u" | ")));
     }
 

@@ -499,11 +499,11 @@ private slots:
     {
         const GameVariant* variant = findVariant(u"killer");
         auto game = variant->start(values(QStringLiteral("lives=1")), {});
-        QCOMPARE(game->scoreText(1), QStringLiteral("no number"));
+        QCOMPARE(game->scoreText(1), QStringLiteral("?"));
         for (const Dart& d : darts(numbers + QStringLiteral(" D17 D5")))
             game = game->throwDart(d).after;
-        QCOMPARE(game->scoreText(1), QStringLiteral("17: 1 life, killer"));
-        QCOMPARE(game->scoreText(2), QStringLiteral("5: out"));
+        QCOMPARE(game->scoreText(1), QStringLiteral("17/1*"));
+        QCOMPARE(game->scoreText(2), QStringLiteral("5/0"));
         QCOMPARE(game->turnText(), QStringLiteral("1"));
 
         auto checkout = findVariant(u"checkout121")->start({}, {});

@@ -568,7 +568,7 @@
     </message>
     <message>
         <source>Done</source>
-        <translation>Fertig</translation>
+        <translation>Ziel</translation>
     </message>
     <message>
         <source>done</source>
@@ -1133,9 +1133,7 @@
     </message>
     <message>
         <source>%1: %2</source>
-        <extracomment>A player&apos;s number and lives: &quot;17: 3 lives&quot;.
-----------
-A dart and what it did: &quot;Double 5: Bob loses a life, 2 lives left&quot;.</extracomment>
+        <extracomment>A dart and what it did: &quot;Double 5: Bob loses a life, 2 lives left&quot;.</extracomment>
         <translation>%1: %2</translation>
     </message>
     <message>
