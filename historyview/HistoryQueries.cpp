@@ -249,7 +249,7 @@ std::optional<QList<ListedMatch>> HistoryQueries::matches(const MatchListing& li
         if (!match.variant.isEmpty())
             match.values = StoredVariant::valuesFromStore(query.value(14).toString());
         byId.insert(match.id, list.size());
-        list.append({match, {}, {}});
+        list.append({match, {}, {}, {}});
     }
     // The names and figures of these matches alone, a page's worth of ids
     // at a time.

@@ -104,10 +104,11 @@ int StatisticsModel::rowCount(const QModelIndex& parent) const
 
 int StatisticsModel::columnCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0
-           : cricketShown_  ? CricketColumnCount
-           : manyLegs_      ? ColumnCount
-                            : First9Column;
+    if (parent.isValid())
+        return 0;
+    if (cricketShown_)
+        return CricketColumnCount;
+    return manyLegs_ ? ColumnCount : First9Column;
 }
 
 QVariant StatisticsModel::cricketData(const QModelIndex& index, int role) const
