@@ -124,7 +124,7 @@ const QHash<QString, Measure>& measures()
     static const QHash<QString, Measure> all = {
         {QStringLiteral("clock"),
          {QT_TRANSLATE_NOOP("EveningChart", "Darts in all per evening"),
-          QT_TRANSLATE_NOOP("EveningChart", "Darts in all"), mean<FinishDarts>, true}},
+          QT_TRANSLATE_NOOP("EveningChart", "Darts in all"), mean<FinishDarts>}},
         {QStringLiteral("bobs27"),
          {QT_TRANSLATE_NOOP("EveningChart", "Average score per evening"),
           QT_TRANSLATE_NOOP("EveningChart", "Average score"), mean<Points>}},

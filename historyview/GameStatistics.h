@@ -28,7 +28,6 @@ struct Measure
     const char* title; // the chart's, translated in "EveningChart"
     const char* axis;  // the value axis's and the line's
     std::optional<double> (*value)(const GameTotals& evening);
-    bool fewerIsBetter = false;
 };
 
 // The rows of the game of this registry id; none for a game without.

@@ -82,11 +82,16 @@ PlayerStatisticsWindow::PlayerStatisticsWindow(HistoryQueries& queries, ContextH
     auto* toLabel = new QLabel(tr("&To:"), central);
     to_ = newDate(QStringLiteral("statisticsTo"), tr("To the day"));
     toLabel->setBuddy(to_);
-    choices->addWidget(fromLabel);
-    choices->addWidget(from_);
-    choices->addWidget(toLabel);
-    choices->addWidget(to_);
+    // The dates on a line of their own, under the game and the player, so
+    // the longest game's name leaves the window room on a small screen.
+    auto* dates = new QHBoxLayout;
+    dates->addWidget(fromLabel);
+    dates->addWidget(from_);
+    dates->addWidget(toLabel);
+    dates->addWidget(to_);
+    dates->addStretch(1);
     layout->addLayout(choices);
+    layout->addLayout(dates);
 
     figures_ = new PlayerFiguresModel(this);
     figuresView_ = new QTableView(central);
