@@ -14,6 +14,7 @@
 #include "Language.h"
 #include "LiveFigures.h"
 #include "Match.h"
+#include "Visit.h"
 #include "WindowPlacement.h"
 
 #include <QFontMetrics>
@@ -388,7 +389,7 @@ void BigBoardWindow::showMessageDart(const DartRecord& dart)
 {
     const Match& match = source_.match();
     const MatchSettings& settings = source_.matchSettings();
-    const DartOutcome outcome = throwDart(settings, match, dart.dart);
+    const DartOutcome outcome = throwRecord(settings, match, dart);
     // The legs and sets as this dart left them, and every score as it
     // stands at the end of this turn: the winner on nothing. The next leg
     // shows once its message is answered.

@@ -3,12 +3,19 @@
 
 #include "DartJournal.h"
 
+#include <QCoreApplication>
+
 QString dartCode(const DartRecord& dart)
 {
-    return dart.dart.code();
+    return dart.visit ? QString() : dart.dart.code();
 }
 
 QString dartName(const DartRecord& dart)
 {
-    return dart.dart.name();
+    return dart.visit ? visitName(dart.turnScore) : dart.dart.name();
+}
+
+QString visitName(qint16 total)
+{
+    return QCoreApplication::translate("DartJournal", "Visit of %1").arg(total);
 }

@@ -11,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
+#include <optional>
 
 // One dart as it was entered, and what the rules made of it.
 struct DartRecord
@@ -26,8 +27,27 @@ struct DartRecord
     bool legWon = false;    // this dart finished its leg
     qint16 set = 1;         // the set and the leg, within its set, it was thrown in
     qint16 leg = 1;
+    // One of the darts of a visit entered as its total: each scores nothing
+    // but the last, which carries the total (points and turnScore), its bust
+    // or its finish; none has a segment of its own (dart is a miss).
+    bool visit = false;
+    // A visit's dart the player said was thrown at a double; a dart entered
+    // by itself is counted from where it landed instead.
+    bool atDouble = false;
 
     bool operator==(const DartRecord&) const = default;
+};
+
+// A whole turn of X01 entered as its total, the way many players score:
+// the total, the darts it took (three, or fewer on a finish) and how many
+// of them were thrown at a double, for the checkout percentage.
+struct Visit
+{
+    qint16 total = 0;
+    qint16 darts = 3;
+    qint16 atDouble = 0;
+
+    bool operator==(const Visit&) const = default;
 };
 
 // One game of this run: its darts in order, and how it ended.
@@ -60,11 +80,13 @@ inline bool isX01(const GameRecord& game)
     return game.variant.isEmpty();
 }
 
-// A step Redo can put back: a dart taken back by Undo, or a New Game.
+// A step Redo can put back: a dart taken back by Undo, a visit taken back
+// whole, or a New Game.
 struct RedoStep
 {
     bool newGame = false;
     Dart dart;
+    std::optional<Visit> visit;
 
     bool operator==(const RedoStep&) const = default;
 };
@@ -73,9 +95,13 @@ struct RedoStep
 // played. It lives as long as the window and is never written anywhere.
 using DartJournal = QList<GameRecord>;
 
-// The short form of a dart: "T20", "S5", "D25", "Miss".
+// The short form of a dart: "T20", "S5", "D25", "Miss"; a visit's dart has
+// none, and is empty.
 QString dartCode(const DartRecord& dart);
 
 // The dart as the menus name it: "Triple 20", "Single 5", "Bullseye!",
-// "Double Bullseye!", "Miss".
+// "Double Bullseye!", "Miss"; a visit's "Visit of 100".
 QString dartName(const DartRecord& dart);
+
+// A visit as the menus name it: "Visit of 100".
+QString visitName(qint16 total);

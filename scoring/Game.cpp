@@ -7,6 +7,7 @@
 #include "Dialogs.h"
 #include "NumberText.h"
 #include "VariantRegistry.h"
+#include "Visit.h"
 #include "X01Variant.h"
 
 #include <algorithm>
@@ -152,7 +153,38 @@ void Game::enter(const Dart& dart)
         return;
     }
 
-    const DartOutcome outcome = record(dart);
+    settle(record(dart));
+}
+
+QString Game::visitRefusal(const Visit& visit) const
+{
+    if (variant_)
+        return tr("A visit's total is entered in a game of X01 only.");
+    return ::visitRefusal(settings_, match_, visit);
+}
+
+bool Game::canEnterVisit() const
+{
+    return !ended_ && !asking_ && !variant_ && !match_.over && match_.DartCount() == 0 &&
+           throwerIsIn(settings_, match_);
+}
+
+QString Game::enterVisit(const Visit& visit)
+{
+    if (ended_ || asking_)
+        return tr("A visit cannot be entered now.");
+    const QString refused = visitRefusal(visit);
+    if (!refused.isEmpty())
+        return refused;
+    redoSteps_.clear();
+    undoneGames_.clear();
+    settle(recordVisit(visit));
+    return QString();
+}
+
+// What the latest dart or visit did, on the board and in its messages.
+void Game::settle(const DartOutcome& outcome)
+{
     state_.DartCount = outcome.dartInTurn;
     state_.TurnScore = outcome.turnScore;
     state_.PlayerScore = outcome.scoreBefore;
@@ -192,8 +224,32 @@ DartOutcome Game::record(const Dart& dart)
         startRecord();
 
     const DartOutcome outcome = throwDart(settings_, match_, dart);
+    keep(outcome, false, false);
+    return outcome;
+}
+
+// Scores a visit and writes down its darts, the total on the last; the
+// match is left as it was before the last, as a dart leaves it before its
+// outcome is settled.
+DartOutcome Game::recordVisit(const Visit& visit)
+{
+    if (journal_.isEmpty() || journal_.last().end != GameRecord::End::InProgress)
+        startRecord();
+    const QList<DartOutcome> outcomes = throwVisit(settings_, match_, visit);
+    for (qsizetype d = 0; d < outcomes.size(); ++d) {
+        // Thrown at the double, as a player aims, are the visit's last darts.
+        keep(outcomes.at(d), true, d >= outcomes.size() - visit.atDouble);
+        if (d + 1 < outcomes.size())
+            match_ = outcomes.at(d).after;
+    }
+    return outcomes.last();
+}
+
+// Writes one scored dart into the journal, and the match after it.
+void Game::keep(const DartOutcome& outcome, bool visit, bool atDouble)
+{
     DartRecord entry;
-    entry.dart = dart;
+    entry.dart = outcome.dart;
     entry.points = outcome.points;
     entry.player = outcome.thrower;
     entry.dartInTurn = outcome.dartInTurn;
@@ -204,6 +260,8 @@ DartOutcome Game::record(const Dart& dart)
     entry.legWon = outcome.legWon;
     entry.set = match_.set;
     entry.leg = match_.leg;
+    entry.visit = visit;
+    entry.atDouble = atDouble;
     // Kept only where the states run up to this dart, so that a gap never
     // passes for the match it stands for.
     if (journal_.last().darts.isEmpty() && !statesFollow(0))
@@ -216,7 +274,6 @@ DartOutcome Game::record(const Dart& dart)
         statesGame_ = -1;
     if (outcome.matchWon)
         journal_.last().end = GameRecord::End::Won;
-    return outcome;
 }
 
 void Game::Winner(const Match& result)

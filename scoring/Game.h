@@ -49,6 +49,16 @@ public:
     void enterDart(DartButton kind, qint16 segment);
     void enterMiss();
     void enter(const Dart& dart);
+    // A whole turn of X01 entered as its total, for the thrower of a turn
+    // with no dart in it yet. A bust is a bust of three darts and a finish a
+    // win, as if the darts had been entered. Empty when it was taken, else
+    // why it was not, as a sentence, and nothing is changed.
+    QString enterVisit(const Visit& visit);
+    // Why a visit would not be taken now (visitRefusal), empty when it would.
+    QString visitRefusal(const Visit& visit) const;
+    // Whether a visit can be entered now at all: an X01 game in play, a turn
+    // with no dart in it yet, a thrower who is in, no dialog open.
+    bool canEnterVisit() const;
 
     // Starts over once the players confirm.
     void newGame();
@@ -157,6 +167,9 @@ private:
     void setUp();
     bool startRecord(); // true when a new game's record begins
     DartOutcome record(const Dart& dart);
+    DartOutcome recordVisit(const Visit& visit);
+    void keep(const DartOutcome& outcome, bool visit, bool atDouble);
+    void settle(const DartOutcome& outcome);
     void Winner(const Match& result);
     void startNextLeg();
     QString legText(const DartOutcome& outcome) const;
@@ -184,6 +197,7 @@ private:
     void showName(qint16 player, const QString& name);
     void rebuild();
     void workOut();
+    void takeBack(QList<DartRecord>& darts, RedoStep& step);
     void startStates();
     bool statesFollow(qsizetype darts) const;
     void dropLatestState(qsizetype darts);

@@ -6,6 +6,7 @@
 #include "Dialogs.h"
 #include "Game.h"
 #include "VariantRegistry.h"
+#include "Visit.h"
 
 namespace {
 
@@ -69,7 +70,7 @@ Game::ResumeAnswer Game::offerResume(const DartJournal& run, const QList<RedoSte
     const MatchSettings settings = game.settings;
     Match match = Match::start(settings, game.names);
     for (const DartRecord& dart : game.darts)
-        match = throwDart(settings, match, dart.dart).after;
+        match = throwRecord(settings, match, dart).after;
     QStringList players;
     for (qint16 p = 1; p <= match.players.size(); ++p) {
         const MatchPlayer& player = match.player(p);

@@ -6,6 +6,7 @@
 
 #include "Game.h"
 #include "VariantRegistry.h"
+#include "Visit.h"
 
 #include <algorithm>
 
@@ -40,6 +41,8 @@ QString Game::redoText() const
     if (!canRedo())
         return QString();
     const RedoStep& step = redoSteps_.last();
+    if (step.visit)
+        return visitName(step.visit->total);
     return step.newGame ? tr("New Game") : step.dart.name();
 }
 
@@ -73,8 +76,7 @@ void Game::undo()
         for (qsizetype p = 0; p < game.names.size() && p < current.size(); ++p)
             game.names[p] = current.at(p);
         if (game.end == GameRecord::End::Won) {
-            step.dart = game.darts.takeLast().dart;
-            dropLatestState(game.darts.size());
+            takeBack(game.darts, step);
         } else {
             step.newGame = true;
             // Redo begins it again as it was set up, a New Match's options
@@ -83,8 +85,7 @@ void Game::undo()
         }
         game.end = GameRecord::End::InProgress;
     } else {
-        step.dart = journal_.last().darts.takeLast().dart;
-        dropLatestState(journal_.last().darts.size());
+        takeBack(journal_.last().darts, step);
     }
     redoSteps_.append(step);
     workOut();
@@ -111,8 +112,9 @@ void Game::redo()
         if (startRecord())
             emit gameStarted();
     } else {
-        const bool won =
-            variantId_.isEmpty() ? record(step.dart).matchWon : recordVariant(step.dart).matchWon;
+        const bool won = step.visit             ? recordVisit(*step.visit).matchWon
+                         : variantId_.isEmpty() ? record(step.dart).matchWon
+                                                : recordVariant(step.dart).matchWon;
         emit dartEntered(journal_.last().darts.last());
         // A winning dart starts the next game as if the players chose to
         // play again.
@@ -123,6 +125,32 @@ void Game::redo()
     showBoard(false);
     emit redone();
     emit journalChanged();
+}
+
+// Takes the latest dart off the game's darts, or a visit's darts all
+// together, as the step Redo puts back.
+void Game::takeBack(QList<DartRecord>& darts, RedoStep& step)
+{
+    if (!darts.last().visit) {
+        step.dart = darts.takeLast().dart;
+        dropLatestState(darts.size());
+        return;
+    }
+    Visit visit;
+    visit.total = darts.last().turnScore;
+    visit.darts = 0;
+    visit.atDouble = 0;
+    // A visit's darts are its turn's, back to its first.
+    bool first = false;
+    while (!first && !darts.isEmpty() && darts.last().visit) {
+        const DartRecord dart = darts.takeLast();
+        dropLatestState(darts.size());
+        ++visit.darts;
+        if (dart.atDouble)
+            ++visit.atDouble;
+        first = dart.dartInTurn == 1;
+    }
+    step.visit = visit;
 }
 
 // A game begins with no darts: its one state is the match as it stands.
@@ -208,7 +236,7 @@ void Game::rebuild()
     startStates();
     states_.reserve(journal_.last().darts.size() + 1);
     for (const DartRecord& dart : journal_.last().darts) {
-        match_ = throwDart(settings_, match_, dart.dart).after;
+        match_ = throwRecord(settings_, match_, dart).after;
         states_.append(match_);
     }
     state_.DartCount = match_.DartCount();

@@ -5,6 +5,7 @@
 
 #include "Match.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QStringList>
 #include <algorithm>
@@ -41,7 +42,8 @@ QList<SheetTurn> sheetTurns(const GameRecord& game)
         // is the previous dart's.
         const int left =
             turn.scoreBefore - (turn.darts.isEmpty() ? 0 : turn.darts.last().turnScore);
-        if (countsAtDouble(left, dart, game.settings.finishRule))
+        // A visit's darts at a double are those its player said were.
+        if (dart.visit ? dart.atDouble : countsAtDouble(left, dart, game.settings.finishRule))
             ++turn.dartsAtDouble;
         turn.darts.append(dart);
         turn.bust = dart.bust;
@@ -74,6 +76,11 @@ bool countsAtDouble(int left, const DartRecord& dart, FinishRule rule)
     return !(single && after > 0 && finishableInOneDart(after, rule));
 }
 
+bool isVisit(const SheetTurn& turn)
+{
+    return !turn.darts.isEmpty() && turn.darts.first().visit;
+}
+
 QList<SheetTurn> legTurns(const QList<SheetTurn>& turns, qint16 set, qint16 leg)
 {
     QList<SheetTurn> of;
@@ -86,6 +93,9 @@ QList<SheetTurn> legTurns(const QList<SheetTurn>& turns, qint16 set, qint16 leg)
 
 QString dartCodes(const SheetTurn& turn)
 {
+    // A visit was entered as its total: there are no darts to show.
+    if (isVisit(turn))
+        return QCoreApplication::translate("Scoresheet", "Visit");
     QStringList codes;
     for (const DartRecord& dart : turn.darts)
         codes.append(dartCode(dart));
@@ -94,6 +104,8 @@ QString dartCodes(const SheetTurn& turn)
 
 QString dartNames(const SheetTurn& turn)
 {
+    if (isVisit(turn))
+        return QCoreApplication::translate("Scoresheet", "Visit");
     QStringList names;
     for (const DartRecord& dart : turn.darts)
         names.append(dartName(dart));

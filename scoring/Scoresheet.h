@@ -85,7 +85,10 @@ bool countsAtDouble(int left, const DartRecord& dart, FinishRule rule);
 // The turns of one leg, in order.
 QList<SheetTurn> legTurns(const QList<SheetTurn>& turns, qint16 set, qint16 leg);
 
-// The turn's darts in short: "T20 S20 S5", "D25", "Miss".
+// Whether the turn was entered as a visit's total, without its darts.
+bool isVisit(const SheetTurn& turn);
+// The turn's darts in short: "T20 S20 S5", "D25", "Miss"; "Visit" for a
+// visit, which has no darts to show.
 QString dartCodes(const SheetTurn& turn);
 // The same as a screen reader should say it: "Triple 20, Single 20, Single 5".
 QString dartNames(const SheetTurn& turn);

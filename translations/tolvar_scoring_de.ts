@@ -819,6 +819,13 @@
     </message>
 </context>
 <context>
+    <name>DartJournal</name>
+    <message>
+        <source>Visit of %1</source>
+        <translation>Aufnahme von %1</translation>
+    </message>
+</context>
+<context>
     <name>Game</name>
     <message>
         <source>Player </source>
@@ -970,6 +977,14 @@
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>A visit&apos;s total is entered in a game of X01 only.</source>
+        <translation>Die Summe einer Aufnahme wird nur in einem X01-Spiel eingegeben.</translation>
+    </message>
+    <message>
+        <source>A visit cannot be entered now.</source>
+        <translation>Eine Aufnahme kann jetzt nicht eingegeben werden.</translation>
     </message>
 </context>
 <context>
@@ -1348,6 +1363,13 @@
     </message>
 </context>
 <context>
+    <name>Scoresheet</name>
+    <message>
+        <source>Visit</source>
+        <translation>Aufnahme</translation>
+    </message>
+</context>
+<context>
     <name>ShanghaiPhrases</name>
     <message>
         <source>Shanghai, %1 wins</source>
@@ -1388,6 +1410,45 @@
     <message>
         <source>&amp;Rounds:</source>
         <translation>R&amp;unden:</translation>
+    </message>
+</context>
+<context>
+    <name>Visit</name>
+    <message>
+        <source>The match is over.</source>
+        <translation>Das Match ist vorbei.</translation>
+    </message>
+    <message>
+        <source>A visit is a whole turn: this turn has darts in it already.</source>
+        <translation>Eine Aufnahme ist eine ganze Runde: In dieser Runde wurden schon Darts geworfen.</translation>
+    </message>
+    <message>
+        <source>A visit scores 0 to 180.</source>
+        <translation>Eine Aufnahme zählt 0 bis 180.</translation>
+    </message>
+    <message>
+        <source>No three darts make %1.</source>
+        <translation>Keine drei Darts ergeben %1.</translation>
+    </message>
+    <message>
+        <source>%1 is not in yet: enter the darts one by one until a double opens the leg.</source>
+        <translation>%1 ist noch nicht im Spiel: Geben Sie die Darts einzeln ein, bis ein Double das Leg eröffnet.</translation>
+    </message>
+    <message>
+        <source>%1 is not in yet: enter the darts one by one until a double or a treble opens the leg.</source>
+        <translation>%1 ist noch nicht im Spiel: Geben Sie die Darts einzeln ein, bis ein Double oder ein Triple das Leg eröffnet.</translation>
+    </message>
+    <message>
+        <source>That many darts at a double do not fit this visit.</source>
+        <translation>So viele Darts auf ein Double passen nicht zu dieser Aufnahme.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be finished in one dart.</source>
+        <translation>%1 lässt sich nicht mit einem Dart auschecken.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be finished in %2 darts.</source>
+        <translation>%1 lässt sich nicht mit %2 Darts auschecken.</translation>
     </message>
 </context>
 </TS>

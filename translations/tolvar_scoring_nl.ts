@@ -819,6 +819,13 @@
     </message>
 </context>
 <context>
+    <name>DartJournal</name>
+    <message>
+        <source>Visit of %1</source>
+        <translation>Beurt van %1</translation>
+    </message>
+</context>
+<context>
     <name>Game</name>
     <message>
         <source>Player </source>
@@ -970,6 +977,14 @@
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>A visit&apos;s total is entered in a game of X01 only.</source>
+        <translation>Het totaal van een beurt wordt alleen in een spel X01 ingevoerd.</translation>
+    </message>
+    <message>
+        <source>A visit cannot be entered now.</source>
+        <translation>Een beurt kan nu niet worden ingevoerd.</translation>
     </message>
 </context>
 <context>
@@ -1348,6 +1363,13 @@
     </message>
 </context>
 <context>
+    <name>Scoresheet</name>
+    <message>
+        <source>Visit</source>
+        <translation>Beurt</translation>
+    </message>
+</context>
+<context>
     <name>ShanghaiPhrases</name>
     <message>
         <source>Shanghai, %1 wins</source>
@@ -1388,6 +1410,45 @@
     <message>
         <source>&amp;Rounds:</source>
         <translation>R&amp;ondes:</translation>
+    </message>
+</context>
+<context>
+    <name>Visit</name>
+    <message>
+        <source>The match is over.</source>
+        <translation>De wedstrijd is voorbij.</translation>
+    </message>
+    <message>
+        <source>A visit is a whole turn: this turn has darts in it already.</source>
+        <translation>Een beurt is een hele beurt: in deze beurt zijn al darts gegooid.</translation>
+    </message>
+    <message>
+        <source>A visit scores 0 to 180.</source>
+        <translation>Een beurt telt 0 tot 180.</translation>
+    </message>
+    <message>
+        <source>No three darts make %1.</source>
+        <translation>Geen drie darts maken %1.</translation>
+    </message>
+    <message>
+        <source>%1 is not in yet: enter the darts one by one until a double opens the leg.</source>
+        <translation>%1 is nog niet in: voer de darts een voor een in tot een dubbel de leg opent.</translation>
+    </message>
+    <message>
+        <source>%1 is not in yet: enter the darts one by one until a double or a treble opens the leg.</source>
+        <translation>%1 is nog niet in: voer de darts een voor een in tot een dubbel of een triple de leg opent.</translation>
+    </message>
+    <message>
+        <source>That many darts at a double do not fit this visit.</source>
+        <translation>Zoveel darts op een dubbel passen niet bij deze beurt.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be finished in one dart.</source>
+        <translation>%1 is niet uit te gooien met één dart.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be finished in %2 darts.</source>
+        <translation>%1 is niet uit te gooien met %2 darts.</translation>
     </message>
 </context>
 </TS>

@@ -6,6 +6,7 @@
 #include "CallerVoice.h"
 #include "Calls.h"
 #include "Game.h"
+#include "Visit.h"
 #include "VariantPlayers.h"
 
 Caller::Caller(const Game& game, QObject* parent) : QObject(parent), game_(game)
@@ -42,7 +43,7 @@ void Caller::dartEntered(const DartRecord& dart)
     }
     CallerEvent event;
     event.kind = corrected ? CallerEvent::Kind::CorrectedDart : CallerEvent::Kind::Dart;
-    event.outcome = throwDart(game_.settings(), game_.match(), dart.dart);
+    event.outcome = throwRecord(game_.settings(), game_.match(), dart);
     say(callFor(game_.settings(), event));
 }
 
