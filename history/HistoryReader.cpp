@@ -157,7 +157,7 @@ std::optional<StoredMatch> loadMatch(HistoryDatabase& db, const QString& id)
     darts.setForwardOnly(true);
     darts.prepare(QStringLiteral(
         "SELECT code, player, set_no, leg_no, dart_in_turn, points, score_before, turn_score,"
-        " bust, leg_won, win FROM darts WHERE match_id = ? ORDER BY seq"));
+        " bust, leg_won, win, visit, at_double FROM darts WHERE match_id = ? ORDER BY seq"));
     darts.addBindValue(id);
     if (!db.exec(darts))
         return std::nullopt;
@@ -174,6 +174,8 @@ std::optional<StoredMatch> loadMatch(HistoryDatabase& db, const QString& id)
         dart.bust = darts.value(8).toInt() != 0;
         dart.legWon = darts.value(9).toInt() != 0;
         dart.win = darts.value(10).toInt() != 0;
+        dart.visit = darts.value(11).toInt() != 0;
+        dart.atDouble = darts.value(12).toInt() != 0;
         match.record.darts << dart;
     }
 
@@ -188,6 +190,8 @@ std::optional<StoredMatch> loadMatch(HistoryDatabase& db, const QString& id)
         RedoStep step;
         if (code == NewGameRedoCode)
             step.newGame = true;
+        else if (const std::optional<Visit> visit = visitFromRedoCode(code))
+            step.visit = visit;
         else
             step.dart = Dart::fromCode(code).value_or(Dart::missed());
         match.redo << step;

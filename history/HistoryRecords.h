@@ -10,6 +10,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 // The states a match is stored in.
 namespace MatchState {
@@ -22,6 +23,29 @@ inline const QString Unfinished = QStringLiteral("unfinished");
 
 // The code a New Game waiting for Redo is stored under, beside the darts' codes.
 inline const QString NewGameRedoCode = QStringLiteral("NewGame");
+
+// A visit waiting for Redo: "V" and its total, darts and darts at a double,
+// "V100/3/0".
+inline QString visitRedoCode(const Visit& visit)
+{
+    return QStringLiteral("V%1/%2/%3").arg(visit.total).arg(visit.darts).arg(visit.atDouble);
+}
+inline std::optional<Visit> visitFromRedoCode(const QString& code)
+{
+    if (!code.startsWith(u'V'))
+        return std::nullopt;
+    const QStringList parts = code.mid(1).split(u'/');
+    if (parts.size() != 3)
+        return std::nullopt;
+    bool ok[3] = {};
+    Visit visit;
+    visit.total = static_cast<qint16>(parts.at(0).toShort(&ok[0]));
+    visit.darts = static_cast<qint16>(parts.at(1).toShort(&ok[1]));
+    visit.atDouble = static_cast<qint16>(parts.at(2).toShort(&ok[2]));
+    if (!ok[0] || !ok[1] || !ok[2])
+        return std::nullopt;
+    return visit;
+}
 
 // One match as a list of the history shows it.
 struct MatchSummary

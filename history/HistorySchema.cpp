@@ -136,6 +136,14 @@ const QList<QStringList>& migrations()
                            " PRIMARY KEY (tournament_id, id))"),
             QStringLiteral("CREATE INDEX fixtures_open ON fixtures(tournament_id, state, id)"),
         },
+        // A visit entered as its total is kept as its darts, each marked as
+        // a visit's (the total on the last, no segment of its own), and those
+        // its player said were at a double marked so; every dart saved
+        // before was entered by itself.
+        {
+            QStringLiteral("ALTER TABLE darts ADD COLUMN visit INTEGER NOT NULL DEFAULT 0"),
+            QStringLiteral("ALTER TABLE darts ADD COLUMN at_double INTEGER NOT NULL DEFAULT 0"),
+        },
     };
     return steps;
 }

@@ -12,7 +12,7 @@
 namespace HistorySchema {
 
 // The version this program writes and reads.
-constexpr int Version = 6;
+constexpr int Version = 7;
 
 // The statements that make version n + 1 from version n, at index n;
 // index 0 makes version 1 from an empty database.

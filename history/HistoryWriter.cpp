@@ -365,10 +365,11 @@ bool HistoryWriter::writeDarts(const QString& id, const QList<DartRecord>& darts
         const DartRecord& d = darts.at(i);
         if (!run(QStringLiteral("INSERT INTO darts (match_id, seq, code, player, set_no, leg_no,"
                                 " dart_in_turn, points, score_before, turn_score, bust, leg_won,"
-                                " win) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                                " win, visit, at_double)"
+                                " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                  {id, int(i + 1), d.dart.code(), int(d.player), int(d.set), int(d.leg),
                   int(d.dartInTurn), int(d.points), int(d.scoreBefore), int(d.turnScore),
-                  int(d.bust), int(d.legWon), int(d.win)}))
+                  int(d.bust), int(d.legWon), int(d.win), int(d.visit), int(d.atDouble)}))
             return false;
     }
     return true;
@@ -382,7 +383,10 @@ bool HistoryWriter::writeRedo(const QString& id, const QList<RedoStep>& redo)
     for (qsizetype pos = 1; pos <= redo.size(); ++pos) {
         const RedoStep& step = redo.at(redo.size() - pos);
         if (!run(QStringLiteral("INSERT INTO redo (match_id, pos, code) VALUES (?, ?, ?)"),
-                 {id, int(pos), step.newGame ? NewGameRedoCode : step.dart.code()}))
+                 {id, int(pos),
+                  step.newGame ? NewGameRedoCode
+                  : step.visit ? visitRedoCode(*step.visit)
+                               : step.dart.code()}))
             return false;
     }
     return true;

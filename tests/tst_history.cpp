@@ -18,7 +18,9 @@
 #include "Scoresheet.h"
 #include "TournamentStore.h"
 
+#include "Visit.h"
 #include <QDir>
+
 #include <QFile>
 #include <QProcess>
 #include <QRandomGenerator>
@@ -60,8 +62,9 @@ int count(HistoryDatabase& db, const QString& table)
 
 // Plays a script on a game the writer follows as the program's does: a
 // dart code, "undo", "redo", "new" (New Game, confirmed), "name2=Bob", or
-// "legs=2" (a New Match of that many legs), or "cricket" ("cricket=2": to
-// two legs; a New Match of Cricket).
+// "legs=2" (a New Match of that many legs), "cricket" ("cricket=2": to
+// two legs; a New Match of Cricket), or a visit's total, "v100" for three
+// darts, "v21/1/1" for one dart with one at a double.
 struct FollowedGame : GameOnFakeBoard
 {
     HistoryWriter& writer;
@@ -101,6 +104,18 @@ struct FollowedGame : GameOnFakeBoard
             settings.legsToWin = static_cast<qint16>(step.mid(5).toInt());
             dialogs.replies.enqueue(Reply::Yes);
             game.newMatch(settings);
+        } else if (step.startsWith(u'v')) {
+            const QStringList parts = step.mid(1).split(u'/');
+            Visit visit{qint16(parts.at(0).toInt()),
+                        qint16(parts.value(1, QStringLiteral("3")).toInt()), 0};
+            // Unsaid, the fewest darts at a double the visit can have had.
+            visit.atDouble = parts.size() > 2
+                                 ? qint16(parts.at(2).toInt())
+                                 : dartsAtDoubleChoices(game.settings().finishRule,
+                                                        game.match().thrower().remaining,
+                                                        visit.total, visit.darts)
+                                       .first();
+            QCOMPARE(game.enterVisit(visit), QString());
         } else {
             throwDart(step);
         }
@@ -1082,6 +1097,9 @@ private slots:
         QTest::newRow("Cricket, second leg") << "cricket=2 " + cricketLeg + " T20 S18 undo" << true;
         QTest::newRow("X01, then Cricket") << "T20 S5 cricket S20 T19" << true;
         QTest::newRow("Cricket, then X01") << "cricket S20 T19 legs=1 T20" << true;
+        QTest::newRow("visits and darts") << "v100 T20 S5 S1 v140 v26 undo" << true;
+        QTest::newRow("visit bust") << "v180 v0 v100 v0 v60" << true;
+        QTest::newRow("won by a visit, then a dart") << "v180 v0 v100 v0 v21/1/1 S5" << true;
     }
     void resumesAsItWas()
     {
