@@ -165,8 +165,7 @@ QString Game::visitRefusal(const Visit& visit) const
 
 bool Game::canEnterVisit() const
 {
-    return !ended_ && !asking_ && !variant_ && !match_.over && match_.DartCount() == 0 &&
-           throwerIsIn(settings_, match_);
+    return !ended_ && !asking_ && !variant_ && !match_.over && match_.DartCount() == 0;
 }
 
 QString Game::enterVisit(const Visit& visit)

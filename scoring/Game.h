@@ -56,8 +56,9 @@ public:
     QString enterVisit(const Visit& visit);
     // Why a visit would not be taken now (visitRefusal), empty when it would.
     QString visitRefusal(const Visit& visit) const;
-    // Whether a visit can be entered now at all: an X01 game in play, a turn
-    // with no dart in it yet, a thrower who is in, no dialog open.
+    // Whether a visit can be asked for now at all: an X01 game in play, a
+    // turn with no dart in it yet, no dialog open. A thrower not yet in is
+    // refused by enterVisit, with why.
     bool canEnterVisit() const;
 
     // Starts over once the players confirm.

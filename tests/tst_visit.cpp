@@ -239,7 +239,7 @@ private slots:
         MatchSettings settings = doubleOut501();
         settings.startRule = StartRule::Double;
         Table table(settings);
-        QVERIFY(!table.game.canEnterVisit());
+        QVERIFY(table.game.canEnterVisit());
         QCOMPARE(table.step(QStringLiteral("v60")),
                  QStringLiteral("Anna is not in yet: enter the darts one by one until a double "
                                 "opens the leg."));

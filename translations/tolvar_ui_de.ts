@@ -252,6 +252,10 @@ Es würde als Klartext gespeichert.</translation>
         <source>Phone &amp;Keypad...</source>
         <translation>Handy-&amp;Tastenfeld...</translation>
     </message>
+    <message>
+        <source>Enter &amp;Visit Total...</source>
+        <translation>&amp;Aufnahme als Summe eingeben...</translation>
+    </message>
 </context>
 <context>
     <name>MatchSummaryDialog</name>
@@ -411,6 +415,45 @@ Tolvar speichert kein Passwort: Es gehört in die Datei
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>VisitDialog</name>
+    <message>
+        <source>Visit Total</source>
+        <translation>Summe der Aufnahme</translation>
+    </message>
+    <message>
+        <source>%1 has %2 left.</source>
+        <translation>%1 hat noch %2.</translation>
+    </message>
+    <message>
+        <source>Visit total</source>
+        <translation>Summe der Aufnahme</translation>
+    </message>
+    <message>
+        <source>&amp;Total (0 to 180):</source>
+        <translation>&amp;Summe (0 bis 180):</translation>
+    </message>
+    <message>
+        <source>Darts used to finish</source>
+        <translation>Darts zum Auschecken</translation>
+    </message>
+    <message>
+        <source>&amp;Darts used to finish?</source>
+        <translation>&amp;Darts zum Auschecken?</translation>
+    </message>
+    <message>
+        <source>Darts at a double</source>
+        <translation>Darts auf ein Double</translation>
+    </message>
+    <message>
+        <source>Darts at a do&amp;uble?</source>
+        <translation>Darts auf ein Do&amp;uble?</translation>
+    </message>
+    <message>
+        <source>No three darts make %1.</source>
+        <translation>Keine drei Darts ergeben %1.</translation>
     </message>
 </context>
 </TS>

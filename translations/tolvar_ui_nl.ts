@@ -252,6 +252,10 @@ het zou als platte tekst worden opgeslagen.</translation>
         <source>Phone &amp;Keypad...</source>
         <translation>&amp;Telefoontoetsenblok...</translation>
     </message>
+    <message>
+        <source>Enter &amp;Visit Total...</source>
+        <translation>&amp;Totaal van een beurt invoeren...</translation>
+    </message>
 </context>
 <context>
     <name>MatchSummaryDialog</name>
@@ -411,6 +415,45 @@ Tolvar bewaart geen wachtwoord: dat hoort in het bestand
     <message>
         <source>Cancel</source>
         <translation>Annuleren</translation>
+    </message>
+</context>
+<context>
+    <name>VisitDialog</name>
+    <message>
+        <source>Visit Total</source>
+        <translation>Totaal van de beurt</translation>
+    </message>
+    <message>
+        <source>%1 has %2 left.</source>
+        <translation>%1 heeft nog %2.</translation>
+    </message>
+    <message>
+        <source>Visit total</source>
+        <translation>Totaal van de beurt</translation>
+    </message>
+    <message>
+        <source>&amp;Total (0 to 180):</source>
+        <translation>&amp;Totaal (0 tot 180):</translation>
+    </message>
+    <message>
+        <source>Darts used to finish</source>
+        <translation>Darts gebruikt om uit te gooien</translation>
+    </message>
+    <message>
+        <source>&amp;Darts used to finish?</source>
+        <translation>&amp;Darts gebruikt om uit te gooien?</translation>
+    </message>
+    <message>
+        <source>Darts at a double</source>
+        <translation>Darts op een dubbel</translation>
+    </message>
+    <message>
+        <source>Darts at a do&amp;uble?</source>
+        <translation>Darts op een d&amp;ubbel?</translation>
+    </message>
+    <message>
+        <source>No three darts make %1.</source>
+        <translation>Geen drie darts maken %1.</translation>
     </message>
 </context>
 </TS>

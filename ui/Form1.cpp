@@ -24,6 +24,8 @@
 #include "Twips.h"
 #include "VariantRegistry.h"
 #include "VariantStore.h"
+#include "Visit.h"
+#include "VisitDialog.h"
 #include "WindowPlacement.h"
 #include "X01Variant.h"
 
@@ -231,6 +233,10 @@ void Form1::createMenus()
     // The menu shows the first of the two.
     mnuEditRedo_->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    // A whole turn of X01 entered as its total.
+    mnuEditVisitTotal_ = addMenuEntry(mnuEdit, QStringLiteral("mnuEditVisitTotal"),
+                                      tr("Enter &Visit Total..."), &Form1::mnuEditVisitTotalClick);
+    mnuEditVisitTotal_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
     updateEditMenu();
     QAction* editSep = mnuEdit->addSeparator();
     editSep->setObjectName(QStringLiteral("mnuEditSep1"));
@@ -411,6 +417,26 @@ void Form1::mnuEditRedoClick()
 {
     game_->redo();
 }
+void Form1::mnuEditVisitTotalClick()
+{
+    if (!game_->canEnterVisit())
+        return;
+    const Match& match = game_->match();
+    // A player not yet in under a double or master start is told why at
+    // once: that turn's darts are entered one by one.
+    if (!throwerIsIn(game_->settings(), match)) {
+        dialogs_->MessageBox(game_->visitRefusal(Visit()), Style::OkOnly);
+        return;
+    }
+    VisitDialog dialog(::playerName(match, match.CurrentPlayer), match.thrower().remaining,
+                       game_->settings().finishRule, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const QString refused = game_->enterVisit(dialog.visit());
+    if (!refused.isEmpty())
+        dialogs_->MessageBox(refused, Style::OkOnly);
+}
+
 void Form1::mnuEditPreferencesClick()
 {
     if (!options_)
@@ -434,6 +460,8 @@ void Form1::updateEditMenu()
     const QString redo = game_->redoText();
     mnuEditRedo_->setText(redo.isEmpty() ? tr("&Redo") : tr("&Redo %1").arg(redo));
     mnuEditRedo_->setEnabled(game_->canRedo());
+    // Offered between the turns of an X01 game only.
+    mnuEditVisitTotal_->setEnabled(game_->canEnterVisit());
 }
 void Form1::mnuViewScoresheetClick()
 {

@@ -101,6 +101,7 @@ private:
     void mnuFileExitClick();
     void mnuEditUndoClick();
     void mnuEditRedoClick();
+    void mnuEditVisitTotalClick();
     void updateEditMenu();
     void mnuEditPreferencesClick();
     void mnuViewScoresheetClick();
@@ -162,6 +163,7 @@ private:
     Game& keypadGame() override { return *game_; }
     bool keypadUndo() override;
     QAction* mnuEditUndo_ = nullptr;
+    QAction* mnuEditVisitTotal_ = nullptr;
     QAction* mnuEditRedo_ = nullptr;
     QAction* mnuViewCheckoutHints_ = nullptr;
     QMenu* mnuPlayer_ = nullptr;
