@@ -1420,7 +1420,7 @@
     </message>
     <message>
         <source>A visit is a whole turn: this turn has darts in it already.</source>
-        <translation>Een beurt is een hele beurt: in deze beurt zijn al darts gegooid.</translation>
+        <translation>Een beurt is een hele beurt: in deze beurt zijn al pijlen gegooid.</translation>
     </message>
     <message>
         <source>A visit scores 0 to 180.</source>
@@ -1428,27 +1428,27 @@
     </message>
     <message>
         <source>No three darts make %1.</source>
-        <translation>Geen drie darts maken %1.</translation>
+        <translation>Geen drie pijlen maken %1.</translation>
     </message>
     <message>
         <source>%1 is not in yet: enter the darts one by one until a double opens the leg.</source>
-        <translation>%1 is nog niet in: voer de darts een voor een in tot een dubbel de leg opent.</translation>
+        <translation>%1 is nog niet in: voer de pijlen een voor een in tot een dubbel de leg opent.</translation>
     </message>
     <message>
         <source>%1 is not in yet: enter the darts one by one until a double or a treble opens the leg.</source>
-        <translation>%1 is nog niet in: voer de darts een voor een in tot een dubbel of een triple de leg opent.</translation>
+        <translation>%1 is nog niet in: voer de pijlen een voor een in tot een dubbel of een triple de leg opent.</translation>
     </message>
     <message>
         <source>That many darts at a double do not fit this visit.</source>
-        <translation>Zoveel darts op een dubbel passen niet bij deze beurt.</translation>
+        <translation>Zoveel pijlen op een dubbel passen niet bij deze beurt.</translation>
     </message>
     <message>
         <source>%1 cannot be finished in one dart.</source>
-        <translation>%1 is niet uit te gooien met één dart.</translation>
+        <translation>%1 is niet uit te gooien met één pijl.</translation>
     </message>
     <message>
         <source>%1 cannot be finished in %2 darts.</source>
-        <translation>%1 is niet uit te gooien met %2 darts.</translation>
+        <translation>%1 is niet uit te gooien met %2 pijlen.</translation>
     </message>
 </context>
 </TS>

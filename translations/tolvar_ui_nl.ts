@@ -437,23 +437,23 @@ Tolvar bewaart geen wachtwoord: dat hoort in het bestand
     </message>
     <message>
         <source>Darts used to finish</source>
-        <translation>Darts gebruikt om uit te gooien</translation>
+        <translation>Pijlen gebruikt om uit te gooien</translation>
     </message>
     <message>
         <source>&amp;Darts used to finish?</source>
-        <translation>&amp;Darts gebruikt om uit te gooien?</translation>
+        <translation>&amp;Pijlen gebruikt om uit te gooien?</translation>
     </message>
     <message>
         <source>Darts at a double</source>
-        <translation>Darts op een dubbel</translation>
+        <translation>Pijlen op een dubbel</translation>
     </message>
     <message>
         <source>Darts at a do&amp;uble?</source>
-        <translation>Darts op een d&amp;ubbel?</translation>
+        <translation>Pijlen op een d&amp;ubbel?</translation>
     </message>
     <message>
         <source>No three darts make %1.</source>
-        <translation>Geen drie darts maken %1.</translation>
+        <translation>Geen drie pijlen maken %1.</translation>
     </message>
 </context>
 </TS>
