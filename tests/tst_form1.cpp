@@ -200,6 +200,7 @@ private slots:
                                     "mnuEdit=&Edit",
                                     "mnuEditUndo=&Undo",
                                     "mnuEditRedo=&Redo",
+                                    "mnuEditVisitTotal=Enter &Visit Total...",
                                     "mnuEditSep1=-",
                                     "mnuEditPreferences=Pr&eferences...",
                                     "mnuView=&View",

@@ -11,6 +11,7 @@
 #include "HistoryDatabase.h"
 #include "HistoryLocation.h"
 #include "HistoryReader.h"
+#include "HistorySchema.h"
 #include "HistoryWriter.h"
 #include "MatchLocks.h"
 #include "OnDemandHistory.h"
@@ -676,7 +677,9 @@ private slots:
         if (fault == "newer") {
             HistoryDatabase db(QStringLiteral("before"));
             QVERIFY(db.open({file(), QString()}));
-            QVERIFY(db.exec("UPDATE schema_version SET version = 7"));
+            // One version past the latest this build knows.
+            QVERIFY(db.exec(QStringLiteral("UPDATE schema_version SET version = %1")
+                                .arg(HistorySchema::Version + 1)));
         } else {
             QFile plain(data_.filePath("plain"));
             QVERIFY(plain.open(QIODevice::WriteOnly));

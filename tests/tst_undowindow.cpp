@@ -84,11 +84,12 @@ private slots:
         QVERIFY(player > 1);
 
         const QList<QAction*> entries = titles.value(1)->menu()->actions();
-        QCOMPARE(entries.size(), 4);
+        QCOMPARE(entries.size(), 5);
         QCOMPARE(entries[0]->objectName(), QStringLiteral("mnuEditUndo"));
         QCOMPARE(entries[1]->objectName(), QStringLiteral("mnuEditRedo"));
-        QVERIFY(entries[2]->isSeparator());
-        QCOMPARE(entries[3]->objectName(), QStringLiteral("mnuEditPreferences"));
+        QCOMPARE(entries[2]->objectName(), QStringLiteral("mnuEditVisitTotal"));
+        QVERIFY(entries[3]->isSeparator());
+        QCOMPARE(entries[4]->objectName(), QStringLiteral("mnuEditPreferences"));
         QCOMPARE(entries[0]->shortcuts(), QList<QKeySequence>{QKeySequence(u"Ctrl+Z"_qs)});
         QCOMPARE(entries[1]->shortcuts(), QList<QKeySequence>({QKeySequence(u"Ctrl+Y"_qs),
                                                                QKeySequence(u"Ctrl+Shift+Z"_qs)}));
@@ -165,7 +166,7 @@ private slots:
         QTRY_COMPARE(QApplication::activePopupWidget(), menu);
 
         QAccessibleInterface* list = QAccessible::queryAccessibleInterface(menu);
-        QVERIFY(list && list->childCount() == 4);
+        QVERIFY(list && list->childCount() == 5);
         QCOMPARE(list->child(0)->role(), QAccessible::MenuItem);
         QCOMPARE(list->child(0)->text(QAccessible::Name), QStringLiteral("Undo Single 5"));
         QCOMPARE(list->child(0)->text(QAccessible::Accelerator),
