@@ -833,8 +833,8 @@ private slots:
             << "T20 T20 S1 T19 M M S20 S20"
             << VariantValues{{"cricketRule", 1}, {"players", 3}, {"firstThrower", 2}}
             << QStringList{"Anna", "Bob", "Cleo"}
-            << QList<RedoStep>{RedoStep{false, *Dart::fromCode(u"S20")},
-                               RedoStep{false, *Dart::fromCode(u"T19")}}
+            << QList<RedoStep>{RedoStep{false, *Dart::fromCode(u"S20"), std::nullopt},
+                               RedoStep{false, *Dart::fromCode(u"T19"), std::nullopt}}
             << false;
         QTest::newRow("tens and a round limit, after X01")
             << win << VariantValues{{"cricketNumbers", 1}, {"roundLimit", 10}}
@@ -1226,7 +1226,7 @@ private slots:
         {
             HistoryWriter writer(db, "board");
             FollowedGame before(writer);
-            for (const QString& step : {"S5", "T19", "undo"})
+            for (const char* step : {"S5", "T19", "undo"})
                 before.play(step);
         }
         QVERIFY(db.exec(QStringLiteral("UPDATE matches SET %1 = %2").arg(column).arg(value)));
@@ -1411,7 +1411,7 @@ private slots:
         QVERIFY(db.open(location()));
         HistoryWriter writer(db, "board");
         FollowedGame followed(writer);
-        for (const QString& step : {"name1=Anna", "T20", "S5", "S1", "undo"})
+        for (const char* step : {"name1=Anna", "T20", "S5", "S1", "undo"})
             followed.play(step);
         const QString id = writer.matchId(0);
         if (how == "down") {
@@ -1472,7 +1472,7 @@ private slots:
         QVERIFY(db.takeNotice().isEmpty());
         HistoryWriter writer(db, "board");
         FollowedGame followed(writer);
-        for (const QString& step : {"T20", "S5", "new", "S1", "T19"})
+        for (const char* step : {"T20", "S5", "new", "S1", "T19"})
             followed.play(step);
         loseFile(how);
         followed.play("D16");

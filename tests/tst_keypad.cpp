@@ -120,16 +120,6 @@ QJsonObject dart(const QString& code)
     return {{QStringLiteral("type"), QStringLiteral("dart")}, {QStringLiteral("code"), code}};
 }
 
-QJsonObject scores(const QJsonObject& state)
-{
-    QJsonObject out;
-    const QJsonArray players = state.value(QLatin1String("players")).toArray();
-    for (const QJsonValue& p : players)
-        out.insert(p[QLatin1String("name")].toString() + QString::number(out.size()),
-                   p[QLatin1String("score")]);
-    return out;
-}
-
 } // namespace
 
 class TestKeypad : public QObject
