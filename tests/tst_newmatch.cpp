@@ -506,7 +506,7 @@ private slots:
         QTest::addColumn<QString>("way");
         QTest::addColumn<QString>("answer"); // in the bull-off's question
         QTest::addColumn<int>("first");      // 0: any player
-        for (const QString game : {QStringLiteral("x01"), QStringLiteral("cricket")}) {
+        for (const QString& game : {QStringLiteral("x01"), QStringLiteral("cricket")}) {
             const QByteArray in = (u' ' + game).toUtf8();
             QTest::newRow("bull-off, by a click" + in) << game << "Bull-off"
                                                        << "click 3" << 3;
@@ -990,8 +990,8 @@ private slots:
     void opensOnTheMatchInPlay_data()
     {
         QTest::addColumn<QList<int>>("keys");
-        QTest::newRow("Ctrl+N") << QList<int>{int(Qt::CTRL | Qt::Key_N)};
-        QTest::newRow("Alt+F, M") << QList<int>{int(Qt::ALT | Qt::Key_F), int(Qt::Key_M)};
+        QTest::newRow("Ctrl+N") << QList<int>{(Qt::CTRL | Qt::Key_N).toCombined()};
+        QTest::newRow("Alt+F, M") << QList<int>{(Qt::ALT | Qt::Key_F).toCombined(), int(Qt::Key_M)};
     }
     void opensOnTheMatchInPlay()
     {
