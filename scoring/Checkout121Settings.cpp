@@ -3,7 +3,7 @@
 
 #include "Checkout121Settings.h"
 
-#include "FirstThrowerOption.h"
+#include "PlayerOptions.h"
 
 #include "MatchSettings.h"
 
@@ -33,16 +33,7 @@ const QList<Checkout121Option>& checkout121Options()
           QT_TRANSLATE_NOOP("Checkout121Settings", "One less")},
          [](const Checkout121Settings& s) { return static_cast<qint16>(s.afterMiss); },
          [](Checkout121Settings& s, qint16 v) { s.afterMiss = static_cast<Checkout121Miss>(v); }},
-        {"MatchOptions",
-         "players",
-         QT_TRANSLATE_NOOP("MatchOptions", "Players"),
-         QT_TRANSLATE_NOOP("MatchOptions", "&Players:"),
-         Kind::Number,
-         1,
-         MatchSettings::MostPlayers,
-         {},
-         [](const Checkout121Settings& s) { return s.players; },
-         [](Checkout121Settings& s, qint16 v) { s.players = v; }},
+        playersOption<Checkout121Settings>(),
         firstThrowerOption<Checkout121Settings>(),
     };
     return options;

@@ -3,7 +3,7 @@
 
 #include "CricketSettings.h"
 
-#include "FirstThrowerOption.h"
+#include "PlayerOptions.h"
 
 #include "MatchSettings.h"
 
@@ -76,16 +76,7 @@ const QList<CricketOption>& cricketOptions()
          {},
          [](const CricketSettings& s) { return s.setsToWin; },
          [](CricketSettings& s, qint16 v) { s.setsToWin = v; }},
-        {"MatchOptions",
-         "players",
-         QT_TRANSLATE_NOOP("MatchOptions", "Players"),
-         QT_TRANSLATE_NOOP("MatchOptions", "&Players:"),
-         Kind::Number,
-         1,
-         MatchSettings::MostPlayers,
-         {},
-         [](const CricketSettings& s) { return s.players; },
-         [](CricketSettings& s, qint16 v) { s.players = v; }},
+        playersOption<CricketSettings>(),
         firstThrowerOption<CricketSettings>(),
     };
     return options;

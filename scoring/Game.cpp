@@ -454,7 +454,9 @@ bool Game::newMatch(const MatchSettings& settings)
     return newMatch(settings, QStringList());
 }
 
-bool Game::newMatch(const MatchSettings& settings, const QStringList& names)
+// A new match may begin: nothing is being asked, and the players confirm
+// leaving a game with darts in it.
+bool Game::mayLeaveForNewMatch()
 {
     if (asking_)
         return false;
@@ -465,6 +467,13 @@ bool Game::newMatch(const MatchSettings& settings, const QStringList& names)
         if (state_.QuitReply == Reply::No)
             return false;
     }
+    return true;
+}
+
+bool Game::newMatch(const MatchSettings& settings, const QStringList& names)
+{
+    if (!mayLeaveForNewMatch())
+        return false;
     // Steps undone under other settings cannot be put back under these.
     redoSteps_.clear();
     undoneGames_.clear();

@@ -166,6 +166,7 @@ signals:
 private:
     qint16 ask(const QString& text, qint16 style, const QString& caption = QString());
     void setUp();
+    bool mayLeaveForNewMatch();
     bool startRecord(); // true when a new game's record begins
     DartOutcome record(const Dart& dart);
     DartOutcome recordVisit(const Visit& visit);

@@ -28,15 +28,8 @@ bool Game::newMatch(const GameVariant& variant, const VariantValues& values,
 {
     if (&variant == &x01Variant())
         return newMatch(X01Rules::settingsFrom(values), names);
-    if (asking_)
+    if (!mayLeaveForNewMatch())
         return false;
-    const bool played = !journal_.isEmpty() && !journal_.last().darts.isEmpty();
-    if (played) {
-        state_.QuitReply = ask(tr("Are you sure you want to quit the current game?"),
-                               Style::YesNoQuestion, tr("Quitting?"));
-        if (state_.QuitReply == Reply::No)
-            return false;
-    }
     redoSteps_.clear();
     undoneGames_.clear();
     const QStringList playing = namesFor(names);

@@ -3,7 +3,7 @@
 
 #include "HalveItSettings.h"
 
-#include "FirstThrowerOption.h"
+#include "PlayerOptions.h"
 
 #include "MatchSettings.h"
 
@@ -64,19 +64,9 @@ QString halveItTargetsText()
 
 const QList<HalveItOption>& halveItOptions()
 {
-    using Kind = VariantOption::Kind;
     // The options X01 has too keep its texts, and their translations.
     static const QList<HalveItOption> options{
-        {"MatchOptions",
-         "players",
-         QT_TRANSLATE_NOOP("MatchOptions", "Players"),
-         QT_TRANSLATE_NOOP("MatchOptions", "&Players:"),
-         Kind::Number,
-         1,
-         MatchSettings::MostPlayers,
-         {},
-         [](const HalveItSettings& s) { return s.players; },
-         [](HalveItSettings& s, qint16 v) { s.players = v; }},
+        playersOption<HalveItSettings>(),
         firstThrowerOption<HalveItSettings>(),
     };
     return options;

@@ -3,7 +3,7 @@
 
 #include "KillerSettings.h"
 
-#include "FirstThrowerOption.h"
+#include "PlayerOptions.h"
 
 #include "MatchSettings.h"
 
@@ -22,16 +22,7 @@ const QList<KillerOption>& killerOptions()
          {},
          [](const KillerSettings& s) { return s.lives; },
          [](KillerSettings& s, qint16 v) { s.lives = v; }},
-        {"MatchOptions",
-         "players",
-         QT_TRANSLATE_NOOP("MatchOptions", "Players"),
-         QT_TRANSLATE_NOOP("MatchOptions", "&Players:"),
-         Kind::Number,
-         KillerSettings::FewestPlayers,
-         MatchSettings::MostPlayers,
-         {},
-         [](const KillerSettings& s) { return s.players; },
-         [](KillerSettings& s, qint16 v) { s.players = v; }},
+        playersOption<KillerSettings>(KillerSettings::FewestPlayers),
         firstThrowerOption<KillerSettings>(),
     };
     return options;

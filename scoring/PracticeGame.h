@@ -4,8 +4,8 @@
 #pragma once
 
 #include "Dart.h"
-#include "FirstThrowerOption.h"
 #include "MatchSettings.h"
+#include "PlayerOptions.h"
 #include "SettingOption.h"
 #include "VariantProgress.h"
 
@@ -18,21 +18,6 @@
 // Count-Up) share: one game a match, no legs, turns of three darts in the
 // players' order. Words go through the translator in "PracticePhrases".
 
-// The "players" option, with X01's texts; "firstThrower" is
-// firstThrowerOption().
-template <typename Settings> SettingOption<Settings> playersOption()
-{
-    return {"MatchOptions",
-            "players",
-            QT_TRANSLATE_NOOP("MatchOptions", "Players"),
-            QT_TRANSLATE_NOOP("MatchOptions", "&Players:"),
-            VariantOption::Kind::Number,
-            1,
-            MatchSettings::MostPlayers,
-            {},
-            [](const Settings& s) { return s.players; },
-            [](Settings& s, qint16 v) { s.players = v; }};
-}
 // The settings the values make, with a first thrower who has no place left
 // to player 1.
 template <typename Settings>

@@ -7,7 +7,7 @@
 
 #include "CricketVariant.h"
 #include "FindControl.h"
-#include "FirstThrowerOption.h"
+#include "PlayerOptions.h"
 #include "Form1.h"
 #include "GameTexts.h"
 #include "HelpContext.h"

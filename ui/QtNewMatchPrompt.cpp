@@ -4,7 +4,7 @@
 #include "QtNewMatchPrompt.h"
 
 #include "BullOffDialog.h"
-#include "FirstThrowerOption.h"
+#include "PlayerOptions.h"
 #include "NewMatchDialog.h"
 #include "WindowPlacement.h"
 

@@ -6,6 +6,22 @@
 #include "MatchSettings.h"
 #include "SettingOption.h"
 
+// The number of players, as X01 offers it, from the fewest the game
+// allows.
+template <typename Settings> SettingOption<Settings> playersOption(qint16 fewest = 1)
+{
+    return {"MatchOptions",
+            "players",
+            QT_TRANSLATE_NOOP("MatchOptions", "Players"),
+            QT_TRANSLATE_NOOP("MatchOptions", "&Players:"),
+            VariantOption::Kind::Number,
+            fewest,
+            MatchSettings::MostPlayers,
+            {},
+            [](const Settings& s) { return s.players; },
+            [](Settings& s, qint16 v) { s.players = v; }};
+}
+
 // Who throws first in a game's first leg, as X01 offers it: a player, or a
 // bull-off or a draw, which the New Match prompt settles before the match
 // begins (bullOffChoice(), randomChoice()). The game itself only ever sees
